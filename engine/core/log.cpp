@@ -1,0 +1,90 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace pa {
+namespace {
+
+struct LogState {
+  LogSink sink;
+  std::vector<std::pair<int, LogSink>> listeners;
+  int next_listener = 1;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+void default_sink(const LogRecord& r) {
+  std::fprintf(stderr, "[%s] %s: %s\n", log::level_name(r.level), r.module.c_str(), r.text.c_str());
+}
+
+}  // namespace
+
+namespace log {
+
+const char* level_name(LogLevel level) {
+  switch (level) {
+    case LogLevel::info: return "info";
+    case LogLevel::warning: return "warning";
+    case LogLevel::error: return "error";
+  }
+  return "?";
+}
+
+void write(LogLevel level, std::string_view module, std::string_view text) {
+  LogRecord record{level, std::string(module), std::string(text)};
+  auto& s = state();
+  if (s.sink) {
+    s.sink(record);
+  } else {
+    default_sink(record);
+  }
+  for (auto& [id, listener] : s.listeners) listener(record);
+}
+
+void info(std::string_view module, std::string_view text) { write(LogLevel::info, module, text); }
+void warning(std::string_view module, std::string_view text) {
+  write(LogLevel::warning, module, text);
+}
+void error(std::string_view module, std::string_view text) { write(LogLevel::error, module, text); }
+
+void set_sink(LogSink sink) { state().sink = std::move(sink); }
+
+int add_listener(LogSink listener) {
+  auto& s = state();
+  s.listeners.emplace_back(s.next_listener, std::move(listener));
+  return s.next_listener++;
+}
+
+void remove_listener(int id) {
+  auto& l = state().listeners;
+  std::erase_if(l, [id](const auto& p) { return p.first == id; });
+}
+
+}  // namespace log
+
+LogCapture::LogCapture() {
+  log::set_sink([this](const LogRecord& r) { records_.push_back(r); });
+}
+
+LogCapture::~LogCapture() { log::set_sink({}); }
+
+int LogCapture::count(LogLevel level, std::string_view needle) const {
+  int n = 0;
+  for (const auto& r : records_) {
+    if (r.level == level && r.text.find(needle) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+bool LogCapture::contains(std::string_view needle) const {
+  for (const auto& r : records_) {
+    if (r.text.find(needle) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace pa
