@@ -1,0 +1,30 @@
+// Application services: quit, opening an address, the screen-sleep flag.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pa {
+
+class AppServices {
+ public:
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  /// Opens an address with the system's opener, in a process spawned without a shell; the
+  /// address is one argument and is never interpreted. When recording (headless and tests) it
+  /// is only noted.
+  void open_url(std::string_view address);
+  const std::vector<std::string>& opened_urls() const { return opened_; }
+  void set_recording(bool recording) { recording_ = recording; }
+  void set_screen_sleep(bool allowed) { screen_sleep_allowed_ = allowed; }
+  bool screen_sleep_allowed() const { return screen_sleep_allowed_; }
+
+ private:
+  bool quit_requested_ = false;
+  bool recording_ = true;
+  bool screen_sleep_allowed_ = true;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace pa

@@ -1,0 +1,53 @@
+// Components: the parts of a scene object (scripts, bodies, colliders, renderers, sounds...).
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/handle.h"
+
+namespace pa {
+
+class SceneObject;
+class Placement;
+class Inspector;
+class World;
+
+class Component : public Handled {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  SceneObject& object() const { return *owner_; }
+  Placement& placement() const;
+  World& world() const;
+  /// Own enabled flag.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  /// Enabled and on an object active in the hierarchy.
+  bool active_and_enabled() const;
+  bool destroyed() const { return destroyed_; }
+  /// The class name (without namespaces), e.g. "Playercntl".
+  std::string_view type_name() const;
+
+  /// Shows the component's fields, named as in the code, to dumps and the debug overlay.
+  virtual void inspect(Inspector&) const {}
+
+ protected:
+  /// After the component is attached to its object.
+  virtual void on_attach() {}
+  /// Before the component is destroyed (also when its object is).
+  virtual void on_detach() {}
+  /// When active_and_enabled() changes.
+  virtual void on_activation_changed(bool /*now_active*/) {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool destroyed_ = false;
+  bool was_active_ = false;
+  void refresh_activation();
+};
+
+}  // namespace pa

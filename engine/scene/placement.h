@@ -1,0 +1,84 @@
+// A scene object's position, rotation, scale and parent link.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace pa {
+
+class SceneObject;
+
+enum class Space { self, world };
+
+class Placement {
+ public:
+  explicit Placement(SceneObject& owner) : owner_(owner) {}
+  Placement(const Placement&) = delete;
+  Placement& operator=(const Placement&) = delete;
+
+  SceneObject& object() const { return owner_; }
+
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p) { local_position_ = p; }
+  Quat local_rotation() const { return local_rotation_; }
+  void set_local_rotation(Quat r) { local_rotation_ = r.normalized(); }
+  /// Local Euler angles in degrees, each in [0, 360).
+  Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
+  void set_local_euler_angles(Vec3 e) { local_rotation_ = Quat::euler(e); }
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+  /// World placement, composed through the parents.
+  Vec3 position() const;
+  void set_position(Vec3 p);
+  Quat rotation() const;
+  void set_rotation(Quat r);
+  Vec3 euler_angles() const { return rotation().euler_angles(); }
+  void set_euler_angles(Vec3 e) { set_rotation(Quat::euler(e)); }
+  /// World scale as the product of the local scales (exact without skewing rotations).
+  Vec3 lossy_scale() const;
+
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+
+  /// Moves by `delta`, measured along the own axes (self) or the world axes.
+  void translate(Vec3 delta, Space space = Space::self);
+  /// Rotates by Euler angles about the own axes (self) or the world axes.
+  void rotate(Vec3 euler_degrees, Space space = Space::self);
+  /// Rotates about `axis` through world point `point`.
+  void rotate_around(Vec3 point, Vec3 axis, float degrees);
+  /// Turns the forward axis at `target`, the up axis as near `up` as possible.
+  void look_at(Vec3 target, Vec3 up = Vec3::up());
+
+  Vec3 transform_point(Vec3 local) const;
+  Vec3 inverse_transform_point(Vec3 world) const;
+  Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
+
+  Placement* parent() const { return parent_; }
+  /// Re-parents; keeps the world placement when asked, else keeps the local values.
+  void set_parent(Placement* parent, bool keep_world = true);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  Placement* child(int index) const;
+  /// First direct child of that name, active or not; nullptr when none.
+  Placement* find_child(std::string_view name) const;
+  const std::vector<Placement*>& children() const { return children_; }
+  Placement& root();
+  bool is_child_of(const Placement& ancestor) const;
+  int sibling_index() const;
+
+ private:
+  friend class World;
+  void detach_from_parent();
+
+  SceneObject& owner_;
+  Vec3 local_position_{};
+  Quat local_rotation_{};
+  Vec3 local_scale_{1, 1, 1};
+  Placement* parent_ = nullptr;
+  std::vector<Placement*> children_;
+};
+
+}  // namespace pa

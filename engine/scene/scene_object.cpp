@@ -1,0 +1,53 @@
+#include "engine/scene/scene_object.h"
+
+#include "engine/scene/world.h"
+
+namespace pa {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::set_active(bool active) {
+  active_self_ = active;
+  hierarchy_changed();
+}
+
+void SceneObject::hierarchy_changed() {
+  Placement* p = placement_.parent();
+  refresh_active(p ? p->object().active_in_hierarchy() : true);
+}
+
+void SceneObject::refresh_active(bool parent_active) {
+  if (destroyed_) return;
+  bool now = active_self_ && parent_active;
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  // Components may be added by the hooks that run here; index so growth is safe.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->refresh_activation();
+  auto children = placement_.children();  // hooks may re-parent
+  for (Placement* c : children) c->object().refresh_active(now);
+}
+
+bool SceneObject::keep_across_loads() const {
+  for (const Placement* p = &placement_; p; p = p->parent()) {
+    if (p->object().keep_across_loads_) return true;
+  }
+  return false;
+}
+
+std::string SceneObject::path() const {
+  if (const Placement* p = placement_.parent()) return p->object().path() + "/" + name_;
+  return name_;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.owner_ = this;
+  components_.push_back(std::move(component));
+  c.on_attach();
+  if (auto* s = dynamic_cast<Script*>(&c)) world_.register_script(*s);
+  c.refresh_activation();
+}
+
+}  // namespace pa

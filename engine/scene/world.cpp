@@ -1,0 +1,348 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_registry.h"
+
+namespace pa {
+namespace {
+
+World* g_current = nullptr;
+
+}  // namespace
+
+World::World() {
+  if (g_current) log::warning("world", "a second world replaces the current one");
+  g_current = this;
+  objects_.reserve(1024);
+  scripts_.reserve(512);
+  walk_.reserve(512);
+  start_queue_.reserve(256);
+  pending_destroys_.reserve(64);
+}
+
+World::~World() {
+  for (auto& s : services_) s->on_shutdown();
+  scheduler_.clear();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (!o.destroyed() && !o.placement().parent()) destroy_tree(o);
+  }
+  objects_.clear();
+  services_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::current() { return *g_current; }
+bool World::exists() { return g_current != nullptr; }
+
+SceneObject& World::create_object(std::string name, Placement* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& o = *objects_.back();
+  o.creation_order_ = next_creation_++;
+  if (parent) {
+    o.placement_.set_parent(parent, false);
+  } else {
+    o.refresh_active(true);
+  }
+  return o;
+}
+
+void World::begin_build() {
+  if (build_depth_++ == 0) build_start_ = objects_.size();
+}
+
+void World::end_build() {
+  if (--build_depth_ > 0) return;
+  // Objects built meanwhile get their activation hooks now, parents first (creation order).
+  for (size_t i = build_start_; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (o.destroyed()) continue;
+    for (size_t c = 0; c < o.components_.size(); ++c) o.components_[c]->refresh_activation();
+  }
+}
+
+SceneObject& World::instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation,
+                                Placement* parent) {
+  begin_build();
+  SceneObject& o = t(*this);
+  if (parent) o.placement().set_parent(parent, false);
+  o.placement().set_position(position);
+  o.placement().set_rotation(rotation);
+  end_build();
+  return o;
+}
+
+SceneObject& World::instantiate(const ObjectTemplate& t) {
+  begin_build();
+  SceneObject& o = t(*this);
+  end_build();
+  return o;
+}
+
+void World::destroy(SceneObject& object, float delay) {
+  double due = delay > 0 ? time_.time() + delay : -1.0;
+  for (auto& p : pending_destroys_) {
+    if (p.object.get() == &object) {
+      p.due = std::min(p.due, due);
+      return;
+    }
+  }
+  pending_destroys_.push_back({Ref<SceneObject>(object), {}, due});
+}
+
+void World::destroy(Component& component) {
+  pending_destroys_.push_back({{}, Ref<Component>(component), -1.0});
+}
+
+void World::destroy_now(SceneObject& object) {
+  if (object.destroyed()) return;
+  destroy_tree(object);
+}
+
+void World::destroy_tree(SceneObject& o) {
+  auto children = o.placement_.children();
+  for (Placement* c : children) destroy_tree(c->object());
+  for (auto& c : o.components_) {
+    if (c->destroyed_) continue;
+    if (c->was_active_) {
+      c->was_active_ = false;
+      c->on_activation_changed(false);
+    }
+    if (auto* s = dynamic_cast<Script*>(c.get()); s && s->created_ && s->may_have(Script::kDestroy))
+      guarded(*s, "on_destroy", [s] { s->on_destroy(); });
+    c->on_detach();
+    c->destroyed_ = true;
+    c->release_handle();
+  }
+  o.placement_.detach_from_parent();
+  o.destroyed_ = true;
+  o.active_in_hierarchy_ = false;
+  o.release_handle();
+  garbage_ = true;
+}
+
+void World::collect_garbage() {
+  if (!garbage_) return;
+  garbage_ = false;
+  std::erase_if(scripts_, [](Script* s) { return s->destroyed(); });
+  std::erase_if(start_queue_, [](Script* s) { return s->destroyed(); });
+  // Components destroyed on their own (object still alive) are freed with their objects'
+  // lists compacted here as well.
+  for (auto& o : objects_) {
+    if (o->destroyed()) continue;
+    std::erase_if(o->components_, [](const auto& c) { return c->destroyed(); });
+  }
+  std::erase_if(objects_, [](const auto& o) { return o->destroyed(); });
+}
+
+size_t World::object_count() const {
+  return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                           [](const auto& o) { return !o->destroyed(); }));
+}
+
+SceneObject* World::find(std::string_view name) const {
+  for (auto& o : objects_) {
+    if (o->active_in_hierarchy() && o->name() == name) return o.get();
+  }
+  return nullptr;
+}
+
+SceneObject* World::find_with_tag(std::string_view tag) const {
+  for (auto& o : objects_) {
+    if (o->active_in_hierarchy() && o->tag() == tag) return o.get();
+  }
+  return nullptr;
+}
+
+void World::find_all_with_tag(std::string_view tag, std::vector<SceneObject*>& out) const {
+  for (auto& o : objects_) {
+    if (o->active_in_hierarchy() && o->tag() == tag) out.push_back(o.get());
+  }
+}
+
+void World::send_message(SceneObject& target, std::string_view name, const Value& arg) {
+  auto& comps = target.components_;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    auto* s = dynamic_cast<Script*>(comps[i].get());
+    if (!s || s->destroyed()) continue;
+    const OperationEntry* op = s->find_operation(name);
+    if (!op) continue;
+    if (!accepts(op->kind, arg)) {
+      log::error(s->type_name(), std::string("message \"") + std::string(name) + "\" takes " +
+                                     arg_kind_name(op->kind) + ", not " +
+                                     arg_kind_name(kind_of(arg)));
+      continue;
+    }
+    guarded(*s, name, [&] { op->invoke(*s, arg); });
+  }
+}
+
+void World::report_error(const Script& script, std::string_view operation, std::string_view what) {
+  log::error(script.type_name(), std::string(operation) + ": " + std::string(what));
+}
+
+void World::register_script(Script& s) { scripts_.push_back(&s); }
+
+void World::script_activation_changed(Script& s, bool active) {
+  if (active && !s.started_ && !s.start_pending_) {
+    s.start_pending_ = true;
+    start_queue_.push_back(&s);
+  }
+}
+
+void World::load_scene(std::string_view name) { pending_scene_ = std::string(name); }
+
+bool World::load_scene_now(std::string_view name) {
+  const SceneBuilder* builder = scenes::find(name);
+  if (!builder) {
+    log::error("world", "no scene named \"" + std::string(name) + "\"");
+    return false;
+  }
+  unload_scene();
+  scene_name_ = std::string(name);
+  begin_build();
+  try {
+    (*builder)(*this);
+  } catch (const std::exception& e) {
+    log::error("world", "building scene \"" + scene_name_ + "\" failed: " + e.what());
+  }
+  end_build();
+  return true;
+}
+
+void World::unload_scene() {
+  for (auto& s : services_) s->on_scene_unload();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (o.destroyed() || o.placement().parent() || o.keep_across_loads()) continue;
+    destroy_tree(o);
+  }
+  pending_destroys_.clear();
+  collect_garbage();
+}
+
+void World::run_pending_loads() {
+  if (pending_scene_.empty()) return;
+  std::string name = std::move(pending_scene_);
+  pending_scene_.clear();
+  load_scene_now(name);
+}
+
+void World::snapshot_scripts() { walk_.assign(scripts_.begin(), scripts_.end()); }
+
+void World::run_first_frames() {
+  // Start hooks may enable more scripts; those wait for the next frame.
+  walk_.assign(start_queue_.begin(), start_queue_.end());
+  start_queue_.clear();
+  for (Script* s : walk_) {
+    if (s->destroyed()) continue;
+    s->start_pending_ = false;
+    if (!s->active_and_enabled() || s->started_) continue;
+    s->started_ = true;
+    if (s->may_have(Script::kFirstFrame))
+      guarded(*s, "before_first_frame", [s] { s->before_first_frame(); });
+  }
+}
+
+void World::run_frame_hooks(uint32_t hook) {
+  snapshot_scripts();
+  for (Script* s : walk_) {
+    if (s->destroyed() || !s->started_ || !s->may_have(static_cast<Script::Hook>(hook)) ||
+        !s->active_and_enabled())
+      continue;
+    switch (hook) {
+      case Script::kStep:
+        guarded(*s, "every_step", [s] { s->every_step(); });
+        break;
+      case Script::kFrame:
+        guarded(*s, "every_frame", [s] { s->every_frame(); });
+        break;
+      case Script::kAfterFrame:
+        guarded(*s, "after_every_frame", [s] { s->after_every_frame(); });
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void World::run_steps() {
+  time_.accumulator_ += time_.frame_delta_;
+  constexpr double kStep = GameTime::kStep;
+  while (time_.accumulator_ >= kStep - 1e-9) {
+    time_.accumulator_ -= kStep;
+    time_.in_step_ = true;
+    run_frame_hooks(Script::kStep);
+    collect_garbage();
+    for (auto& s : services_) s->on_step(GameTime::kStep);
+    time_.in_step_ = false;
+    collect_garbage();
+  }
+}
+
+void World::run_deferred_destroys() {
+  double now = time_.time();
+  for (size_t i = 0; i < pending_destroys_.size();) {
+    PendingDestroy p = pending_destroys_[i];
+    if (p.due > now) {
+      ++i;
+      continue;
+    }
+    pending_destroys_[i] = pending_destroys_.back();
+    pending_destroys_.pop_back();
+    if (SceneObject* o = p.object.get()) destroy_now(*o);
+    if (Component* c = p.component.get()) {
+      if (c->was_active_) {
+        c->was_active_ = false;
+        c->on_activation_changed(false);
+      }
+      if (auto* s = dynamic_cast<Script*>(c); s && s->created_ && s->may_have(Script::kDestroy))
+        guarded(*s, "on_destroy", [s] { s->on_destroy(); });
+      c->on_detach();
+      c->destroyed_ = true;
+      c->release_handle();
+      garbage_ = true;
+    }
+  }
+}
+
+void World::frame(float real_dt, const std::function<void()>& draw) {
+  run_pending_loads();
+  input_.sample();
+  float dt = std::clamp(real_dt, 0.0f, GameTime::kMaxFrame);
+  time_.unscaled_delta_ = dt;
+  time_.real_time_ += dt;
+  time_.frame_delta_ = dt * time_.time_scale_;
+  time_.time_ += time_.frame_delta_;
+
+  run_first_frames();
+  collect_garbage();
+  run_steps();
+  run_frame_hooks(Script::kFrame);
+  collect_garbage();
+  for (auto& s : services_) s->on_frame(time_.frame_delta_, dt);
+  scheduler_.run_due(time_.time_, time_.frame_);
+  collect_garbage();
+  run_frame_hooks(Script::kAfterFrame);
+  collect_garbage();
+  if (draw) draw();
+  run_deferred_destroys();
+  collect_garbage();
+  for (auto& s : services_) s->on_end_frame();
+  ++time_.frame_;
+}
+
+void World::send_app_pause(bool paused) {
+  snapshot_scripts();
+  for (Script* s : walk_) {
+    if (s->destroyed() || !s->active_and_enabled() || !s->may_have(Script::kAppPause)) continue;
+    guarded(*s, "on_app_pause", [s, paused] { s->on_app_pause(paused); });
+  }
+  for (auto& s : services_) s->on_app_pause(paused);
+}
+
+}  // namespace pa
