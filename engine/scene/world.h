@@ -22,6 +22,13 @@
 
 namespace pa {
 
+/// The drawing surface in pixels; touches and camera conversions use it.
+struct Screen {
+  int width = 720;
+  int height = 1280;
+  float dpi = 320;
+};
+
 /// A stored object tree, copied into the scene on demand by building it afresh.
 using ObjectTemplate = std::function<SceneObject&(World&)>;
 
@@ -99,6 +106,8 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
   AppServices& app() { return app_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
   /// Runs one frame of `real_dt` seconds; `draw` (if any) runs at the drawing phase.
   void frame(float real_dt, const std::function<void()>& draw = {});
   /// Sends the app pause (true) or resume (false) event to every script and service.
@@ -161,6 +170,7 @@ class World {
   Scheduler scheduler_;
   Input input_;
   AppServices app_;
+  Screen screen_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Script*> scripts_;
   std::vector<Script*> walk_;
