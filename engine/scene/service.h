@@ -8,6 +8,8 @@ class SceneObject;
 class Service {
  public:
   virtual ~Service() = default;
+  /// Phase 2, right after input sampling (e.g. UI hit testing of the new touches).
+  virtual void on_input() {}
   /// Phase 4, after every script's every_step: e.g. the physics step and its events.
   virtual void on_step(float /*step*/) {}
   /// Phase 5, after every_frame, with the scaled frame time (animation, tweens, particles).

@@ -313,6 +313,7 @@ void World::run_deferred_destroys() {
 void World::frame(float real_dt, const std::function<void()>& draw) {
   run_pending_loads();
   input_.sample();
+  for (auto& s : services_) s->on_input();
   float dt = std::clamp(real_dt, 0.0f, GameTime::kMaxFrame);
   time_.unscaled_delta_ = dt;
   time_.real_time_ += dt;
