@@ -1,0 +1,146 @@
+#include "platform/headless/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace pa {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      double v = std::stod(s, &used);
+      if (used != s.size() || !std::isfinite(v)) return false;
+      out = static_cast<T>(v);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+  }
+}
+
+bool parse_size(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  return parse_number(s.substr(0, x), w) && parse_number(s.substr(x + 1), h) && w > 0 && h > 0 &&
+         w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+int RunOptions::frame_limit() const {
+  if (frames >= 0) return frames;
+  if (seconds >= 0) return static_cast<int>(std::ceil(seconds * fps - 1e-9));
+  return -1;
+}
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  RunOptions& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      if (!parse_number(v, o.seed)) r.error = "--seed needs a whole number, not " + v;
+    } else if (a == "--frames") {
+      if (!value(v)) return r;
+      if (!parse_number(v, o.frames) || o.frames < 0) r.error = "--frames needs a count, not " + v;
+    } else if (a == "--seconds") {
+      if (!value(v)) return r;
+      if (!parse_number(v, o.seconds) || o.seconds < 0)
+        r.error = "--seconds needs a positive number, not " + v;
+    } else if (a == "--fps") {
+      if (!value(v)) return r;
+      if (!parse_number(v, o.fps) || o.fps < 1 || o.fps > 1000)
+        r.error = "--fps needs a number from 1 to 1000, not " + v;
+    } else if (a == "--screen") {
+      if (!value(v)) return r;
+      if (!parse_size(v, o.width, o.height)) r.error = "--screen needs WxH, not " + v;
+      o.screen_given = true;
+    } else if (a == "--input") {
+      if (!value(o.input_file)) return r;
+    } else if (a == "--dump") {
+      if (!value(o.dump_file)) return r;
+    } else if (a == "--data-dir") {
+      if (!value(o.data_dir)) return r;
+    } else if (a == "--log") {
+      if (!value(o.log_file)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else {
+      r.error = "unknown option " + a + " (see --help)";
+    }
+    if (!r.error.empty()) return r;
+  }
+  return r;
+}
+
+ParsedOptions parse_options(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return parse_options(args);
+}
+
+std::string help_text() {
+  return R"(Pocket Arcade: a road runner-fighter, a tilt-ball game and a bubble shooter.
+
+Play:        pocket-arcade [--scene NAME] [--data-dir DIR]
+Screenshot:  pocket-arcade --scene NAME [--input FILE] --frames N --screenshot out.png
+Headless:    pocket-arcade --headless --scene NAME [--seed N] [--frames N | --seconds S]
+                           [--fps F] [--screen WxH] [--input FILE] [--dump FILE]
+                           [--data-dir DIR] [--log FILE]
+
+Options:
+  --headless        run the deterministic simulation without window or sound device
+  --scene NAME      scene to start in (default: hub)
+  --seed N          seed of the random generator (default: 1)
+  --frames N        number of frames to run
+  --seconds S       run S seconds of frames at the fixed frame rate
+  --fps F           fixed frame rate of headless runs and screenshots (default: 60)
+  --screen WxH      screen size in pixels (headless default: 720x1280, a portrait phone)
+  --input FILE      input script: one command per line, applied at the start of frame F
+  --dump FILE       write every state dump as a JSON array (default: final dump to stdout)
+  --data-dir DIR    where the preference store lives (headless default: a temporary store;
+                    desktop default: $POCKET_ARCADE_DATA, else $XDG_DATA_HOME/pocket-arcade,
+                    else ~/.local/share/pocket-arcade)
+  --log FILE        write the log to FILE instead of standard error
+  --screenshot PNG  desktop: render the frames, write the last one as PNG and quit
+  --help            this text
+
+A headless run without --frames or --seconds lasts until one second after the input
+script's last command (or 10 seconds without a script).
+
+Input script commands ('#' starts a comment; F is the 0-based frame):
+  at F touch ID began|moved|stationary|ended|canceled X Y   (pixels, origin bottom left)
+  at F key down|up Escape|Left|Right|Up|Down|A|D
+  at F tilt AX AY AZ                                        (acceleration in g)
+  at F click OBJECTNAME          press the active UI button of that name
+  at F slider OBJECTNAME VALUE   move that slider (0..1)
+  at F send OBJECTNAME Operation [bool|int|float|string VALUE]
+  at F pause | resume            app sent to the background / brought back
+  at F load SCENENAME
+  at F dump LABEL                write a state dump now
+)";
+}
+
+}  // namespace pa

@@ -1,0 +1,41 @@
+// The command line shared by the headless driver and the desktop front end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pa {
+
+struct RunOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene = "hub";
+  uint64_t seed = 1;
+  int frames = -1;       ///< frames to run; -1: until --seconds, the input script's end, or forever
+  double seconds = -1;   ///< game seconds at the fixed frame time; -1 when not given
+  float fps = 60;        ///< fixed frame rate of headless runs and screenshots
+  int width = 720;       ///< screen size in pixels (headless default: a portrait phone)
+  int height = 1280;
+  bool screen_given = false;
+  std::string input_file;
+  std::string dump_file;
+  std::string data_dir;
+  std::string log_file;
+  std::string screenshot;  ///< desktop: write the last rendered frame here and quit
+
+  /// Frames the run lasts, or -1 for no limit.
+  int frame_limit() const;
+};
+
+struct ParsedOptions {
+  RunOptions options;
+  std::string error;  ///< empty when the command line was understood
+};
+
+ParsedOptions parse_options(const std::vector<std::string>& args);
+ParsedOptions parse_options(int argc, char** argv);
+/// The text of `--help`.
+std::string help_text();
+
+}  // namespace pa

@@ -1,0 +1,42 @@
+#include "platform/headless/runtime.h"
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/static_state.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace pa {
+
+void install_services(World& world) {
+  // Order is frame order within each phase: UI input first, physics in the steps, then
+  // animation, tweens, particles and sound after the frame hooks.
+  world.ensure_service<UiSystem>();
+  world.ensure_service<PhysicsWorld>();
+  world.ensure_service<AnimationSystem>();
+  world.ensure_service<TweenSystem>();
+  world.ensure_service<RenderSystem>();
+  world.ensure_service<AudioSystem>();
+}
+
+std::unique_ptr<World> create_world(const RunOptions& options) {
+  static_state::reset_all();
+  random().seed_with(options.seed);
+  auto world = std::make_unique<World>();
+  world->screen().width = options.width;
+  world->screen().height = options.height;
+  world->app().set_recording(options.headless || !options.screenshot.empty());
+  if (options.headless && options.data_dir.empty()) {
+    world->add_service<PreferenceStore>();  // memory only: a run never touches the player's
+  } else {
+    world->add_service<PreferenceStore>(preference_file(options.data_dir));
+  }
+  install_services(*world);
+  return world;
+}
+
+}  // namespace pa
