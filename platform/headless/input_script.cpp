@@ -8,7 +8,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#if __has_include("engine/ui/ui_system.h")
 #include "engine/ui/ui_system.h"
+#define PA_HAS_UI 1
+#endif
 
 namespace pa {
 namespace {
@@ -198,8 +201,13 @@ void InputScript::apply(World& world, int frame,
       case T::touch: input.stage_touch(c.touch_id, c.phase, {c.vec.x, c.vec.y}); break;
       case T::key: input.stage_key(c.key, c.key_pressed); break;
       case T::tilt: input.stage_acceleration(c.vec); break;
+#ifdef PA_HAS_UI
       case T::click: world.ensure_service<UiSystem>().click(c.name); break;
       case T::slider: world.ensure_service<UiSystem>().set_slider(c.name, c.number); break;
+#else
+      case T::click:
+      case T::slider: log::error("input", "no UI yet"); break;
+#endif
       case T::send: {
         SceneObject* target = find_any(world, c.name);
         if (!target) {
