@@ -43,8 +43,10 @@ bool to_float(const std::string& s, float& out) {
 
 bool parse_phase(const std::string& s, TouchPhase& out) {
   static const std::pair<const char*, TouchPhase> phases[] = {
-      {"began", TouchPhase::began},     {"moved", TouchPhase::moved},
-      {"stationary", TouchPhase::stationary}, {"ended", TouchPhase::ended},
+      {"began", TouchPhase::began},
+      {"moved", TouchPhase::moved},
+      {"stationary", TouchPhase::stationary},
+      {"ended", TouchPhase::ended},
       {"canceled", TouchPhase::canceled}};
   for (auto& [name, phase] : phases) {
     if (s == name) {
@@ -172,8 +174,9 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     if (end == text.size()) break;
   }
   // Commands apply in frame order; lines of one frame keep their order.
-  std::stable_sort(commands_.begin(), commands_.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      commands_.begin(), commands_.end(),
+      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
   return true;
 }
 
@@ -198,15 +201,27 @@ void InputScript::apply(World& world, int frame,
     const ScriptCommand& c = commands_[next_];
     Input& input = world.input();
     switch (c.type) {
-      case T::touch: input.stage_touch(c.touch_id, c.phase, {c.vec.x, c.vec.y}); break;
-      case T::key: input.stage_key(c.key, c.key_pressed); break;
-      case T::tilt: input.stage_acceleration(c.vec); break;
+      case T::touch:
+        input.stage_touch(c.touch_id, c.phase, {c.vec.x, c.vec.y});
+        break;
+      case T::key:
+        input.stage_key(c.key, c.key_pressed);
+        break;
+      case T::tilt:
+        input.stage_acceleration(c.vec);
+        break;
 #ifdef PA_HAS_UI
-      case T::click: world.ensure_service<UiSystem>().click(c.name); break;
-      case T::slider: world.ensure_service<UiSystem>().set_slider(c.name, c.number); break;
+      case T::click:
+        world.ensure_service<UiSystem>().click(c.name);
+        break;
+      case T::slider:
+        world.ensure_service<UiSystem>().set_slider(c.name, c.number);
+        break;
 #else
       case T::click:
-      case T::slider: log::error("input", "no UI yet"); break;
+      case T::slider:
+        log::error("input", "no UI yet");
+        break;
 #endif
       case T::send: {
         SceneObject* target = find_any(world, c.name);
@@ -215,16 +230,26 @@ void InputScript::apply(World& world, int frame,
           break;
         }
         Value arg;
-        if (c.arg_type == "bool") arg = c.arg_bool;
-        else if (c.arg_type == "int") arg = c.arg_int;
-        else if (c.arg_type == "float") arg = c.number;
-        else if (c.arg_type == "string") arg = std::string_view(c.arg_text);
+        if (c.arg_type == "bool")
+          arg = c.arg_bool;
+        else if (c.arg_type == "int")
+          arg = c.arg_int;
+        else if (c.arg_type == "float")
+          arg = c.number;
+        else if (c.arg_type == "string")
+          arg = std::string_view(c.arg_text);
         world.send_message(*target, c.operation, arg);
         break;
       }
-      case T::pause: world.send_app_pause(true); break;
-      case T::resume: world.send_app_pause(false); break;
-      case T::load: world.load_scene(c.name); break;
+      case T::pause:
+        world.send_app_pause(true);
+        break;
+      case T::resume:
+        world.send_app_pause(false);
+        break;
+      case T::load:
+        world.load_scene(c.name);
+        break;
       case T::dump:
         if (on_dump) on_dump(c.name);
         break;

@@ -12,10 +12,10 @@ struct RunOptions {
   bool help = false;
   std::string scene = "hub";
   uint64_t seed = 1;
-  int frames = -1;       ///< frames to run; -1: until --seconds, the input script's end, or forever
-  double seconds = -1;   ///< game seconds at the fixed frame time; -1 when not given
-  float fps = 60;        ///< fixed frame rate of headless runs and screenshots
-  int width = 720;       ///< screen size in pixels (headless default: a portrait phone)
+  int frames = -1;      ///< frames to run; -1: until --seconds, the input script's end, or forever
+  double seconds = -1;  ///< game seconds at the fixed frame time; -1 when not given
+  float fps = 60;       ///< fixed frame rate of headless runs and screenshots
+  int width = 720;      ///< screen size in pixels (headless default: a portrait phone)
   int height = 1280;
   bool screen_given = false;
   std::string input_file;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/headless_driver.h"
+
+namespace pa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pa_headless_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  nlohmann::json run(const std::string& script, RunOptions o) {
+    std::ofstream(dir_ / "in.txt") << script;
+    o.headless = true;
+    o.scene = "demo";
+    o.input_file = (dir_ / "in.txt").string();
+    o.dump_file = (dir_ / "out.json").string();
+    EXPECT_EQ(run_headless(o), 0);
+    std::ifstream in(dir_ / "out.json");
+    return nlohmann::json::parse(in);
+  }
+
+  static const nlohmann::json& spinner(const nlohmann::json& dump) {
+    for (const auto& o : dump["objects"]) {
+      if (o["name"] == "Spinner") return o["scripts"]["DemoSpinner"];
+    }
+    static const nlohmann::json none;
+    return none;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRun, DumpsAtTheScriptedFramesAndAtTheEnd) {
+  RunOptions o;
+  o.frames = 60;
+  auto dumps =
+      run("at 0 tilt 0.5 -1 0\n"
+          "at 10 touch 0 began 100 200\n"
+          "at 12 touch 0 ended 100 200\n"
+          "at 30 send Spinner Boost int 10\n"
+          "at 30 dump boosted\n",
+          o);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["label"], "boosted");
+  EXPECT_EQ(dumps[0]["frame"], 30);
+  EXPECT_EQ(dumps[1]["label"], "final");
+  EXPECT_EQ(dumps[1]["frame"], 60);
+  EXPECT_EQ(dumps[1]["scene"], "demo");
+  const auto& s = spinner(dumps[1]);
+  EXPECT_EQ(s["frames"], 60);
+  EXPECT_EQ(s["steps"], 50);  // one second of 0.02 s steps at 60 frames per second
+  EXPECT_EQ(s["touches"], 1);
+  // The dump written before frame 30 ran has not seen the boost's effect on frames yet.
+  EXPECT_EQ(spinner(dumps[0])["frames"], 30);
+}
+
+TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameDump) {
+  RunOptions o;
+  o.frames = 90;
+  o.seed = 7;
+  const std::string script = "at 5 tilt -0.3 -1 0\nat 40 tilt 0.6 -1 0\n";
+  auto a = run(script, o);
+  auto b = run(script, o);
+  a.back().erase("log");
+  b.back().erase("log");
+  EXPECT_EQ(a.back(), b.back());
+}
+
+TEST_F(HeadlessRun, BackKeyQuitsTheRun) {
+  RunOptions o;
+  o.frames = 100;
+  auto dumps = run("at 20 key down Escape\n", o);
+  EXPECT_EQ(dumps.back()["frame"], 21);
+}
+
+TEST_F(HeadlessRun, MalformedScriptDoesNotStart) {
+  std::ofstream(dir_ / "bad.txt") << "at 0 pause\nat 1 fly away\n";
+  RunOptions o;
+  o.headless = true;
+  o.scene = "demo";
+  o.input_file = (dir_ / "bad.txt").string();
+  o.dump_file = (dir_ / "never.json").string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_headless(o), 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(dir_ / "never.json"));
+}
+
+}  // namespace
+}  // namespace pa
