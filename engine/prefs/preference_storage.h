@@ -1,0 +1,40 @@
+// Where preference values live between runs. The store keeps every value in memory and hands
+// its changes to a storage in batches; SQLite is the desktop storage, a browser build swaps in
+// its own.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pa {
+
+/// A stored preference: an int, a float or a string.
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// One changed entry handed to a storage; both views live until save() returns.
+struct PreferenceItem {
+  std::string_view key;
+  const PreferenceValue* value;
+};
+
+/// One entry read back from a storage.
+struct StoredPreference {
+  std::string key;
+  PreferenceValue value;
+};
+
+class PreferenceStorage {
+ public:
+  virtual ~PreferenceStorage() = default;
+  /// Every entry stored so far (called once, when the store starts).
+  virtual std::vector<StoredPreference> load() = 0;
+  /// Writes the items as one transaction: all of them or none. False when nothing was written.
+  virtual bool save(std::span<const PreferenceItem> items) = 0;
+  /// Makes what was saved survive a crash of the whole system, not only of the process.
+  virtual void sync() {}
+};
+
+}  // namespace pa

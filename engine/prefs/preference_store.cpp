@@ -1,0 +1,126 @@
+#include "engine/prefs/preference_store.h"
+
+#include <algorithm>
+
+#include "engine/prefs/sqlite_storage.h"
+
+namespace pa {
+namespace {
+
+// Room for a typical frame's changes, so the frame path does not grow these vectors.
+constexpr size_t kBatchCapacity = 64;
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() : PreferenceStore(std::unique_ptr<PreferenceStorage>()) {}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file)
+    : PreferenceStore(SqliteStorage::open(file)) {}
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
+    : storage_(std::move(storage)) {
+  if (!storage_) return;
+  for (StoredPreference& e : storage_->load()) table_[std::move(e.key)].value = std::move(e.value);
+  dirty_.reserve(kBatchCapacity);
+  batch_.reserve(kBatchCapacity);
+}
+
+PreferenceStore::~PreferenceStore() { flush(); }
+
+const PreferenceStore::Slot* PreferenceStore::find(std::string_view key) const {
+  auto it = table_.find(key);
+  return it == table_.end() ? nullptr : &it->second;
+}
+
+int PreferenceStore::get_int(std::string_view key) const {
+  const Slot* s = find(key);
+  const int* v = s ? std::get_if<int>(&s->value) : nullptr;
+  return v ? *v : 0;
+}
+
+float PreferenceStore::get_float(std::string_view key) const {
+  const Slot* s = find(key);
+  const float* v = s ? std::get_if<float>(&s->value) : nullptr;
+  return v ? *v : 0.0f;
+}
+
+const std::string& PreferenceStore::get_string(std::string_view key) const {
+  static const std::string empty;
+  const Slot* s = find(key);
+  const std::string* v = s ? std::get_if<std::string>(&s->value) : nullptr;
+  return v ? *v : empty;
+}
+
+bool PreferenceStore::has_key(std::string_view key) const { return find(key) != nullptr; }
+
+template <class T>
+void PreferenceStore::set(std::string_view key, T&& value) {
+  auto it = table_.find(key);
+  if (it == table_.end()) {
+    it = table_.emplace(std::string(key), Slot{PreferenceValue(std::forward<T>(value))}).first;
+  } else if (auto* same = std::get_if<std::decay_t<T>>(&it->second.value)) {
+    if (*same == value) return;  // nothing to save
+    *same = std::forward<T>(value);
+  } else {
+    it->second.value = std::forward<T>(value);
+  }
+  mark_dirty(*it);
+}
+
+void PreferenceStore::set_int(std::string_view key, int value) { set(key, value); }
+
+void PreferenceStore::set_float(std::string_view key, float value) { set(key, value); }
+
+void PreferenceStore::set_string(std::string_view key, std::string_view value) {
+  auto it = table_.find(key);
+  if (it != table_.end()) {
+    if (auto* s = std::get_if<std::string>(&it->second.value)) {
+      if (*s == value) return;
+      s->assign(value);  // reuses the capacity
+      mark_dirty(*it);
+      return;
+    }
+  }
+  set(key, std::string(value));
+}
+
+void PreferenceStore::mark_dirty(Table::value_type& entry) {
+  if (!storage_ || entry.second.dirty) return;
+  entry.second.dirty = true;
+  dirty_.push_back(&entry);
+}
+
+bool PreferenceStore::flush() {
+  if (dirty_.empty()) return true;
+  batch_.clear();
+  for (auto* e : dirty_) batch_.push_back({e->first, &e->second.value});
+  if (!storage_->save(batch_)) return false;
+  for (auto* e : dirty_) e->second.dirty = false;
+  dirty_.clear();
+  return true;
+}
+
+void PreferenceStore::flush_and_sync() {
+  if (!storage_) return;
+  if (flush()) storage_->sync();
+}
+
+void PreferenceStore::for_each_entry(
+    const std::function<void(std::string_view, const PreferenceValue&)>& fn) const {
+  std::vector<const Table::value_type*> sorted;
+  sorted.reserve(table_.size());
+  for (const auto& e : table_) sorted.push_back(&e);
+  std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  for (const auto* e : sorted) fn(e->first, e->second.value);
+}
+
+void PreferenceStore::on_end_frame() { flush(); }
+
+void PreferenceStore::on_app_pause(bool paused) {
+  // The system may end a paused app without warning.
+  if (paused) flush_and_sync();
+}
+
+void PreferenceStore::on_shutdown() { flush_and_sync(); }
+
+}  // namespace pa

@@ -1,0 +1,91 @@
+// The preference store: persistent int, float and string values by key.
+// Reads and writes touch only an in-memory table; changed keys are handed to the storage as one
+// batch per frame (at the end of the frame), and at once on pause, on shutdown and on flush().
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/prefs/preference_storage.h"
+#include "engine/scene/service.h"
+#include "engine/scene/world.h"
+
+namespace pa {
+
+class PreferenceStore : public Service {
+ public:
+  /// A store kept in memory only: nothing is read or written anywhere (tests, headless runs).
+  PreferenceStore();
+  /// The player's store in an SQLite file (see SqliteStorage::open); memory only, with an error
+  /// logged, when the file cannot be used.
+  explicit PreferenceStore(const std::filesystem::path& file);
+  /// A store on any storage (e.g. the browser's); null means memory only.
+  explicit PreferenceStore(std::unique_ptr<PreferenceStorage> storage);
+  ~PreferenceStore() override;  ///< flushes what is unsaved
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  /// The value, or 0 when the key is missing or holds another type.
+  int get_int(std::string_view key) const;
+  /// The value, or 0.0f when the key is missing or holds another type.
+  float get_float(std::string_view key) const;
+  /// The value, or "" when the key is missing or holds another type; the reference stays valid
+  /// until the key is written again.
+  const std::string& get_string(std::string_view key) const;
+  /// Whether the key holds a value of any type.
+  bool has_key(std::string_view key) const;
+
+  /// Sets the key (replacing a value of another type); saved with this frame's batch. Does not
+  /// allocate when the key exists (and, for strings, the new value fits the old capacity).
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+
+  /// Saves every unsaved change now, as one transaction. False (logged by the storage) when the
+  /// storage refused; the changes stay pending and are retried with the next batch.
+  bool flush();
+  /// Whether changes are waiting for the next batch.
+  bool has_unsaved_changes() const { return !dirty_.empty(); }
+  /// Whether values outlive this store (false for a memory-only one).
+  bool persistent() const { return storage_ != nullptr; }
+
+  /// Calls `fn` for every entry, in key order (state dumps, the debug overlay).
+  void for_each_entry(
+      const std::function<void(std::string_view key, const PreferenceValue&)>& fn) const;
+
+  void on_end_frame() override;
+  void on_app_pause(bool paused) override;
+  void on_shutdown() override;
+
+ private:
+  struct Slot {
+    PreferenceValue value;
+    bool dirty = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Table = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
+
+  const Slot* find(std::string_view key) const;
+  template <class T>
+  void set(std::string_view key, T&& value);
+  void mark_dirty(Table::value_type& entry);
+  void flush_and_sync();
+
+  Table table_;
+  std::unique_ptr<PreferenceStorage> storage_;
+  std::vector<Table::value_type*> dirty_;  // nodes of table_, which never move
+  std::vector<PreferenceItem> batch_;      // kept to reuse its capacity
+};
+
+/// The world's preference store (a memory-only one is added when the world has none).
+inline PreferenceStore& prefs() { return world().ensure_service<PreferenceStore>(); }
+
+}  // namespace pa
