@@ -1,0 +1,122 @@
+#include "game/bubbles/AudioManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/inspector.h"
+#include "engine/scene/static_state.h"
+
+namespace bubbles {
+
+namespace {
+const pa::static_state::StaticReset reset_singleton{
+    [] { Singleton<AudioManager>::ResetStatics(); }};
+
+// Resumes a paused source where it stopped; one that ended starts again.
+void resume(pa::SoundSource& source) {
+  if (source.is_playing()) return;
+  if (source.is_paused())
+    source.unpause();
+  else
+    source.play();
+}
+}  // namespace
+
+void AudioManager::on_create() {
+  _activeAudio.clear();
+  placement().set_position({0, 0, 0});
+}
+
+void AudioManager::every_frame() { UpdateActiveAudio(); }
+
+pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip) {
+  return Play(clip, &placement(), 1, false);
+}
+
+pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip, pa::Placement*, float volume) {
+  return Play(clip, &placement(), volume, false);
+}
+
+pa::SoundSource* AudioManager::PlayLoop(const pa::ClipPtr& clip, pa::Placement*, float volume) {
+  return Play(clip, &placement(), volume, true);
+}
+
+pa::SoundSource* AudioManager::PlayMusic(const pa::ClipPtr& music, float volume) {
+  pa::SoundSource* source = Play(music, &placement(), volume, true);
+  _activeMusic = source;
+  return source;
+}
+
+pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume,
+                                    bool isLoop) {
+  if (!clip) {
+    pa::log::warning("AudioManager", "no clip to play; the sound is skipped");
+    return nullptr;
+  }
+  pa::Placement& at = emitter ? *emitter : placement();
+  pa::SceneObject& holder = world().create_object("Audio: " + clip->name());
+  holder.placement().set_position(at.position());
+  holder.placement().set_parent(&at, true);
+  auto& source = holder.add_component<pa::SoundSource>();
+  SetSource(source, clip, volume, isLoop);
+  source.play();
+  // A looping sound ends here too: every sound lasts one pass of its clip.
+  world().destroy(holder, clip->length());
+  _activeAudio.push_back({&source, volume});
+  return &source;
+}
+
+void AudioManager::SetSource(pa::SoundSource& source, const pa::ClipPtr& clip, float volume,
+                             bool isLoop) {
+  source.set_spatial(true);  // logarithmic roll-off between the two distances
+  source.set_doppler_level(0.2f);
+  source.set_distances(150, 1500);
+  source.set_clip(clip);
+  source.set_loop(isLoop);
+  source.set_volume(volume);
+}
+
+void AudioManager::Stop(pa::SoundSource* toStop) {
+  auto it = std::find_if(_activeAudio.begin(), _activeAudio.end(),
+                         [&](const ClipInfo& c) { return toStop && c.source.get() == toStop; });
+  if (it == _activeAudio.end()) {
+    pa::log::warning("AudioManager", "Stop: the source was not started here (or is gone)");
+    return;
+  }
+  world().destroy_now(it->source->object());
+}
+
+void AudioManager::PauseFX() {
+  for (const ClipInfo& c : _activeAudio) {
+    if (c.source && !(c.source == _activeMusic)) c.source->pause();
+  }
+}
+
+void AudioManager::UnpauseFX() {
+  for (const ClipInfo& c : _activeAudio) {
+    if (c.source && !(c.source == _activeMusic)) resume(*c.source);
+  }
+}
+
+void AudioManager::PauseMusic() {
+  if (_activeMusic) _activeMusic->pause();
+}
+
+void AudioManager::UnpauseMusic() {
+  if (_activeMusic) resume(*_activeMusic);
+}
+
+void AudioManager::UpdateActiveAudio() {
+  std::vector<size_t> gone;
+  for (size_t i = 0; i < _activeAudio.size(); ++i) {
+    if (!_activeAudio[i].source) gone.push_back(i);
+  }
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it)
+    _activeAudio.erase(_activeAudio.begin() + static_cast<std::ptrdiff_t>(*it));
+}
+
+void AudioManager::inspect(pa::Inspector& in) const {
+  in.field("_activeAudio", static_cast<int>(_activeAudio.size()));
+  in.field("_activeMusic", _activeMusic);
+}
+
+}  // namespace bubbles

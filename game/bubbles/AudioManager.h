@@ -1,0 +1,59 @@
+// The shooter's sound effects (and one optional music track). Each sound plays on an object of
+// its own, named "Audio: " plus the clip's name, that removes itself after the clip's length.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/placement.h"
+#include "game/bubbles/Singleton.h"
+
+namespace bubbles {
+
+class AudioManager : public Singleton<AudioManager> {
+ public:
+  static constexpr const char* kTypeName = "AudioManager";
+
+  struct ClipInfo {
+    pa::Ref<pa::SoundSource> source;
+    /// The volume it was started with.
+    float defaultVolume = 1;
+  };
+
+  /// Plays once at the manager, full volume.
+  pa::SoundSource* Play(const pa::ClipPtr& clip);
+  /// Plays at `emitter` and follows it. The sound ends after one pass of the clip, looping or
+  /// not. nullptr (with a log line) for a missing clip.
+  pa::SoundSource* Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume, bool isLoop);
+  /// Plays once at the manager; `emitter` is not used.
+  pa::SoundSource* Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume);
+  /// Plays looping at the manager (still for one pass only); `emitter` is not used.
+  pa::SoundSource* PlayLoop(const pa::ClipPtr& clip, pa::Placement* emitter, float volume);
+  /// Plays looping at the manager and keeps the source as the music.
+  pa::SoundSource* PlayMusic(const pa::ClipPtr& music, float volume);
+  /// Ends a source this manager started; any other source is logged and left alone.
+  void Stop(pa::SoundSource* toStop);
+  /// Pause and resume every listed source except the music.
+  void PauseFX();
+  void UnpauseFX();
+  void PauseMusic();
+  void UnpauseMusic();
+
+  const std::vector<ClipInfo>& activeAudio() const { return _activeAudio; }
+
+  void on_create() override;
+  void every_frame() override;
+  void inspect(pa::Inspector& in) const override;
+
+ private:
+  void SetSource(pa::SoundSource& source, const pa::ClipPtr& clip, float volume, bool isLoop);
+  /// Drops the entries whose source is gone.
+  void UpdateActiveAudio();
+
+  std::vector<ClipInfo> _activeAudio;
+  pa::Ref<pa::SoundSource> _activeMusic;
+};
+
+}  // namespace bubbles

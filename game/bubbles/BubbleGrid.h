@@ -1,0 +1,53 @@
+// The board store: a table of bubble references by cell, one row deeper than the board so that
+// a look-up in the row below the board stays valid.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/script.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/Index.h"
+#include "game/bubbles/LBRect.h"
+
+namespace bubbles {
+
+class BubbleGrid : public pa::Script {
+ public:
+  BubbleGrid();
+
+  /// The bubble in a cell, or nullptr. Cells must lie inside the store.
+  Bubble* Get(Index index) const { return Get(index.row, index.col); }
+  Bubble* Get(int row, int col) const;
+  /// Stores a reference, replacing whatever was there.
+  void Set(Index index, Bubble* bubble) { Set(index.row, index.col, bubble); }
+  void Set(int row, int col, Bubble* bubble);
+  /// Empties the cell; the bubble's object is left alone.
+  void Remove(Index index);
+  /// Moves every stored bubble to its cell's centre in `rect`.
+  void Recalculate(const LBRect& rect);
+  /// Distinct colours of the board rows, top row first, left to right, in the order first met.
+  std::vector<Bubble::Type> GetAllUniqueTypes() const;
+  /// Destroys the board rows' bubbles and empties their cells.
+  void Reset();
+  /// Occupied cells of the whole store.
+  int Count() const;
+  /// Lowest occupied row of the whole store, -1 when empty.
+  int MaxRow() const;
+  /// One row as text: "-" empty, "0".."7" for Color1..Color8, "?" for None.
+  std::string DescribeRow(int row) const;
+
+  int rows() const { return _rows; }
+  int cols() const { return _cols; }
+
+ private:
+  pa::Ref<Bubble>& cell(int row, int col);
+  const pa::Ref<Bubble>& cell(int row, int col) const;
+
+  int _rows;
+  int _cols;
+  std::vector<pa::Ref<Bubble>> _grids;
+};
+
+}  // namespace bubbles

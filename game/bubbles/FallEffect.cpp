@@ -1,0 +1,36 @@
+#include "game/bubbles/FallEffect.h"
+
+#include <cmath>
+
+#include "engine/scene/inspector.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/bubbles/ExtensionMethods.h"
+#include "game/bubbles/G.h"
+
+namespace bubbles {
+
+void FallEffect::before_first_frame() {
+  _trans = &placement();
+  const float angle = initialAngle * kDegToRadians;
+  _velocity = {initialVelocity * std::cos(angle), initialVelocity * std::sin(angle)};
+  _gravity = {0, -gravity};
+}
+
+void FallEffect::every_frame() {
+  const float dt = world().time().delta_time();
+  const pa::Vec2 d = _velocity * dt + ((_gravity * 0.5f) * dt) * dt;
+  ExtensionMethods::MoveBy(*_trans, d);
+  _velocity += _gravity * dt;
+  if (_trans->position().y <= lowerLimit) world().destroy(object());
+}
+
+void FallEffect::inspect(pa::Inspector& in) const {
+  in.field("gravity", gravity);
+  in.field("initialVelocity", initialVelocity);
+  in.field("initialAngle", initialAngle);
+  in.field("lowerLimit", lowerLimit);
+  in.field("_velocity", _velocity);
+}
+
+}  // namespace bubbles

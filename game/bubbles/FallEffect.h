@@ -1,0 +1,30 @@
+// Throws or drops a bubble that left the board, under gravity, and destroys it once it falls
+// to its lower limit.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/script.h"
+
+namespace bubbles {
+
+class FallEffect : public pa::Script {
+ public:
+  /// Downward acceleration, world units per second squared.
+  float gravity = 5;
+  /// Launch speed, world units per second, and direction in degrees counter-clockwise from +x.
+  float initialVelocity = 10;
+  float initialAngle = 0;
+  /// The object is destroyed once its y is at or below this.
+  float lowerLimit = 0;
+
+  void before_first_frame() override;
+  void every_frame() override;
+  void inspect(pa::Inspector& in) const override;
+
+ private:
+  pa::Placement* _trans = nullptr;
+  pa::Vec2 _velocity;
+  pa::Vec2 _gravity;
+};
+
+}  // namespace bubbles

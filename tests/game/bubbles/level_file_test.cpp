@@ -1,0 +1,140 @@
+// The level file: line ends, level boundaries, cleaning, separators and malformed lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/static_state.h"
+#include "engine/scene/world.h"
+#include "game/bubbles/Levels.h"
+
+namespace bubbles {
+namespace {
+
+// Ten level lines whose first cell names the level, then a separator.
+std::string level_text(char id, const std::string& end = "\n", bool separator = true) {
+  std::string s;
+  s += std::string(1, id) + "1-2" + end;
+  for (int i = 1; i < 10; ++i) s += "--" + end;
+  if (separator) s += "title " + std::string(1, id) + end;
+  return s;
+}
+
+class LevelFile : public testing::Test {
+ protected:
+  void SetUp() override { pa::static_state::reset_all(); }
+
+  Levels& parse(const std::string& text) {
+    Levels& levels = world.create_object("Levels").add_component<Levels>();
+    levels.data = text;
+    levels.Load();
+    return levels;
+  }
+  std::u16string row(Levels& levels, int number, int r) {
+    const LevelData* level = levels.GetLevel(number);
+    if (!level) return u"(none)";
+    const auto& cells = level->data[static_cast<size_t>(r)];
+    return std::u16string(cells.begin(), cells.end());
+  }
+
+  pa::World world;
+};
+
+TEST_F(LevelFile, TwoLevelsWithOrWithoutTheLastSeparator) {
+  EXPECT_EQ(parse(level_text('0') + level_text('1')).Count(), 2);
+  EXPECT_EQ(parse(level_text('0') + level_text('1', "\n", false)).Count(), 2);
+}
+
+TEST_F(LevelFile, FifteenLinesGiveOneLevelAndDropThePartialOne) {
+  std::string text = level_text('0');
+  for (int i = 0; i < 4; ++i) text += "0000\n";
+  Levels& levels = parse(text);
+  EXPECT_EQ(levels.Count(), 1);
+  EXPECT_EQ(levels.GetLevel(levels.Count()), nullptr);
+}
+
+TEST_F(LevelFile, AnEmptyLastLineStartsALevelThatIsDropped) {
+  EXPECT_EQ(parse(level_text('0') + "\n").Count(), 1);
+}
+
+TEST_F(LevelFile, LineEndsParseAlike) {
+  Levels& lf = parse(level_text('0') + level_text('1'));
+  Levels& crlf = parse(level_text('0', "\r\n") + level_text('1', "\r\n"));
+  Levels& cr = parse(level_text('0', "\r") + level_text('1', "\r"));
+  ASSERT_EQ(crlf.Count(), 2);
+  ASSERT_EQ(cr.Count(), 2);
+  for (int n = 0; n < 2; ++n) {
+    for (int r = 0; r < G::rows; ++r) {
+      EXPECT_EQ(row(crlf, n, r), row(lf, n, r));
+      EXPECT_EQ(row(cr, n, r), row(lf, n, r));
+    }
+  }
+  EXPECT_EQ(row(lf, 1, 0), u"11-2----");
+}
+
+TEST_F(LevelFile, CleaningTrimsAndDropsInnerSpacesOnly) {
+  std::string text = "  0 1 2 - 3  \n\t5\t6 \n\n";
+  for (int i = 3; i < 10; ++i) text += "-\n";
+  Levels& levels = parse(text + "Any text: a title\n");
+  ASSERT_EQ(levels.Count(), 1);
+  EXPECT_EQ(row(levels, 0, 0), u"012-3---");
+  EXPECT_EQ(row(levels, 0, 1), u"5\t6-----");  // a tab inside stays a cell
+  EXPECT_EQ(row(levels, 0, 2), u"--------");
+  for (int r = 10; r < G::rows; ++r) EXPECT_EQ(row(levels, 0, r), u"--------");
+}
+
+TEST_F(LevelFile, ALineTooLongSkipsItsLevelAndKeepsTheOthers) {
+  pa::LogCapture log;
+  std::string bad = level_text('1');
+  bad.replace(bad.find("--\n", 5), 3, "012345670\n");  // line 2 of the second level
+  Levels& levels = parse(level_text('0') + bad + level_text('2'));
+  ASSERT_EQ(levels.Count(), 2);
+  EXPECT_EQ(row(levels, 0, 0)[0], u'0');
+  EXPECT_EQ(row(levels, 1, 0)[0], u'2');
+  EXPECT_EQ(log.count(pa::LogLevel::error, "line 13"), 1);
+}
+
+TEST_F(LevelFile, MultiByteCharactersFillOneCellEach) {
+  std::string text =
+      "\xEF\xBB\xBF"
+      "\xE2\x97\x8F"
+      "0\n";  // byte-order mark, then a bullet
+  for (int i = 1; i < 10; ++i) text += "\n";
+  Levels& levels = parse(text);
+  ASSERT_EQ(levels.Count(), 1);
+  EXPECT_EQ(row(levels, 0, 0), u"\u25CF0------");
+}
+
+TEST_F(LevelFile, AnEmptyFileGivesNoLevelAndAWarning) {
+  pa::LogCapture log;
+  Levels& levels = parse("");
+  EXPECT_EQ(levels.Count(), 0);
+  EXPECT_EQ(levels.GetLevel(0), nullptr);
+  EXPECT_EQ(log.count(pa::LogLevel::warning, "no complete level"), 1);
+}
+
+TEST_F(LevelFile, TheResourceIsFetchedByNameWhenNoTextIsSet) {
+  pa::resources::set_override("leveldata", level_text('3') + level_text('4'));
+  Levels& levels = world.create_object("Levels").add_component<Levels>();
+  EXPECT_EQ(row(levels, 1, 0), u"41-2----");
+  EXPECT_EQ(levels.Count(), 2);
+  pa::resources::remove_override("leveldata");
+}
+
+TEST_F(LevelFile, ThePackedFileHoldsWellFormedLevels) {
+  pa::LogCapture log;
+  Levels& levels = world.create_object("Levels").add_component<Levels>();
+  levels.Load();
+  EXPECT_GE(levels.Count(), 30);
+  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  for (int n = 0; n < levels.Count(); ++n) {
+    const LevelData& level = *levels.GetLevel(n);
+    for (int r = 1; r < G::rowsInData; r += 2)
+      EXPECT_EQ(level.data[static_cast<size_t>(r)][7], u'-') << "level " << n << " row " << r;
+  }
+}
+
+}  // namespace
+}  // namespace bubbles
