@@ -10,8 +10,6 @@ class AudioSystem;
 /// The first active listener (in creation order) is the one that counts.
 class AudioListener : public Component {
  public:
-  ~AudioListener() override;
-
  protected:
   void on_attach() override;
   void on_detach() override;

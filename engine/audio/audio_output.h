@@ -11,13 +11,13 @@ namespace pa {
 
 class AudioOutput {
  public:
-  static constexpr int kCapacityFrames = 16384;
-  /// After running dry the device waits for this much queued sound before playing again.
+  /// At most this much sound (about 93 ms) waits for the device. When the device falls this
+  /// far behind, or is absent as in headless runs, newer frames are dropped instead of
+  /// queued: the ring never grows and latency stays bounded.
+  static constexpr int kCapacityFrames = 4096;
+  /// After running dry the device waits for this much queued sound before playing again, so
+  /// frame-time jitter does not chop the sound into bits.
   static constexpr int kPrimeFrames = 2048;
-  /// More than this queued at a read means the device fell behind (or was absent, as in
-  /// headless runs): the oldest frames are dropped down to kPrimeFrames, so latency stays
-  /// bounded at about 93 ms and what plays is current.
-  static constexpr int kMaxQueuedFrames = 4096;
 
   AudioOutput();
 

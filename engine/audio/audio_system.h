@@ -22,7 +22,6 @@ class AudioSystem : public Service {
   static constexpr int kBlockFrames = 16384;
 
   AudioSystem();
-  ~AudioSystem() override;
 
   Mixer& mixer() { return mixer_; }
   const Mixer& mixer() const { return mixer_; }

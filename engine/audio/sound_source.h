@@ -15,9 +15,6 @@ class AudioSystem;
 
 class SoundSource : public Component {
  public:
-  SoundSource() = default;
-  ~SoundSource() override;
-
   /// The main clip. Changing it stops the main clip if it was playing another one.
   const ClipPtr& clip() const { return clip_; }
   void set_clip(ClipPtr clip);
@@ -30,7 +27,8 @@ class SoundSource : public Component {
   /// Playback speed of everything the source plays, 0..3 (clamped).
   float pitch() const { return pitch_; }
   void set_pitch(float pitch);
-  /// Starts the main clip whenever the source becomes active (enabled on an active object).
+  /// Starts the main clip whenever the source becomes active (enabled on an active object);
+  /// set it while the scene or template is built, before the source first becomes active.
   bool play_on_awake() const { return play_on_awake_; }
   void set_play_on_awake(bool on) { play_on_awake_ = on; }
 
@@ -51,9 +49,10 @@ class SoundSource : public Component {
   void play();
   /// Stops the main clip and every one-shot: the source falls silent.
   void stop();
-  /// Holds the main clip and the one-shots where they are.
+  /// Holds the main clip and the one-shots where they are; one-shots started while paused
+  /// wait too. play() and unpause() release the hold.
   void pause();
-  /// Resumes what pause() held.
+  /// Resumes what pause() held, from where it was.
   void unpause();
   /// The main clip is playing (started, not ended, stopped or paused).
   bool is_playing() const;
@@ -76,6 +75,7 @@ class SoundSource : public Component {
 
  private:
   friend class AudioSystem;
+  friend SoundSource* play_clip_at_point(const ClipPtr& clip, Vec3 position, float volume);
   bool can_play(const ClipPtr& clip, const char* what);
 
   AudioSystem* system_ = nullptr;

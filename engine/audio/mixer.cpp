@@ -1,0 +1,208 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/master_volume.h"
+#include "engine/core/log.h"
+
+namespace pa {
+namespace {
+
+// Moves `gain` linearly to `target` over the first kRampFrames frames of a block; returns the
+// per-frame step and how many frames the glide lasts.
+struct Glide {
+  float step;
+  int frames;
+};
+Glide glide(float from, float to, int block) {
+  int n = std::min(block, Mixer::kRampFrames);
+  return {n > 0 ? (to - from) / static_cast<float>(n) : 0.0f, n};
+}
+
+}  // namespace
+
+Mixer::Mixer() : voices_(kMaxVoices) {
+  owners_.reserve(256);
+  owner_used_.reserve(256);
+  free_owners_.reserve(256);
+}
+
+uint32_t Mixer::add_owner() {
+  if (!free_owners_.empty()) {
+    uint32_t id = free_owners_.back();
+    free_owners_.pop_back();
+    owners_[id] = {};
+    owner_used_[id] = true;
+    return id;
+  }
+  owners_.push_back({});
+  owner_used_.push_back(true);
+  return static_cast<uint32_t>(owners_.size() - 1);
+}
+
+void Mixer::remove_owner(uint32_t owner) {
+  if (owner >= owners_.size() || !owner_used_[owner]) return;
+  stop_owner(owner);
+  owner_used_[owner] = false;
+  free_owners_.push_back(owner);
+}
+
+void Mixer::set_owner_params(uint32_t owner, const OwnerParams& params) {
+  if (owner < owners_.size()) owners_[owner] = params;
+}
+
+VoiceId Mixer::start(const ClipPtr& clip, uint32_t owner, bool loop, float scale) {
+  if (!clip || owner >= owners_.size() || !owner_used_[owner]) return {};
+  auto it = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.live; });
+  if (it == voices_.end()) {
+    if (!warned_full_) {
+      log::warning("audio", "all " + std::to_string(kMaxVoices) + " voices busy; \"" +
+                                clip->name() + "\" not played");
+      warned_full_ = true;
+    }
+    return {};
+  }
+  static uint32_t next_generation = 0;
+  if (++next_generation == 0) ++next_generation;
+  Voice& v = *it;
+  v.clip = clip;
+  v.position = 0;
+  v.owner = owner;
+  v.generation = next_generation;
+  v.scale = std::max(0.0f, scale);
+  v.live = true;
+  v.loop = loop;
+  v.paused = false;
+  v.fresh = true;
+  return {static_cast<uint32_t>(it - voices_.begin()), v.generation};
+}
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+  if (!id || id.index >= voices_.size()) return nullptr;
+  Voice& v = voices_[id.index];
+  return v.live && v.generation == id.generation ? &v : nullptr;
+}
+
+const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+
+void Mixer::release(Voice& v) {
+  v.live = false;
+  v.clip.reset();
+  warned_full_ = false;
+}
+
+void Mixer::stop(VoiceId voice) {
+  if (Voice* v = find(voice)) release(*v);
+}
+
+void Mixer::stop_owner(uint32_t owner) {
+  for (Voice& v : voices_) {
+    if (v.live && v.owner == owner) release(v);
+  }
+}
+
+void Mixer::pause_owner(uint32_t owner, bool paused) {
+  for (Voice& v : voices_) {
+    if (v.live && v.owner == owner) v.paused = paused;
+  }
+}
+
+void Mixer::set_paused(VoiceId voice, bool paused) {
+  if (Voice* v = find(voice)) v->paused = paused;
+}
+
+void Mixer::set_loop(VoiceId voice, bool loop) {
+  if (Voice* v = find(voice)) v->loop = loop;
+}
+
+bool Mixer::alive(VoiceId voice) const { return find(voice) != nullptr; }
+
+bool Mixer::paused(VoiceId voice) const {
+  const Voice* v = find(voice);
+  return v && v->paused;
+}
+
+float Mixer::position(VoiceId voice) const {
+  const Voice* v = find(voice);
+  return v ? static_cast<float>(v->position / kSampleRate) : 0.0f;
+}
+
+int Mixer::owner_voice_count(uint32_t owner) const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [owner](const Voice& v) {
+    return v.live && v.owner == owner;
+  }));
+}
+
+int Mixer::live_voice_count() const {
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.live; }));
+}
+
+void Mixer::render(Voice& v, const OwnerParams& p, float* out, int frames) {
+  const float* s = v.clip->samples().data();
+  const int n = v.clip->frame_count();
+  const float target_left = p.gain_left * v.scale;
+  const float target_right = p.gain_right * v.scale;
+  if (v.fresh) {
+    v.gain_left = target_left;
+    v.gain_right = target_right;
+    v.fresh = false;
+  }
+  const Glide gl = glide(v.gain_left, target_left, frames);
+  const Glide gr = glide(v.gain_right, target_right, frames);
+  const double rate = std::max(0.0f, p.rate);
+  float left = v.gain_left, right = v.gain_right;
+  double pos = v.position;
+  bool ended = n == 0;
+  for (int i = 0; i < frames && !ended; ++i) {
+    if (i < gl.frames) left += gl.step;
+    if (i < gr.frames) right += gr.step;
+    const int i0 = static_cast<int>(pos);
+    const float frac = static_cast<float>(pos - i0);
+    const float a = s[i0];
+    const float b = i0 + 1 < n ? s[i0 + 1] : (v.loop ? s[0] : 0.0f);
+    const float x = a + (b - a) * frac;
+    out[2 * i] += x * left;
+    out[2 * i + 1] += x * right;
+    pos += rate;
+    if (pos >= n) {
+      if (v.loop) {
+        pos = std::fmod(pos, static_cast<double>(n));
+      } else {
+        ended = true;
+      }
+    }
+  }
+  v.gain_left = target_left;
+  v.gain_right = target_right;
+  v.position = pos;
+  if (ended) release(v);
+}
+
+void Mixer::mix(float* interleaved, int frames) {
+  if (frames <= 0) return;
+  std::fill(interleaved, interleaved + 2 * frames, 0.0f);
+  for (Voice& v : voices_) {
+    if (v.live && !v.paused) render(v, owners_[v.owner], interleaved, frames);
+  }
+  const float target = master_volume();
+  if (master_gain_ < 0) master_gain_ = target;
+  const Glide g = glide(master_gain_, target, frames);
+  float gain = master_gain_;
+  float peak = 0;
+  double sum_squares = 0;
+  for (int i = 0; i < frames; ++i) {
+    if (i < g.frames) gain += g.step;
+    for (int c = 0; c < 2; ++c) {
+      float& x = interleaved[2 * i + c];
+      x = std::clamp(x * gain, -1.0f, 1.0f);
+      peak = std::max(peak, std::fabs(x));
+      sum_squares += static_cast<double>(x) * x;
+    }
+  }
+  master_gain_ = target;
+  meter_ = {peak, static_cast<float>(std::sqrt(sum_squares / (2.0 * frames)))};
+}
+
+}  // namespace pa
