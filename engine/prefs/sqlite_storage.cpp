@@ -115,22 +115,23 @@ Attempt try_open(const fs::path& file) {
       return fail(db, Verdict::damaged, "check: " + std::string(check.text(0)));
   }
   if (sqlite3_db_readonly(db, "main") == 1) return fail(db, Verdict::unavailable, "read-only");
-  for (std::string_view pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
-    Statement set(db, pragma);
-    rc = set.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(db, rc, pragma);
-  }
+  bool has_table = false;
   {
     Statement schema(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
     rc = schema.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(db, rc, "schema");
     if (rc == SQLITE_ROW && schema.text(0) != kSchema)
       return fail(db, Verdict::damaged, "the prefs table has an unknown layout");
-    if (rc == SQLITE_DONE) {
-      Statement create(db, kSchema);
-      if (int c = create.step(); c != SQLITE_DONE) return fail(db, c, "create table");
-    } else if (rc != SQLITE_ROW) {
-      return fail(db, rc, "schema");
-    }
+    has_table = rc == SQLITE_ROW;
+  }
+  // Only a file judged sound is changed, so a damaged one is moved aside as it was found.
+  for (std::string_view sql : {std::string_view("PRAGMA journal_mode = WAL"),
+                               std::string_view("PRAGMA synchronous = NORMAL"),
+                               has_table ? std::string_view() : kSchema}) {
+    if (sql.empty()) continue;
+    Statement set(db, sql);
+    rc = set.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(db, rc, sql);
   }
 
   Attempt a;
