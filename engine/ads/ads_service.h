@@ -1,0 +1,30 @@
+// The ads service: holds the provider (house ads by default) and drives it every frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ads/interstitial.h"
+#include "engine/scene/service.h"
+
+namespace pa {
+
+class AdsService : public Service {
+ public:
+  /// Starts with the offline house-ads provider.
+  AdsService();
+  ~AdsService() override;
+  void set_provider(std::unique_ptr<AdsProvider> provider);
+  AdsProvider& provider() { return *provider_; }
+  /// The ad unit identifier, the setting "ads.unit_id".
+  std::string ad_unit_id() const;
+  void on_frame(float scaled_dt, float unscaled_dt) override;
+
+ private:
+  std::unique_ptr<AdsProvider> provider_;
+};
+
+/// The current world's ads service.
+AdsService& ads();
+
+}  // namespace pa

@@ -1,0 +1,177 @@
+#include "engine/ads/house_ads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/app/settings.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_builder.h"
+
+namespace pa {
+namespace {
+
+struct HouseCard {
+  std::string_view scene;  ///< the game's scene: not advertised while it is the one playing
+  std::string_view title;
+  std::string_view blurb;
+  Color color;
+};
+
+constexpr HouseCard kCards[] = {
+    {"varnak1", "Runner",
+     "Ride the endless road. Punch and kick the riders beside you, dodge "
+     "the hammers and grab every coin.",
+     Color::rgb8(232, 120, 40)},
+    {"bubbles", "Bubbles",
+     "Aim the cannon, bounce off the walls and burst three of a colour "
+     "before the ceiling comes down.",
+     Color::rgb8(40, 170, 190)},
+    {"levelgame", "Tilt-ball",
+     "Tilt the ball through rings, gates and checkpoints. Three stars "
+     "and a gold medal are waiting.",
+     Color::rgb8(130, 80, 200)},
+};
+
+const HouseCard& next_card(std::string_view playing) {
+  static size_t turn = 0;
+  for (size_t tries = 0; tries < std::size(kCards); ++tries) {
+    const HouseCard& c = kCards[turn++ % std::size(kCards)];
+    if (c.scene != playing) return c;
+  }
+  return kCards[0];
+}
+
+// The panel's close button lands here and tells its advertisement.
+class HouseAdPanel : public Script {
+ public:
+  const OperationList& operations() const override {
+    static const OperationList table = {op("Close", &HouseAdPanel::Close)};
+    return table;
+  }
+  void Close() {
+    if (owner) owner->request_close();
+  }
+  HouseInterstitial* owner = nullptr;  ///< cleared by the advertisement before it goes
+};
+
+}  // namespace
+
+HouseInterstitial::~HouseInterstitial() { remove_panel(); }
+
+void HouseInterstitial::load(const AdRequest&) {
+  state_ = State::loading;
+  timer_ = timing_.load_seconds;
+  fail_load_ = settings::get_flag("ads.force_load_failure", false);
+}
+
+void HouseInterstitial::show() {
+  if (state_ != State::loaded) return;
+  state_ = State::showing;
+  timer_ = timing_.close_seconds;
+  opened_ = false;
+  close_requested_ = false;
+  build_panel();
+}
+
+void HouseInterstitial::update(float dt) {
+  switch (state_) {
+    case State::loading:
+      timer_ -= dt;
+      if (timer_ > 0) return;
+      if (fail_load_) {
+        state_ = State::idle;
+        failed_to_load.emit("house ads are switched off by the setting ads.force_load_failure");
+      } else {
+        state_ = State::loaded;
+        loaded.emit();
+      }
+      return;
+    case State::showing: {
+      if (!opened_) {
+        opened_ = true;
+        opening.emit();
+      }
+      timer_ = std::max(0.0f, timer_ - dt);
+      SceneObject* panel = panel_.get();
+      if (panel) {
+        if (auto* close = panel->placement().find_child("Card")) {
+          if (auto* b = close->find_child("Close")) {
+            Button* button = b->object().get_component<Button>();
+            button->interactable = timer_ <= 0;
+            if (auto* l = b->find_child("Label")) {
+              l->object().get_component<Text>()->text =
+                  timer_ > 0 ? std::to_string(static_cast<int>(std::ceil(timer_))) : "Close";
+            }
+          }
+        }
+      }
+      // A panel destroyed from outside (e.g. the world closing) counts as closed too.
+      if (close_requested_ || !panel) {
+        remove_panel();
+        state_ = State::closed;
+        closed.emit();
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void HouseInterstitial::build_panel() {
+  World& w = world();
+  const HouseCard& card = next_card(w.scene_name());
+  w.begin_build();
+  SceneObject& root = ui_build::canvas(w, "HouseAd", 1000);
+  root.set_keep_across_loads(true);
+  root.add_component<HouseAdPanel>().owner = this;
+  ui_build::panel(root, "Shade", UiLayout::stretch(), Color{0.02f, 0.03f, 0.08f, 0.88f});
+  SceneObject& body = ui_build::panel(
+      root, "Card", UiLayout::at({0.5f, 0.5f}, {600, 860}), Color::rgb8(250, 246, 236),
+      {.corner_radius = 36, .border_width = 6, .border_color = card.color});
+  SceneObject& art = ui_build::panel(body, "Art", UiLayout::at({0.5f, 1}, {520, 360}, {0, -40}),
+                                     card.color, {.corner_radius = 26});
+  // A few bright discs make the art read as a game card, not a blank box.
+  const Vec2 discs[] = {{-150, 60}, {-40, -50}, {90, 40}, {170, -70}};
+  for (size_t i = 0; i < std::size(discs); ++i) {
+    float size = 70 + 20.0f * static_cast<float>(i % 2);
+    ui_build::panel(art, "Disc", UiLayout::at({0.5f, 0.5f}, {size, size}, discs[i]),
+                    Color{1, 1, 1, 0.35f + 0.15f * static_cast<float>(i)},
+                    {.corner_radius = size / 2});
+  }
+  ui_build::label(art, "Title", UiLayout::stretch(20), std::string(card.title), 84).bold = true;
+  ui_build::label(body, "Tagline", UiLayout::at({0.5f, 1}, {520, 60}, {0, -430}),
+                  "Also in Pocket Arcade", 30, Color::rgb8(120, 110, 100));
+  ui_build::label(body, "Blurb", UiLayout::at({0.5f, 1}, {520, 200}, {0, -500}),
+                  std::string(card.blurb), 32, Color::rgb8(40, 40, 50));
+  Button& close = ui_build::button(body, UiLayout::at({0.5f, 0}, {260, 90}, {0, 40}),
+                                   std::to_string(static_cast<int>(timing_.close_seconds)), root,
+                                   "Close", card.color);
+  close.interactable = false;
+  w.end_build();
+  panel_ = &root;
+}
+
+void HouseInterstitial::remove_panel() {
+  SceneObject* panel = panel_.get();
+  panel_.reset();
+  if (!panel || !World::exists()) return;
+  if (auto* script = panel->get_component<HouseAdPanel>()) script->owner = nullptr;
+  panel->world().destroy(*panel);
+}
+
+std::shared_ptr<Interstitial> HouseAdsProvider::create_interstitial(std::string_view) {
+  live_.push_back(std::make_shared<HouseInterstitial>(timing_));
+  return live_.back();
+}
+
+void HouseAdsProvider::update(float unscaled_dt) {
+  // Handlers may drop their interstitial or ask for new ones: walk a copy that keeps them alive.
+  walk_.assign(live_.begin(), live_.end());
+  for (auto& ad : walk_) ad->update(unscaled_dt);
+  walk_.clear();
+  std::erase_if(live_, [](const auto& ad) { return ad.use_count() == 1 && !ad->showing(); });
+}
+
+}  // namespace pa

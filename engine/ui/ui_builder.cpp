@@ -1,0 +1,74 @@
+#include "engine/ui/ui_builder.h"
+
+#include "engine/scene/world.h"
+
+namespace pa::ui_build {
+namespace {
+
+SceneObject& child(SceneObject& parent, std::string name, UiLayout layout) {
+  SceneObject& o = parent.world().create_object(std::move(name), &parent.placement());
+  o.add_component<UiRect>(layout);
+  return o;
+}
+
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+}  // namespace
+
+SceneObject& canvas(World& world, std::string name, int sort_order) {
+  SceneObject& o = world.create_object(std::move(name));
+  Canvas& c = o.add_component<Canvas>();
+  c.sort_order = sort_order;
+  return o;
+}
+
+SceneObject& group(SceneObject& parent, std::string name, UiLayout layout) {
+  return child(parent, std::move(name), layout);
+}
+
+SceneObject& panel(SceneObject& parent, std::string name, UiLayout layout, Color color,
+                   PanelStyle style) {
+  SceneObject& o = child(parent, std::move(name), layout);
+  Image& image = o.add_component<Image>(color);
+  image.panel = style;
+  return o;
+}
+
+Text& label(SceneObject& parent, std::string name, UiLayout layout, std::string text,
+            float font_size, Color color, TextAnchor alignment) {
+  SceneObject& o = child(parent, std::move(name), layout);
+  Text& t = o.add_component<Text>(std::move(text));
+  t.font_size = font_size;
+  t.color = color;
+  t.alignment = alignment;
+  return t;
+}
+
+Button& button(SceneObject& parent, UiLayout layout, std::string caption, SceneObject& target,
+               std::string_view operation, Color color, std::string name) {
+  SceneObject& o = child(parent, name.empty() ? std::string(operation) : std::move(name), layout);
+  Image& face = o.add_component<Image>(color);
+  face.panel = {.corner_radius = 18, .border_width = 3, .border_color = darker(color, 0.6f)};
+  Button& b = o.add_component<Button>();
+  b.add_on_click(target, std::string(operation));
+  Text& t = label(o, "Label", UiLayout::stretch(6), std::move(caption), 34);
+  t.bold = true;
+  return b;
+}
+
+Slider& slider(SceneObject& parent, std::string name, UiLayout layout, SceneObject& target,
+               std::string_view operation, Color fill_color) {
+  SceneObject& o = child(parent, std::move(name), layout);
+  o.add_component<Image>(Color::rgb8(40, 44, 60)).panel = {.corner_radius = 14};
+  SceneObject& fill = panel(o, "Fill", UiLayout::stretch(), fill_color, {.corner_radius = 14});
+  SceneObject& handle =
+      panel(o, "Handle", UiLayout::at({0, 0.5f}, {44, 44}), Color::white(),
+            {.corner_radius = 22, .border_width = 3, .border_color = darker(fill_color, 0.6f)});
+  Slider& s = o.add_component<Slider>();
+  s.fill = fill.get_component<UiRect>();
+  s.handle = handle.get_component<UiRect>();
+  s.add_on_value_changed(target, std::string(operation));
+  return s;
+}
+
+}  // namespace pa::ui_build
