@@ -1,0 +1,306 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/script.h"
+#include "engine/scene/world.h"
+
+namespace pa {
+namespace {
+
+enum class PointerHook { down, up, enter };
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool handles_pointers(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    if (c->destroyed()) continue;
+    if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Slider*>(c.get()) ||
+        dynamic_cast<const PointerTrigger*>(c.get()) || dynamic_cast<const Script*>(c.get())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Tells the scripts and pointer triggers of `target` about the pointer.
+void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
+  std::vector<Ref<Script>> scripts;  // hooks may add components; walk a snapshot
+  const PointerTrigger* trigger = nullptr;
+  for (const auto& c : target.components()) {
+    if (c->destroyed()) continue;
+    if (auto* s = dynamic_cast<Script*>(c.get())) scripts.emplace_back(s);
+    if (auto* t = dynamic_cast<PointerTrigger*>(c.get()); t && !trigger) trigger = t;
+  }
+  World& w = target.world();
+  for (const Ref<Script>& ref : scripts) {
+    Script* s = ref.get();
+    if (!s || !s->active_and_enabled()) continue;
+    switch (hook) {
+      case PointerHook::down:
+        if (s->may_have(Script::kPointerDown)) {
+          w.guarded(*s, "on_pointer_down", [&] { s->on_pointer_down(event); });
+        }
+        break;
+      case PointerHook::up:
+        if (s->may_have(Script::kPointerUp)) {
+          w.guarded(*s, "on_pointer_up", [&] { s->on_pointer_up(event); });
+        }
+        break;
+      case PointerHook::enter:
+        if (s->may_have(Script::kPointerEnter)) {
+          w.guarded(*s, "on_pointer_enter", [&] { s->on_pointer_enter(event); });
+        }
+        break;
+    }
+  }
+  Ref<PointerTrigger> live = const_cast<PointerTrigger*>(trigger);
+  if (!live || !live->active_and_enabled()) return;
+  std::vector<UiBinding> bindings = hook == PointerHook::down ? live->on_down()
+                                    : hook == PointerHook::up ? live->on_up()
+                                                              : live->on_enter();
+  std::string name = target.name();
+  for (const UiBinding& b : bindings) b.invoke(name);
+}
+
+bool usable(const Component& control, bool interactable) {
+  if (!interactable || !control.active_and_enabled()) return false;
+  const Canvas* c = canvas_of(control.object());
+  return c && c->visible();
+}
+
+}  // namespace
+
+void UiSystem::remove(Canvas* c) {
+  auto it = std::find(canvases_.begin(), canvases_.end(), c);
+  if (it != canvases_.end()) canvases_.erase(it);
+}
+
+void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
+  if (!object.active_in_hierarchy()) return;
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<const UiGraphic*>(c.get());
+    if (!g || g->destroyed() || !g->enabled()) continue;
+    const UiRect* r = g->rect();
+    if (!r) continue;
+    Color color = g->color;
+    if (dynamic_cast<const Image*>(g)) {
+      if (const auto* b = object.get_component<Button>(); b && b->enabled()) {
+        color = multiply(color, b->state_color());
+      }
+    }
+    draw_list_.push_back({g, &canvas, r->screen_rect(), color, canvas.scale_factor()});
+  }
+  for (const Placement* child : object.placement().children()) {
+    const SceneObject& o = child->object();
+    if (o.get_component<Canvas>()) continue;  // a nested canvas draws in its own turn
+    collect(o, canvas);
+  }
+}
+
+const std::vector<UiDrawItem>& UiSystem::draw_list() {
+  draw_list_.clear();
+  std::vector<const Canvas*> order(canvases_.begin(), canvases_.end());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  for (const Canvas* c : order) {
+    if (c->visible()) collect(c->object(), *c);
+  }
+  return draw_list_;
+}
+
+UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
+  const auto& items = draw_list();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (it->graphic->raycast_target && it->rect.contains(screen_px)) {
+      return const_cast<UiGraphic*>(it->graphic);
+    }
+  }
+  return nullptr;
+}
+
+bool UiSystem::is_over_ui(Vec2 screen_px) { return hit_test(screen_px) != nullptr; }
+
+SceneObject* UiSystem::handler_under(Vec2 screen_px) {
+  UiGraphic* hit = hit_test(screen_px);
+  if (!hit) return nullptr;
+  // Events go to the nearest object, from the hit one up to its canvas, that handles them,
+  // so a label on a button does not swallow the button's press.
+  const Canvas* canvas = canvas_of(hit->object());
+  for (Placement* p = &hit->placement(); p; p = p->parent()) {
+    if (handles_pointers(p->object())) return &p->object();
+    if (canvas && &p->object() == &canvas->object()) break;
+  }
+  return &hit->object();
+}
+
+void UiSystem::on_input() {
+  // Touches are values; copy them, as handlers may run any script code.
+  std::vector<Touch> touches = world().input().touches();
+  for (const Touch& t : touches) {
+    switch (t.phase) {
+      case TouchPhase::began:
+        pointer_began(t.id, t.position, t.delta);
+        break;
+      case TouchPhase::moved:
+        pointer_moved(t.id, t.position, t.delta);
+        break;
+      case TouchPhase::stationary:
+        break;
+      case TouchPhase::ended:
+        pointer_ended(t.id, t.position, t.delta, false);
+        break;
+      case TouchPhase::canceled:
+        pointer_ended(t.id, t.position, t.delta, true);
+        break;
+    }
+  }
+  // A pointer whose touch vanished without ending (e.g. input dropped) is let go quietly.
+  std::erase_if(pointers_, [&](auto& entry) {
+    bool gone = std::none_of(touches.begin(), touches.end(),
+                             [&](const Touch& t) { return t.id == entry.first; });
+    if (gone && entry.second.button) entry.second.button->set_pressed(false);
+    return gone;
+  });
+}
+
+PointerEvent UiSystem::event_for(int id, const PointerState& state, Vec2 position, Vec2 delta) {
+  return {.pointer_id = id,
+          .position = position,
+          .press_position = state.press_position,
+          .delta = delta,
+          .pressed_object = state.pressed.get()};
+}
+
+void UiSystem::pointer_began(int id, Vec2 position, Vec2 delta) {
+  PointerState& st = pointers_[id];
+  if (Button* b = st.button.get()) b->set_pressed(false);  // a repeated begin restarts the press
+  st = {};
+  st.press_position = position;
+  SceneObject* handler = handler_under(position);
+  if (!handler) return;
+  Ref<SceneObject> target = handler;
+  st.pressed = handler;
+  st.over = handler;
+  if (Button* b = handler->get_component<Button>(); b && usable(*b, b->interactable)) {
+    st.button = b;
+    b->set_pressed(true);
+  }
+  if (Slider* s = handler->get_component<Slider>(); s && usable(*s, s->interactable)) {
+    st.slider = s;
+  }
+  PointerEvent e = event_for(id, st, position, delta);
+  notify(*handler, PointerHook::enter, e);
+  if (target) notify(*target, PointerHook::down, e);
+  if (Slider* s = pointers_[id].slider.get()) s->drag_to(position);
+}
+
+void UiSystem::pointer_moved(int id, Vec2 position, Vec2 delta) {
+  PointerState& st = pointers_[id];
+  SceneObject* handler = handler_under(position);
+  if (Button* b = st.button.get()) b->set_pressed(handler == &b->object());
+  if (handler != st.over.get()) {
+    st.over = handler;
+    if (handler) notify(*handler, PointerHook::enter, event_for(id, st, position, delta));
+  }
+  if (Slider* s = pointers_[id].slider.get(); s && usable(*s, s->interactable))
+    s->drag_to(position);
+}
+
+void UiSystem::pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  PointerState st = it->second;
+  pointers_.erase(it);
+  Button* button = st.button.get();
+  if (button) button->set_pressed(false);
+  SceneObject* handler = handler_under(position);
+  if (SceneObject* pressed = st.pressed.get()) {
+    notify(*pressed, PointerHook::up, event_for(id, st, position, delta));
+  }
+  button = st.button.get();  // the up notification may have destroyed it
+  if (!canceled && button && handler == &button->object() &&
+      usable(*button, button->interactable)) {
+    button->click();
+  }
+}
+
+namespace {
+
+// The first live object of that name carrying T, preferring active ones; `named` and
+// `inactive` tell why none was usable.
+template <class T>
+T* find_control(World& w, std::string_view name, bool& named, bool& inactive) {
+  named = inactive = false;
+  for (const auto& o : w.objects()) {
+    if (o->destroyed() || o->name() != name) continue;
+    named = true;
+    T* control = o->get_component<T>();
+    if (!control) continue;
+    if (o->active_in_hierarchy()) return control;
+    inactive = true;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* usable_control(World& w, std::string_view command, std::string_view name,
+                  std::string_view kind) {
+  bool named = false, inactive = false;
+  T* control = find_control<T>(w, name, named, inactive);
+  std::string quoted = "\"" + std::string(name) + "\"";
+  if (!control) {
+    std::string why = inactive ? "is inactive"
+                      : named  ? "has no " + std::string(kind)
+                               : "does not exist";
+    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted + " " + why);
+    return nullptr;
+  }
+  if (!control->enabled() || !control->interactable) {
+    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted +
+                         " is not interactable");
+    return nullptr;
+  }
+  const Canvas* c = canvas_of(control->object());
+  if (!c || !c->visible()) {
+    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted +
+                         " is not on a drawing canvas");
+    return nullptr;
+  }
+  return control;
+}
+
+}  // namespace
+
+bool UiSystem::click(std::string_view object_name) {
+  Button* button = usable_control<Button>(world(), "click", object_name, "button");
+  if (!button) return false;
+  Ref<Button> live = button;
+  SceneObject& o = button->object();
+  const UiRect* r = o.get_component<UiRect>();
+  Vec2 at = r ? r->screen_rect().center() : Vec2{};
+  PointerEvent e{.pointer_id = -1, .position = at, .press_position = at, .pressed_object = &o};
+  Ref<SceneObject> target = o;
+  notify(o, PointerHook::down, e);
+  if (target) notify(*target, PointerHook::up, e);
+  if (live) live->click();
+  return true;
+}
+
+bool UiSystem::set_slider(std::string_view object_name, float value) {
+  if (!std::isfinite(value)) {
+    log::error("ui", "slider: value for \"" + std::string(object_name) + "\" is not a number");
+    return false;
+  }
+  Slider* slider = usable_control<Slider>(world(), "slider", object_name, "slider");
+  if (!slider) return false;
+  slider->set_value(value);
+  return true;
+}
+
+UiSystem& ui() { return world().ensure_service<UiSystem>(); }
+
+}  // namespace pa

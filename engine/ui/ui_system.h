@@ -1,0 +1,81 @@
+// The UI service: hit tests touches against the canvases right after input sampling (pointer
+// notifications, button clicks, slider drags), lists what to draw, and offers the headless
+// click and slider commands, so the front end and the headless driver share one path.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/service.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
+
+namespace pa {
+
+/// One graphic to draw, in draw order (later on top).
+struct UiDrawItem {
+  const UiGraphic* graphic;  ///< an Image or a Text
+  const Canvas* canvas;
+  Rect rect;    ///< screen pixels
+  Color color;  ///< the graphic's colour with its button's state tint applied
+  float scale;  ///< screen pixels per canvas unit (for font sizes, radii, borders)
+};
+
+class UiSystem : public Service {
+ public:
+  /// Every visible graphic of every drawing canvas: canvases by sort order, then each
+  /// canvas's objects depth first in child order. Valid until the next call.
+  const std::vector<UiDrawItem>& draw_list();
+
+  /// Whether a screen point is over a raycast target of a drawing canvas.
+  bool is_over_ui(Vec2 screen_px);
+  /// The top-most raycast target under a screen point, or null.
+  UiGraphic* hit_test(Vec2 screen_px);
+
+  /// Presses the active, interactable button of that name on a drawing canvas (pointer down
+  /// and up on its object, then the click). Anything else is a logged error and false, as a
+  /// player could not press it.
+  bool click(std::string_view object_name);
+  /// Moves the active, interactable slider of that name to `value` (clamped into its range);
+  /// its bindings are called when the value changes. Anything else is a logged error and false.
+  bool set_slider(std::string_view object_name, float value);
+
+  /// Processes the sampled touches: down, up and enter notifications, clicks, slider drags.
+  void on_input() override;
+  /// Forgets pointers pressed on objects of the old scene.
+  void on_scene_unload() override { pointers_.clear(); }
+
+  void add(Canvas* c) { canvases_.push_back(c); }
+  void remove(Canvas* c);
+
+ private:
+  struct PointerState {
+    Vec2 press_position;
+    Ref<SceneObject> pressed;  ///< the handler object the pointer went down on
+    Ref<SceneObject> over;     ///< the handler object it is over now
+    Ref<Button> button;        ///< the button it pressed
+    Ref<Slider> slider;        ///< the slider it drags
+  };
+  void pointer_began(int id, Vec2 position, Vec2 delta);
+  void pointer_moved(int id, Vec2 position, Vec2 delta);
+  void pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled);
+  static PointerEvent event_for(int id, const PointerState& state, Vec2 position, Vec2 delta);
+  SceneObject* handler_under(Vec2 screen_px);
+  void collect(const SceneObject& object, const Canvas& canvas);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<UiDrawItem> draw_list_;
+  std::unordered_map<int, PointerState> pointers_;
+};
+
+/// The world's UI service (added on first use).
+UiSystem& ui();
+
+}  // namespace pa
