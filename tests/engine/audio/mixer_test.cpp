@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "audio_fixture.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/synth.h"
+#include "engine/core/log.h"
+
+namespace pa::test {
+namespace {
+
+TEST_F(AudioTest, MasterVolumeZeroSilencesTheMix) {
+  SoundSource& s = source(constant_clip("ride", 1.0f, 0.5f), true);
+  s.play();
+  frames(1);
+  EXPECT_NEAR(peak(), 0.5f, 1e-6f);
+  set_master_volume(0);
+  frames(2);
+  EXPECT_EQ(peak(), 0.0f);
+  EXPECT_TRUE(s.is_playing()) << "master volume silences, it does not stop";
+  set_master_volume(0.5f);
+  frames(2);
+  EXPECT_NEAR(peak(), 0.25f, 1e-6f);
+}
+
+TEST(MasterVolume, ClampedAndKeptAcrossWorlds) {
+  LogCapture log;
+  for (auto [set, read] : {std::pair{2.0f, 1.0f}, {-1.0f, 0.0f}, {0.3f, 0.3f}}) {
+    set_master_volume(set);
+    EXPECT_EQ(master_volume(), read);
+  }
+  set_master_volume(std::nanf(""));
+  EXPECT_EQ(master_volume(), 0.3f);
+  EXPECT_EQ(log.count(LogLevel::warning, "master volume"), 1);
+  {
+    auto first = std::make_unique<World>();
+    first.reset();
+    World second;
+    EXPECT_EQ(master_volume(), 0.3f);
+  }
+  set_master_volume(1);
+}
+
+class MixerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { set_master_volume(1); }
+  std::vector<float> mix(int frames) {
+    std::vector<float> out(2 * frames);
+    mixer.mix(out.data(), frames);
+    return out;
+  }
+  Mixer mixer;
+  uint32_t owner = mixer.add_owner();
+};
+
+// Gain moves glide over a short ramp instead of jumping, so a volume change does not click.
+TEST_F(MixerTest, GainChangesGlide) {
+  mixer.start(constant_clip("hum", 1.0f, 1.0f), owner, true);
+  mix(1024);
+  set_master_volume(0);
+  std::vector<float> out = mix(1024);
+  EXPECT_GT(out[0], 0.99f);
+  EXPECT_NEAR(out[2 * (Mixer::kRampFrames / 2)], 0.5f, 0.01f);
+  EXPECT_EQ(out[2 * Mixer::kRampFrames], 0.0f);
+
+  set_master_volume(1);
+  mix(1024);
+  mixer.set_owner_params(owner, {.gain_left = 0, .gain_right = 1, .rate = 1});
+  out = mix(1024);
+  EXPECT_GT(out[0], 0.99f);
+  EXPECT_EQ(out[2 * Mixer::kRampFrames], 0.0f);
+  EXPECT_EQ(out[2 * Mixer::kRampFrames + 1], 1.0f);
+}
+
+TEST_F(MixerTest, SumIsLimitedToFullScaleAndMetered) {
+  for (int i = 0; i < 4; ++i) mixer.start(constant_clip("loud", 1.0f, 0.5f), owner, true);
+  std::vector<float> out = mix(512);
+  EXPECT_EQ(out[0], 1.0f);
+  EXPECT_EQ(mixer.meter().peak, 1.0f);
+
+  Mixer quiet;
+  uint32_t o = quiet.add_owner();
+  quiet.start(synth::clip("tone", synth::Tone{.frequency = 441,
+                                              .duration = 1,
+                                              .volume = 0.5f,
+                                              .envelope = {.attack = 0, .release = 0}}),
+              o, true);
+  std::vector<float> buf(2 * 4410);
+  quiet.mix(buf.data(), 4410);
+  EXPECT_NEAR(quiet.meter().peak, 0.5f, 1e-3f);
+  EXPECT_NEAR(quiet.meter().rms, 0.5f / std::sqrt(2.0f), 1e-3f);
+}
+
+TEST_F(MixerTest, FullPoolRefusesWithOneLogLineUntilAVoiceFrees) {
+  ClipPtr clip = constant_clip("blip", 1.0f, 0.01f);
+  VoiceId first;
+  for (int i = 0; i < Mixer::kMaxVoices; ++i) {
+    VoiceId v = mixer.start(clip, owner, false);
+    ASSERT_TRUE(v);
+    if (i == 0) first = v;
+  }
+  LogCapture log;
+  EXPECT_FALSE(mixer.start(clip, owner, false));
+  EXPECT_FALSE(mixer.start(clip, owner, false));
+  EXPECT_EQ(log.count(LogLevel::warning, "voices busy"), 1);
+  mixer.stop(first);
+  EXPECT_FALSE(mixer.alive(first));
+  VoiceId again = mixer.start(clip, owner, false);
+  EXPECT_TRUE(again);
+  EXPECT_NE(again, first) << "a reused slot is a new voice";
+}
+
+TEST_F(MixerTest, RemovedOwnerStopsItsVoicesAndItsIdIsReused) {
+  uint32_t other = mixer.add_owner();
+  VoiceId v = mixer.start(constant_clip("a", 1.0f, 0.5f), other, true);
+  mixer.remove_owner(other);
+  EXPECT_FALSE(mixer.alive(v));
+  EXPECT_FALSE(mixer.start(constant_clip("a", 1.0f, 0.5f), other, true)) << "owner is gone";
+  EXPECT_EQ(mixer.add_owner(), other);
+}
+
+TEST_F(MixerTest, EmptyClipEndsAtOnce) {
+  VoiceId v = mixer.start(make_clip("empty", {}), owner, true);
+  mix(16);
+  EXPECT_FALSE(mixer.alive(v));
+}
+
+// The headless case: frames go on, nothing reads, the queue stays bounded.
+TEST_F(AudioTest, UnreadOutputStaysBounded) {
+  source(constant_clip("ride", 1.0f, 0.5f), true).play();
+  frames(120);
+  EXPECT_LE(audio_output().queued_frames(), AudioOutput::kCapacityFrames);
+  EXPECT_GT(audio_output().queued_frames(), 0);
+}
+
+}  // namespace
+}  // namespace pa::test
