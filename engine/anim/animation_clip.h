@@ -37,19 +37,19 @@ enum class Channel {
 };
 
 struct Keyframe {
-  float time = 0;  ///< seconds from the clip's start
-  Vec3 vector;     ///< position, Euler degrees or scale
-  Quat rotation;   ///< quaternion keys only
+  float time = 0;   ///< seconds from the clip's start
+  Vec3 vector{};    ///< position, Euler degrees or scale
+  Quat rotation{};  ///< quaternion keys only
   KeyShape shape = KeyShape::linear;
 };
 
 /// The keys of one channel of one target object.
 struct Track {
   /// Child path from the player's object, names joined by '/'; "" is the object itself.
-  std::string path;
+  std::string path{};
   Channel channel = Channel::position;
   /// Sorted by time; a key at an existing time replaces it.
-  std::vector<Keyframe> keys;
+  std::vector<Keyframe> keys{};
 
   /// The channel's value at `time`; before the first key the first, after the last the last.
   Vec3 sample_vector(float time) const;
@@ -97,6 +97,6 @@ class AnimationClip {
 };
 
 /// Clips are immutable once built and shared between players.
-using ClipPtr = std::shared_ptr<const AnimationClip>;
+using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
 }  // namespace pa

@@ -17,7 +17,7 @@ namespace pa {
 
 /// One clip's playback state on one player.
 struct AnimationState {
-  ClipPtr clip;
+  AnimationClipPtr clip{};
   /// Seconds into the clip (unwrapped for loops: a looping clip's time keeps growing).
   float time = 0;
   /// Playback rate; negative plays backwards.
@@ -27,7 +27,7 @@ struct AnimationState {
   /// Playing (being advanced and sampled).
   bool enabled = false;
   /// Overrides the clip's own wrap mode when set.
-  std::optional<WrapMode> wrap_override;
+  std::optional<WrapMode> wrap_override{};
 
   const std::string& name() const { return clip->name(); }
   WrapMode wrap_mode() const { return wrap_override.value_or(clip->wrap_mode()); }
@@ -40,9 +40,12 @@ class AnimationPlayer : public Component {
   /// Default cross-fade time in seconds.
   static constexpr float kCrossFade = 0.3f;
 
+  AnimationPlayer();
+  ~AnimationPlayer() override;
+
   /// Adds a clip under its own name; a clip of the same name is replaced (and stopped). The
   /// first clip added becomes the default clip unless one is set. A null clip is logged.
-  void add_clip(ClipPtr clip);
+  void add_clip(AnimationClipPtr clip);
   /// The clip played when the player becomes active, if `play_automatically`.
   void set_default_clip(std::string_view name);
   const std::string& default_clip() const { return default_clip_; }
@@ -100,7 +103,9 @@ class AnimationPlayer : public Component {
   };
   struct Binding {
     std::vector<Ref<SceneObject>> targets;  // one per track of the clip
+    bool warned = false;                    // a missing child is reported once per clip
   };
+  struct Accumulator;
 
   AnimationState* find(std::string_view name);
   const AnimationState* find(std::string_view name) const;
@@ -120,6 +125,7 @@ class AnimationPlayer : public Component {
   std::deque<std::string> queue_;
   std::string default_clip_;
   bool autoplay_pending_ = false;
+  std::vector<Accumulator> scratch_;  // reused by write_pose
 };
 
 }  // namespace pa

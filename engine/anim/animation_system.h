@@ -1,6 +1,7 @@
 // The animation service: advances every active animation player once a frame on game time.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/scene/service.h"
@@ -21,7 +22,6 @@ class AnimationSystem : public Service {
 
  private:
   std::vector<AnimationPlayer*> players_;
-  std::vector<AnimationPlayer*> walk_;
 };
 
 }  // namespace pa

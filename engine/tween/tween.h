@@ -29,43 +29,43 @@ struct ShakeArgs {
   float time = 1;                      ///< seconds per pass
   float delay = 0;                     ///< seconds before the shake starts
   LoopType looptype = LoopType::none;  ///< loop and pingpong repeat passes until stopped
-  std::string oncomplete;              ///< operation called on the object's scripts at the end
+  std::string oncomplete{};            ///< operation called on the object's scripts at the end
 };
 
 /// A colour going from `from` to `to`; each frame `onupdate` is called on the object's scripts
 /// with the eased colour (through a named message).
 struct ValueArgs {
-  Color from;
-  Color to;
+  Color from{};
+  Color to{};
   float time = 1;   ///< seconds
   float delay = 0;  ///< seconds before the first update
   EaseType easetype = EaseType::linear;
   LoopType looptype = LoopType::none;
-  std::string onupdate;    ///< operation taking a Color
-  std::string oncomplete;  ///< operation taking nothing, called after the last update
+  std::string onupdate{};    ///< operation taking a Color
+  std::string oncomplete{};  ///< operation taking nothing, called after the last update
 };
 
 /// Moves to `position` (move_to) or by `position` (move_by), starting after the delay.
 struct MoveArgs {
-  Vec3 position;
+  Vec3 position{};
   float time = 1;
   float delay = 0;
   EaseType easetype = EaseType::linear;
   LoopType looptype = LoopType::none;
   bool islocal = false;  ///< local position (true) or world position (false)
-  std::string oncomplete;
+  std::string oncomplete{};
 };
 
 /// Turns to Euler angles (rotate_to, each axis the shorter way) or by Euler angles (rotate_by,
 /// any amount, e.g. 720 for two turns).
 struct RotateArgs {
-  Vec3 rotation;  ///< degrees
+  Vec3 rotation{};  ///< degrees
   float time = 1;
   float delay = 0;
   EaseType easetype = EaseType::linear;
   LoopType looptype = LoopType::none;
   bool islocal = false;
-  std::string oncomplete;
+  std::string oncomplete{};
 };
 
 /// Scales the local scale to `scale`.
@@ -75,19 +75,19 @@ struct ScaleArgs {
   float delay = 0;
   EaseType easetype = EaseType::linear;
   LoopType looptype = LoopType::none;
-  std::string oncomplete;
+  std::string oncomplete{};
 };
 
 /// Fades the colour of the object's sprite and mesh renderers (and its descendants' when
 /// `includechildren`) to `color`.
 struct ColorArgs {
-  Color color;
+  Color color{};
   float time = 1;
   float delay = 0;
   EaseType easetype = EaseType::linear;
   LoopType looptype = LoopType::none;
   bool includechildren = true;
-  std::string oncomplete;
+  std::string oncomplete{};
 };
 
 namespace tween {

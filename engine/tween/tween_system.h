@@ -19,7 +19,7 @@ class SceneObject;
 struct Tween {
   enum class Kind { shake, value, move, rotate, scale, color };
   Kind kind = Kind::value;
-  Ref<SceneObject> object;
+  Ref<SceneObject> object{};
   float time = 1;
   float delay = 0;
   EaseType easetype = EaseType::linear;
@@ -28,17 +28,17 @@ struct Tween {
   /// The end value is relative to the start (move_by, rotate_by).
   bool relative = false;
   bool includechildren = true;
-  Vec3 amount;     ///< shake size, or the move / rotate / scale target or offset
-  Color from, to;  ///< value and colour tweens (`from` of a colour tween is taken at start)
-  std::string onupdate, oncomplete;
+  Vec3 amount{};       ///< shake size, or the move / rotate / scale target or offset
+  Color from{}, to{};  ///< value and colour tweens (`from` of a colour tween is taken at start)
+  std::string onupdate{}, oncomplete{};
 
   // Running state.
   bool started = false;
   float elapsed = 0;    ///< seconds since the start, after the delay
   bool forward = true;  ///< pingpong direction
-  Vec3 start_vector;    ///< position, Euler angles or scale at the start
-  Vec3 end_vector;
-  std::vector<Color> start_colors;  ///< one per tinted renderer, in renderer order
+  Vec3 start_vector{};  ///< position, Euler angles or scale at the start
+  Vec3 end_vector{};
+  std::vector<Color> start_colors{};  ///< one per tinted renderer, in renderer order
 };
 
 /// Advances tweens with the scaled frame time: a time scale of 0 holds every tween.
