@@ -1,0 +1,61 @@
+// The frame order of hooks, pinned across two frames.
+#include <gtest/gtest.h>
+
+#include "recorder.h"
+
+namespace pa {
+namespace {
+
+using testing::Recorder;
+
+// One step per frame: the frame time equals the step time.
+constexpr float kFrame = GameTime::kStep;
+
+TEST(HookOrder, AcrossTwoFramesWithAnActivationAndASelfDestroy) {
+  World world;
+  std::vector<std::string> log;
+  SceneObject& a = world.create_object("A");
+  SceneObject& b = world.create_object("B");
+  b.set_active(false);
+  SceneObject& c = world.create_object("C");
+  auto& ra = a.add_component<Recorder>(log, "A");
+  b.add_component<Recorder>(log, "B");
+  auto& rc = c.add_component<Recorder>(log, "C");
+  ra.on_next_frame = [&](Recorder&) { b.set_active(true); };
+  rc.on_next_frame = [&](Recorder& self) { world.destroy(self.object()); };
+
+  world.frame(kFrame);
+  world.frame(kFrame);
+
+  const std::vector<std::string> expected = {
+      // Added outside a frame: created and enabled at once; B waits for its object.
+      "A.on_create", "A.on_enable", "C.on_create", "C.on_enable",
+      // Frame 1.
+      "A.before_first_frame", "C.before_first_frame", "A.every_step", "C.every_step",
+      "A.every_frame", "B.on_create", "B.on_enable",  // activated inside A's hook
+      "C.every_frame", "A.after_every_frame",
+      "C.after_every_frame",           // B has not had its first frame yet
+      "C.on_disable", "C.on_destroy",  // the destroy is deferred to the end of the frame
+      // Frame 2.
+      "B.before_first_frame", "A.every_step", "B.every_step", "A.every_frame", "B.every_frame",
+      "A.after_every_frame", "B.after_every_frame"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST(HookOrder, BuildDefersActivationUntilTheOutermostBuildEnds) {
+  World world;
+  std::vector<std::string> log;
+  world.begin_build();
+  SceneObject& parent = world.create_object("P");
+  parent.add_component<Recorder>(log, "P");
+  world.begin_build();
+  world.create_object("Q", &parent.placement()).add_component<Recorder>(log, "Q");
+  world.end_build();
+  EXPECT_TRUE(log.empty());
+  world.end_build();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"P.on_create", "P.on_enable", "Q.on_create", "Q.on_enable"}));
+}
+
+}  // namespace
+}  // namespace pa
