@@ -1,0 +1,19 @@
+// A 3D text showing the stored "coin" value as "coin=" and the number.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/script.h"
+
+namespace pa {
+
+class Coin : public Script {
+ public:
+  void before_first_frame() override;
+  void every_step() override;
+
+ private:
+  int shown = -1;  ///< the value in the text now, so the text is rebuilt only when it changes
+};
+
+}  // namespace pa

@@ -1,0 +1,294 @@
+// The ride: start of the scene, the intro camera roll, forward motion, swipes, tilt steering,
+// score and best score, volume and lean recovery.
+#include "game/runner/hero/Playercntl.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/animation_player.h"
+#include "engine/audio/master_volume.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/interpolate.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/inspector_ref.h"
+#include "engine/scene/static_state.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/slider.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/clip_names.h"
+#include "game/runner/hero/Rotatetire.h"
+#include "game/runner/object_helpers.h"
+#include "game/runner/world/Levelman.h"
+
+namespace pa {
+
+int Playercntl::coin = 0;
+int Playercntl::score = 0;
+bool Playercntl::death = true;
+bool Playercntl::playag = false;
+bool Playercntl::saveme = false;
+bool Playercntl::playerattacking = false;
+
+namespace {
+const static_state::StaticReset reset{[] {
+  Playercntl::coin = 0;
+  Playercntl::score = 0;
+  Playercntl::death = true;
+  Playercntl::playag = false;
+  Playercntl::saveme = false;
+  Playercntl::playerattacking = false;
+}};
+constexpr std::string_view kLog = "Playercntl";
+}  // namespace
+
+const OperationList& Playercntl::operations() const {
+  static const OperationList table = {
+      op("Rollcamcon", &Playercntl::Rollcamcon),
+      op("LetsPlay", &Playercntl::LetsPlay),
+      op("Moveright", &Playercntl::Moveright),
+      op("Moveleft", &Playercntl::Moveleft),
+      op("Jump", &Playercntl::Jump),
+      op("Crouch", &Playercntl::Crouch),
+      op("PlayAgain", &Playercntl::PlayAgain),
+      op(msg::EnginesoundOn, &Playercntl::EnginesoundOn),
+      op(msg::EnginesoundOff, &Playercntl::EnginesoundOff),
+      op("Sra", &Playercntl::Sra),
+      op("Sla", &Playercntl::Sla),
+      op(call::PlayIdle, &Playercntl::PlayIdle),
+      op("Powera1", &Playercntl::Powera1),
+      op("Powera2", &Playercntl::Powera2),
+      op("Appypower1", &Playercntl::Appypower1),
+      op("Appypower2", &Playercntl::Appypower2),
+      op(call::PowerDeactive, &Playercntl::PowerDeactive),
+      op(msg::Hitbyenemy, &Playercntl::Hitbyenemy),
+      op(msg::Ondie, &Playercntl::Ondie),
+      op(msg::OnCollect, &Playercntl::OnCollect),
+      op(msg::OnArmour, &Playercntl::OnArmour),
+      op("OnHeal", &Playercntl::OnHeal),
+      op(msg::OnShield, &Playercntl::OnShield),
+      op(call::Shieldoff, &Playercntl::Shieldoff),
+      op(msg::OnFlyUP, &Playercntl::OnFlyUP),
+      op(msg::OnLifesaver, &Playercntl::OnLifesaver),
+      op(msg::KillEnemy, &Playercntl::KillEnemy),
+      op(msg::OnGift, &Playercntl::OnGift),
+      op(msg::Enemyattack, &Playercntl::Enemyattack),
+      op(call::Gaover, &Playercntl::Gaover),
+      op("SavemePlay", &Playercntl::SavemePlay),
+      op("BridgeMiss", &Playercntl::BridgeMiss),
+      op(call::Restartg, &Playercntl::Restartg),
+  };
+  return table;
+}
+
+void Playercntl::inspect(Inspector& in) const {
+  in.field("speed", speed);
+  in.field("movespeed", movespeed);
+  in.field("moveboundary", moveboundary);
+  in.field("phealth", phealth);
+  in.field("startPos", startPos);
+  in.field("cpos", cpos);
+  in.field("direction", direction);
+  in.field("canmove", canmove);
+  in.field("canroll", canroll);
+  in.field("notmoving", notmoving);
+  in.field("adman", adman);
+  in.field("coin", coin);
+  in.field("score", score);
+  in.field("death", death);
+  in.field("playag", playag);
+  in.field("saveme", saveme);
+  in.field("playerattacking", playerattacking);
+}
+
+void Playercntl::ShowHealth() {
+  if (pbars) pbars->set_value_without_notify(phealth);
+}
+
+void Playercntl::ShowScore() {
+  if (scoreuitext) scoreuitext->text = std::to_string(score);
+}
+
+void Playercntl::PlayOnce(const Sound& clip) {
+  auto* source = object().get_component<SoundSource>();
+  if (source && clip) source->play_one_shot(clip);
+}
+
+void Playercntl::before_first_frame() {
+  world().app().set_screen_sleep(false);
+  if (auto* anim = AnimOf(varnak)) {
+    anim->set_speed(clip::varnakidle1, 3);
+    anim->play(clip::varnakidle1);
+  }
+  ShowHealth();
+  ShowScore();
+  Rotatetire::runbike = false;
+  adman = world().find(name::Admobman);
+  if (playag) {
+    Rollcamcon();
+    playag = false;
+  }
+  if (saveme) LetsPlay();
+  SeedPreferences();
+}
+
+void Playercntl::SeedPreferences() {
+  PreferenceStore& p = prefs();
+  auto seed_int = [&p](std::string_view k, int v) {
+    if (!p.has_key(k)) p.set_int(k, v);
+  };
+  seed_int(key::hiscore, score);
+  seed_int(key::totalcoin, coin);
+  seed_int(key::totallifesaver, seed::totallifesaver);
+  seed_int(key::shieldtime, seed::shieldtime);
+  seed_int(key::healvalue, seed::healvalue);
+  seed_int(key::armourkey, seed::armourkey);
+  seed_int(key::power1, seed::power1);
+  seed_int(key::power2, seed::power2);
+  if (!p.has_key(key::soundvol)) p.set_float(key::soundvol, seed::soundvol);
+}
+
+void Playercntl::Rollcamcon() {
+  SetShown(menuui, false);
+  canroll = true;
+}
+
+void Playercntl::LetsPlay() {
+  SetShown(rollcam, false);
+  SetShown(mcam, true);
+  placement().set_position({0, 0, 0});
+  SetShown(varnak, true);
+  if (auto* anim = AnimOf(varnak)) anim->play(clip::varnakidle1);
+  if (auto* anim = AnimOf(horse)) anim->play(clip::horse_galloping);
+  death = false;
+  if (saveme) {
+    SetShown(menuui, false);
+  } else {
+    Levelman::enemyrate = 0;
+    Levelman::enemybikerate = 8;
+    score = 0;
+    coin = 0;
+  }
+  speed = kRideSpeed;
+  Rotatetire::runbike = true;
+  if (enginesoundsource) enginesoundsource->play();
+  SetShown(gameui, true);
+  saveme = false;
+}
+
+void Playercntl::every_frame() {
+  if (death) return;
+  World& w = world();
+  placement().translate({0, 0, speed * w.time().delta_time()});
+  if (w.time().time_scale() == 1.0f) ReadTouches();
+  float tilt = w.input().acceleration().x;
+  if (tilt > kTilt) {
+    Moveright();
+    notmoving = false;
+  } else if (tilt < -kTilt) {
+    Moveleft();
+    notmoving = false;
+  } else {
+    notmoving = true;
+  }
+}
+
+void Playercntl::ReadTouches() {
+  for (const Touch& touch : world().input().touches()) {
+    if (touch.phase == TouchPhase::began) {
+      startPos = touch.position;
+      log::info(kLog, "touch start");
+    }
+    if (touch.phase == TouchPhase::moved) {
+      cpos = touch.position;
+      direction = cpos - startPos;
+      canmove = true;
+      log::info(kLog, "touch moved");
+    }
+    if (touch.phase == TouchPhase::ended && canmove && direction.length() > kSwipeMin) {
+      log::info(kLog, "touch ended");
+      canmove = false;
+      if (std::fabs(direction.x) > std::fabs(direction.y)) {
+        if (cpos.x > startPos.x) {
+          Sra();
+        } else if (cpos.x < startPos.x) {
+          Sla();
+        }
+      }
+    }
+  }
+}
+
+void Playercntl::Moveright() {
+  float dt = world().time().delta_time();
+  if (placement().position().x < moveboundary) placement().translate({movespeed * dt, 0, 0});
+  if (!dirtbike) return;
+  float roll = dirtbike->placement().euler_angles().z;
+  if (roll > 350 || roll < 10) dirtbike->placement().rotate({0, 0, -kLeanStep});
+}
+
+void Playercntl::Moveleft() {
+  float dt = world().time().delta_time();
+  if (placement().position().x > -moveboundary) placement().translate({-movespeed * dt, 0, 0});
+  if (!dirtbike) return;
+  float roll = dirtbike->placement().euler_angles().z;
+  if (roll > 350 || roll < 10) dirtbike->placement().rotate({0, 0, kLeanStep});
+}
+
+void Playercntl::every_step() {
+  float dt = world().time().delta_time();
+  if (!death) {
+    score += static_cast<int>(round_half_even(dt * 100));
+    ShowScore();
+  }
+  if (canroll) RollStep(dt);
+  PreferenceStore& p = prefs();
+  if (p.get_int(key::hiscore) < score) p.set_int(key::hiscore, score);
+  set_master_volume(p.get_float(key::soundvol));
+  if (notmoving && dirtbike) {
+    Placement& bike = dirtbike->placement();
+    bike.set_rotation(nlerp(bike.rotation(), placement().rotation(), std::fmin(dt * 3.3f, 1.0f)));
+  }
+}
+
+void Playercntl::RollStep(float dt) {
+  if (!rollcamobj) return;
+  Placement& cam = rollcamobj->placement();
+  cam.translate({0, 0.5f * dt, -5 * dt});
+  if (cam.position().z < kRollEnd) {
+    canroll = false;
+    LetsPlay();
+  }
+}
+
+void Playercntl::Jump() {
+  if (auto* anim = AnimOf(varnak); anim && anim->is_playing(clip::horse_jump)) return;
+  if (auto* anim = AnimOf(horse)) {
+    anim->play(clip::horse_jump);
+    anim->queue(clip::horse_galloping);
+  }
+  if (auto* anim = AnimOf(colbody)) anim->play(clip::bodycolanim);
+}
+
+void Playercntl::Crouch() {
+  if (auto* anim = AnimOf(horseneck)) anim->play(clip::neck_rotate);
+  if (auto* anim = AnimOf(horse)) anim->queue(clip::horse_galloping);
+  if (auto* anim = AnimOf(colneck)) anim->play(clip::nechcolanim);
+}
+
+void Playercntl::PlayAgain() { playag = true; }
+
+void Playercntl::EnginesoundOn() {
+  if (!enginesoundsource) return;
+  enginesoundsource->set_enabled(true);
+  enginesoundsource->play();
+}
+
+void Playercntl::EnginesoundOff() {
+  if (!enginesoundsource) return;
+  enginesoundsource->set_enabled(false);
+  enginesoundsource->stop();
+}
+
+}  // namespace pa

@@ -1,0 +1,135 @@
+// The runner hero's controller, on the hero root "Playermain": the ride from the home menu
+// through the intro camera roll, forward motion, tilt steering, swipe attacks and power
+// attacks, score and best score, damage, pickups, death and the continue offer. The ride's
+// state lives in statics, so it carries across reloads of the runner scene.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/script.h"
+
+namespace pa {
+
+class Slider;
+class Text;
+class SoundSource;
+class AnimationPlayer;
+
+class Playercntl : public Script {
+ public:
+  using Sound = std::shared_ptr<const SoundClip>;
+
+  // Scene settings.
+  float speed = 0;             ///< forward speed, units per second (a ride sets 25)
+  float movespeed = 0;         ///< steering speed, units per second
+  float moveboundary = 0;      ///< steering stops at world x of ±this
+  Ref<SceneObject> varnak;     ///< character model: "varnakidle1", "varnakcrouch"
+  Ref<SceneObject> horse;      ///< "horse_galloping", "horse_jump", "horse_death"
+  Ref<SceneObject> horseneck;  ///< "neck rotate"
+  Ref<Slider> pbars;           ///< health bar; full = 1
+  Ref<Text> scoreuitext;       ///< the score as a bare integer
+  Ref<SceneObject> dustpart;
+  Sound bladesound, hitsound, diesound, enemydiesound, coinsound, power1sound, power2sound,
+      itemsound, enemyattack, santaho;
+  Ref<SoundSource> enginesoundsource;  ///< the looping ride sound
+  Ref<SceneObject> weapon;             ///< its box collider is an attack's hit volume
+  Ref<SceneObject> power1, power2;     ///< the power-attack effects
+  Ref<SceneObject> menuui, gameui, goverui;
+  Ref<SceneObject> rollcamobj, rollcam, mcam;
+  Ref<SceneObject> shield;
+  Ref<SceneObject> coinshortui, savemebut, savemetimer, nextbut;
+  Ref<SceneObject> colneck, colbody;  ///< "nechcolanim", "bodycolanim"
+  Ref<SceneObject> dirtbike;          ///< the mount; leans; "bike _wheele"
+  Ref<SceneObject> rovane;            ///< the rider with the fighting clips
+  Ref<SceneObject> bikeragdoll;       ///< the wreck shown on death
+
+  // Ride state across scene loads, process-wide.
+  static int coin;
+  static int score;
+  static bool death;
+  static bool playag;
+  static bool saveme;
+  static bool playerattacking;
+
+  static constexpr float kRideSpeed = 25;
+  static constexpr float kSwipeMin = 10;
+  static constexpr float kTilt = 0.1f;
+  static constexpr float kLeanStep = 0.2f;
+  static constexpr float kRollEnd = -9;
+  static constexpr float kHitBase = 1.31f;
+  static constexpr float kArmourPerPoint = 0.005f;
+
+  const OperationList& operations() const override;
+  void inspect(Inspector& in) const override;
+  void before_first_frame() override;
+  void every_frame() override;
+  void every_step() override;
+
+  // The ride.
+  void Rollcamcon();
+  void LetsPlay();
+  void Moveright();
+  void Moveleft();
+  void Jump();
+  void Crouch();
+  void PlayAgain();
+  void EnginesoundOn();
+  void EnginesoundOff();
+
+  // Attacks and powers.
+  void Sra();
+  void Sla();
+  void PlayIdle();
+  void Powera1();
+  void Powera2();
+  void Appypower1();
+  void Appypower2();
+  void PowerDeactive();
+
+  // Hits, pickups, death and continue.
+  void Hitbyenemy(bool isleft);
+  void Ondie();
+  void OnCollect();
+  void OnArmour(float health);
+  void OnHeal(float health);
+  void OnShield();
+  void Shieldoff();
+  void OnFlyUP();
+  void OnLifesaver();
+  void KillEnemy(int point);
+  void OnGift(int point);
+  void Enemyattack();
+  void Gaover();
+  void SavemePlay();
+  void BridgeMiss();
+  void Restartg();
+
+  float health() const { return phealth; }
+
+ private:
+  void ReadTouches();
+  void RollStep(float dt);
+  /// Punch or kick to the right or the left.
+  void Attack(bool right);
+  /// A power attack from the stock under `key`; `spend` false skips the tests and the cost.
+  void Power(std::string_view key, const Sound& sound, const Ref<SceneObject>& effect, bool spend);
+  void PlayOnce(const Sound& clip);
+  void ShowHealth();
+  void ShowScore();
+  void SeedPreferences();
+
+  float phealth = 1;
+  Vec2 startPos;
+  Vec2 cpos;
+  Vec2 direction;
+  bool canmove = false;
+  bool canroll = false;
+  bool notmoving = false;
+  Ref<SceneObject> adman;
+};
+
+}  // namespace pa

@@ -1,0 +1,78 @@
+// The hero's swipe attacks and the two power attacks paid from their stored stocks.
+#include "engine/anim/animation_player.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/clip_names.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/object_helpers.h"
+
+namespace pa {
+
+namespace {
+constexpr float kHitVolumeSide = 2;
+}
+
+void Playercntl::Sra() { Attack(true); }
+
+void Playercntl::Sla() { Attack(false); }
+
+void Playercntl::Attack(bool right) {
+  playerattacking = true;
+  bool punch = random().range_int(1, 3) == 1;
+  AnimationPlayer* rider = AnimOf(rovane);
+  if (punch) {
+    if (rider) {
+      rider->play(clip::head_down);
+      rider->cross_fade(right ? clip::right_punch : clip::left_punch);
+    }
+  } else {
+    if (rider) rider->play(right ? clip::right_kick : clip::left_kick);
+    if (auto* bike = AnimOf(dirtbike)) bike->cross_fade(clip::bike_wheele);
+  }
+  if (rider) rider->queue(clip::bike_idle1);
+  // A crouching rider swings without a hit volume and schedules no end of the attack.
+  if (auto* anim = AnimOf(varnak); anim && anim->is_playing(clip::varnakcrouch)) return;
+  PlayOnce(bladesound);
+  if (weapon) {
+    if (auto* box = weapon->get_component<BoxCollider>()) box->set_enabled(true);
+    weapon->placement().set_local_position({right ? kHitVolumeSide : -kHitVolumeSide, 0, 0});
+  }
+  call_later(call::PlayIdle, 3 * (rider ? rider->clip_length(clip::left_kick) : 0.0f));
+}
+
+void Playercntl::PlayIdle() {
+  playerattacking = false;
+  if (death || !weapon) return;
+  if (auto* box = weapon->get_component<BoxCollider>()) box->set_enabled(false);
+}
+
+void Playercntl::Power(std::string_view key, const Sound& sound, const Ref<SceneObject>& effect,
+                       bool spend) {
+  if (spend) {
+    int stock = prefs().get_int(key);
+    if (death || stock <= 0) return;
+    prefs().set_int(key, stock - 1);
+  }
+  PlayOnce(sound);
+  SetShown(effect, true);
+  call_later(call::PowerDeactive, delay::PowerDeactive);
+}
+
+void Playercntl::Powera1() { Power(key::power1, power1sound, power1, true); }
+
+void Playercntl::Powera2() { Power(key::power2, power2sound, power2, true); }
+
+void Playercntl::Appypower1() { Power(key::power1, power1sound, power1, false); }
+
+void Playercntl::Appypower2() { Power(key::power2, power2sound, power2, false); }
+
+void Playercntl::PowerDeactive() {
+  SetShown(power1, false);
+  SetShown(power2, false);
+}
+
+}  // namespace pa
