@@ -168,13 +168,16 @@ void add_melody(const Melody& in, const Context& cx, std::vector<float>& out) {
   }
 }
 
+// Spaces and bars only group a pattern for reading.
+bool is_step(char c) { return c != ' ' && c != '|'; }
+
 void add_rhythm(const Rhythm& in, const Context& cx, std::vector<float>& out) {
   const int per_beat = std::max(1, in.steps_per_beat);
   const float step = beat_seconds(cx.check(in.bpm, 1, 1000, 120, "bpm")) / per_beat;
   float at = cx.check(in.start, 0, kMaxLength, 0, "start");
   uint32_t index = 0;
   for (char c : in.pattern) {
-    if (c == ' ' || c == '|') continue;
+    if (!is_step(c)) continue;
     float accent = c == 'X' ? 1.0f : c == 'x' ? 0.6f : 0.0f;
     if (accent == 0 && c != '.' && c != '-') {
       log::warning("audio", "synth \"" + cx.clip + "\" layer " + std::to_string(cx.layer) +
@@ -201,17 +204,25 @@ void add_rhythm(const Rhythm& in, const Context& cx, std::vector<float>& out) {
 
 // Musical layers end with their last beat (so loops keep time); a hit's tail may ring past it.
 float rhythm_length(const Rhythm& r) {
-  const auto steps = std::count_if(r.pattern.begin(), r.pattern.end(),
-                                   [](char c) { return c != ' ' && c != '|'; });
+  const auto steps = std::count_if(r.pattern.begin(), r.pattern.end(), is_step);
   return static_cast<float>(steps) * beat_seconds(r.bpm) / std::max(1, r.steps_per_beat);
 }
 
 float tail_end(const Layer& layer) {
-  float end = end_time(layer);
-  if (const auto* r = std::get_if<Rhythm>(&layer)) {
-    end += std::visit([](const auto& hit) { return hit.duration; }, r->hit);
+  const float end = end_time(layer);
+  const auto* r = std::get_if<Rhythm>(&layer);
+  if (!r) return end;
+  int step = 0, last_hit = -1;
+  for (char c : r->pattern) {
+    if (!is_step(c)) continue;
+    if (c == 'X' || c == 'x') last_hit = step;
+    ++step;
   }
-  return end;
+  if (last_hit < 0) return end;
+  const float hit_length = std::visit([](const auto& hit) { return hit.duration; }, r->hit);
+  const float at = std::max(0.0f, r->start) + static_cast<float>(last_hit) * beat_seconds(r->bpm) /
+                                                  std::max(1, r->steps_per_beat);
+  return std::max(end, at + hit_length);
 }
 
 }  // namespace

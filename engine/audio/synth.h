@@ -39,7 +39,7 @@ struct Tone {
   float volume = 0.5f;
   float duty = 0.5f;  ///< square wave only: the high part of each period
   float lowpass = 0;  ///< Hz; 0 leaves the tone unfiltered
-  Envelope envelope;
+  Envelope envelope{};
 };
 
 /// A noise burst: white, or filtered by a low-pass (sweepable) and a high-pass.
@@ -51,7 +51,7 @@ struct Noise {
   float end_lowpass = 0;  ///< Hz at the end (sweep); 0 keeps `lowpass`
   float highpass = 0;     ///< Hz; 0 = none
   uint32_t seed = 1;
-  Envelope envelope;
+  Envelope envelope{};
 };
 
 /// Marks a rest in a melody.
@@ -72,8 +72,8 @@ float note(std::string_view name);
 struct Melody {
   /// The instrument: wave, envelope, volume, duty, lowpass, and a sweep as a ratio of
   /// end_frequency / frequency; each note takes its own pitch, start and length.
-  Tone voice;
-  std::vector<Note> notes;
+  Tone voice{};
+  std::vector<Note> notes{};
   float bpm = 120;
   float gate = 0.9f;  ///< part of each note's length that sounds
   float start = 0;
@@ -82,8 +82,8 @@ struct Melody {
 /// A drum pattern: one character per step, 'X' a full hit, 'x' a soft one, '.' or '-' a rest;
 /// spaces and '|' only group the steps for reading.
 struct Rhythm {
-  std::variant<Tone, Noise> hit;
-  std::string pattern;
+  std::variant<Tone, Noise> hit{};
+  std::string pattern{};
   float bpm = 120;
   int steps_per_beat = 4;
   float start = 0;
@@ -93,7 +93,7 @@ using Layer = std::variant<Tone, Noise, Melody, Rhythm>;
 
 /// Layers summed into one clip.
 struct Mix {
-  std::vector<Layer> layers;
+  std::vector<Layer> layers{};
   float length = 0;   ///< seconds; 0 = until the last layer ends
   bool loop = false;  ///< sound past `length` wraps to the start, so the clip loops seamlessly
   float gain = 1;     ///< applied to the sum; a sum beyond full scale is scaled down to fit
