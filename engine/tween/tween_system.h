@@ -14,6 +14,7 @@
 namespace pa {
 
 class SceneObject;
+class Component;
 
 /// One tween: what it drives, its timing and its start and end values.
 struct Tween {
@@ -34,11 +35,13 @@ struct Tween {
 
   // Running state.
   bool started = false;
+  bool ended = false;   ///< stopped or replaced; dropped after the current walk
   float elapsed = 0;    ///< seconds since the start, after the delay
   bool forward = true;  ///< pingpong direction
   Vec3 start_vector{};  ///< position, Euler angles or scale at the start
   Vec3 end_vector{};
-  std::vector<Color> start_colors{};  ///< one per tinted renderer, in renderer order
+  std::vector<Ref<Component>> renderers{};  ///< colour tweens: the tinted renderers
+  std::vector<Color> start_colors{};        ///< one per tinted renderer, in renderer order
 };
 
 /// Advances tweens with the scaled frame time: a time scale of 0 holds every tween.
@@ -52,13 +55,15 @@ class TweenSystem : public Service {
   size_t size() const { return tweens_.size(); }
 
   void on_frame(float scaled_dt, float unscaled_dt) override;
+  void on_shutdown() override;
 
  private:
   /// Advances one tween; false when it has ended and should be dropped.
   bool advance(Tween& t, float dt);
   void begin(Tween& t);
   void apply(Tween& t, float eased);
-  void finish(Tween& t);
+  /// Ends the running tweens that `t` replaces (same object and kind).
+  void replace_conflicting(const Tween& t);
 
   std::vector<Tween> tweens_;
   std::vector<Tween> added_;  // tweens added while the list is walked
