@@ -1,0 +1,29 @@
+#include "game/shell/Hubnav.h"
+
+#include "engine/scene/world.h"
+#include "game/common/app_scenes.h"
+#include "game/common/vocabulary.h"
+
+namespace pa {
+namespace {
+
+void open_scene(std::string_view name) {
+  // A game left from a paused state must not start frozen.
+  world().time().set_time_scale(1);
+  world().load_scene(name);
+}
+
+}  // namespace
+
+const OperationList& Hubnav::operations() const {
+  static const OperationList table = {op("Playrunner", &Hubnav::Playrunner),
+                                      op("Playbubbles", &Hubnav::Playbubbles),
+                                      op("Backtohub", &Hubnav::Backtohub)};
+  return table;
+}
+
+void Hubnav::Playrunner() { open_scene(scene::varnak1); }
+void Hubnav::Playbubbles() { open_scene(scene::bubbles); }
+void Hubnav::Backtohub() { open_scene(scene::hub); }
+
+}  // namespace pa

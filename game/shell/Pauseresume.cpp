@@ -1,0 +1,47 @@
+#include "game/shell/Pauseresume.h"
+
+#include "engine/scene/inspector_ref.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/shell/panel_steps.h"
+
+namespace pa {
+
+const OperationList& Pauseresume::operations() const {
+  static const OperationList table = {op("Pauseg", &Pauseresume::Pauseg),
+                                      op("Resumeg", &Pauseresume::Resumeg),
+                                      op("Resumenow", &Pauseresume::Resumenow)};
+  return table;
+}
+
+void Pauseresume::inspect(Inspector& in) const {
+  in.field("pmenu", pmenu);
+  in.field("resumetimer", resumetimer);
+}
+
+// Both going away and coming back pause: the player returns to a paused ride.
+void Pauseresume::on_app_pause(bool) { Pauseg(); }
+
+void Pauseresume::Pauseg() {
+  set_player_sound(mplayer, false);
+  send_to(mplayer, msg::EnginesoundOff);
+  show(pmenu);
+  world().time().set_time_scale(0);
+  hide(gameui);
+}
+
+void Pauseresume::Resumeg() {
+  show(gameui);
+  hide(pmenu);
+  set_player_sound(mplayer, true);
+  send_to(mplayer, msg::EnginesoundOn);
+  world().time().set_time_scale(1);
+}
+
+void Pauseresume::Resumenow() {
+  set_player_sound(mplayer, true);
+  world().time().set_time_scale(1);
+  hide(resumetimer);
+}
+
+}  // namespace pa
