@@ -1,6 +1,8 @@
 // xoroshiro128+ seeded through splitmix64.
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 #include "engine/core/interpolate.h"
 
 namespace pa {
@@ -42,7 +44,12 @@ float Random::value() {
   return static_cast<float>(next_u32() >> 8) / 16777215.0f;
 }
 
-float Random::range_float(float a, float b) { return a + (b - a) * value(); }
+float Random::range_float(float a, float b) {
+  float t = value();
+  // a + (b - a) rounds away from b for about one range in ten; the top draw must be b itself.
+  if (t >= 1.0f) return b;
+  return clampf(a + (b - a) * t, std::min(a, b), std::max(a, b));
+}
 
 int Random::rounded_pick(int n) {
   if (n <= 1) return 0;
