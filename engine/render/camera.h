@@ -17,8 +17,8 @@ enum class ClearMode { color, depth_only, nothing };
 
 /// A half-line from `origin` along the unit vector `direction`.
 struct ViewRay {
-  Vec3 origin;
-  Vec3 direction;
+  Vec3 origin{};
+  Vec3 direction{0, 0, 1};
   Vec3 point_at(float distance) const { return origin + direction * distance; }
 };
 

@@ -11,9 +11,9 @@
 namespace pa {
 
 struct Vertex {
-  Vec3 position;
-  Vec3 normal;
-  Vec2 uv;
+  Vec3 position{};
+  Vec3 normal{};
+  Vec2 uv{};
 };
 
 /// An immutable triangle mesh. Triangles wind clockwise seen from the side their normals face
@@ -25,7 +25,7 @@ struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   /// Corners of the axis-aligned box around the vertices.
-  Vec3 bounds_min, bounds_max;
+  Vec3 bounds_min{}, bounds_max{};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -57,15 +57,15 @@ struct ParticleSettings {
   /// 0 draws the seed from the order systems were created in (still deterministic).
   uint32_t seed = 0;
   /// Drawn on each particle; a soft disc when null.
-  TexturePtr texture;
+  TexturePtr texture = nullptr;
   BlendMode blend = BlendMode::additive;
 };
 
 /// One live particle. The position is in the object's local space or in the world, as the
 /// system's simulation space says.
 struct Particle {
-  Vec3 position;
-  Vec3 velocity;
+  Vec3 position{};
+  Vec3 velocity{};
   float age = 0;
   float lifetime = 1;
   float start_size = 1;

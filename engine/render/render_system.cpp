@@ -7,21 +7,6 @@
 
 namespace pa {
 
-template <class T>
-void RenderSystem::Registry<T>::erase(T* c) {
-  auto it = std::find(all.begin(), all.end(), c);
-  if (it != all.end()) all.erase(it);
-}
-
-template <class T>
-const std::vector<T*>& RenderSystem::Registry<T>::filter(bool (*keep)(const T&)) {
-  visible.clear();
-  for (T* c : all) {
-    if (keep(*c)) visible.push_back(c);
-  }
-  return visible;
-}
-
 const std::vector<Camera*>& RenderSystem::cameras() {
   auto& list = cameras_.filter([](const Camera& c) { return c.active_and_enabled(); });
   std::stable_sort(cameras_.visible.begin(), cameras_.visible.end(),

@@ -2,6 +2,7 @@
 // visible, for the front end's renderer to draw.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,8 +63,17 @@ class RenderSystem : public Service {
   struct Registry {
     std::vector<T*> all;
     std::vector<T*> visible;
-    void erase(T* c);
-    const std::vector<T*>& filter(bool (*keep)(const T&));
+    void erase(T* c) {
+      auto it = std::find(all.begin(), all.end(), c);
+      if (it != all.end()) all.erase(it);
+    }
+    const std::vector<T*>& filter(bool (*keep)(const T&)) {
+      visible.clear();
+      for (T* c : all) {
+        if (keep(*c)) visible.push_back(c);
+      }
+      return visible;
+    }
   };
 
   RenderSettings settings_;

@@ -8,9 +8,9 @@ namespace pa {
 
 /// A rectangle of a texture. A sprite without a texture draws nothing.
 struct Sprite {
-  TexturePtr texture;
+  TexturePtr texture = nullptr;
   /// Pixel rectangle in the texture (origin bottom left).
-  Rect rect;
+  Rect rect{};
   /// Pivot within the rectangle, 0..1 each way ((0.5, 0.5) is the centre).
   Vec2 pivot{0.5f, 0.5f};
   /// Texture pixels per world unit.

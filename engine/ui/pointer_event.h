@@ -11,11 +11,11 @@ struct PointerEvent {
   /// The touch id (the mouse is touch 0).
   int pointer_id = 0;
   /// Screen pixels, origin bottom left.
-  Vec2 position;
+  Vec2 position{};
   /// Where the pointer went down.
-  Vec2 press_position;
+  Vec2 press_position{};
   /// Movement since the previous frame, pixels.
-  Vec2 delta;
+  Vec2 delta{};
   /// The object the pointer went down on (null once destroyed, or for a press off the UI).
   SceneObject* pressed_object = nullptr;
 };

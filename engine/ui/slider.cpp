@@ -64,23 +64,22 @@ void Slider::drag_to(Vec2 screen_px) {
 
 void Slider::update_visuals() const {
   float t = normalized_value();
-  // Along the slider's axis the fill spans [from, to] and the handle sits at `at`.
+  // Along the slider's axis the fill spans [from, to] and the handle sits at `at`; the anchors
+  // across the axis are the content's own (a knob may be centred, a fill full height).
   float from = 0, to = t, at = t;
   if (direction == SliderDirection::right_to_left || direction == SliderDirection::top_to_bottom) {
     from = 1 - t, to = 1, at = 1 - t;
   }
   bool horizontal =
       direction == SliderDirection::left_to_right || direction == SliderDirection::right_to_left;
-  auto along = [horizontal](float a, float across) {
-    return horizontal ? Vec2{a, across} : Vec2{across, a};
-  };
+  auto set_axis = [horizontal](Vec2& anchor, float a) { (horizontal ? anchor.x : anchor.y) = a; };
   if (UiRect* f = fill.get()) {
-    f->layout.anchor_min = along(from, 0);
-    f->layout.anchor_max = along(to, 1);
+    set_axis(f->layout.anchor_min, from);
+    set_axis(f->layout.anchor_max, to);
   }
   if (UiRect* h = handle.get()) {
-    h->layout.anchor_min = along(at, 0);
-    h->layout.anchor_max = along(at, 1);
+    set_axis(h->layout.anchor_min, at);
+    set_axis(h->layout.anchor_max, at);
   }
 }
 

@@ -21,9 +21,9 @@ class Slider : public Component {
  public:
   bool interactable = true;
   SliderDirection direction = SliderDirection::left_to_right;
-  /// Stretched from the start up to the value (its anchors are set by the slider).
+  /// Stretched from the start up to the value (the slider sets its anchors along the axis).
   Ref<UiRect> fill;
-  /// Moved to the value (its anchors are set by the slider).
+  /// Moved to the value (the slider sets its anchors along the axis).
   Ref<UiRect> handle;
 
   float min_value() const { return min_; }
