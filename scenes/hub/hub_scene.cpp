@@ -1,0 +1,116 @@
+// "hub": the screen that opens the app. Three big cards lead to the games, the back key quits,
+// and the app's ads object is born here so it keeps its name for the whole run.
+#include "engine/audio/sound_source.h"
+#include "engine/audio/synth.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_builder.h"
+#include "game/common/app_scenes.h"
+#include "game/common/vocabulary.h"
+#include "game/shell/Addscript.h"
+#include "game/shell/Hubnav.h"
+#include "game/shell/Quitbut.h"
+
+namespace pa {
+namespace {
+
+const ClipPtr& ambient_loop() {
+  // A slow, soft pad: two detuned triangle chords over a breathing noise bed.
+  static const ClipPtr loop = [] {
+    using namespace synth;
+    Tone pad{.wave = Wave::triangle,
+             .volume = 0.18f,
+             .lowpass = 1800,
+             .envelope = {.attack = 0.8f, .sustain = 1, .release = 0.8f}};
+    Melody chords{.voice = pad,
+                  .notes = {{note("C4"), 4}, {note("A3"), 4}, {note("F3"), 4}, {note("G3"), 4}},
+                  .bpm = 60,
+                  .gate = 1};
+    Melody fifths = chords;
+    fifths.notes = {{note("G4"), 4}, {note("E4"), 4}, {note("C4"), 4}, {note("D4"), 4}};
+    fifths.voice.volume = 0.1f;
+    Noise air{.duration = 16,
+              .volume = 0.04f,
+              .lowpass = 600,
+              .envelope = {.attack = 4, .sustain = 1, .release = 4}};
+    return synth::clip("hub_ambient", Mix{.layers = {chords, fifths, air}, .length = 16, .loop = true});
+  }();
+  return loop;
+}
+
+struct Card {
+  std::string_view operation;
+  std::string caption;
+  std::string blurb;
+  Color color;
+  bool ready;
+};
+
+void build_card(SceneObject& parent, SceneObject& nav, const Card& card, float y) {
+  Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}, {0, y}), "", nav,
+                               card.operation, card.color);
+  b.interactable = card.ready;
+  SceneObject& face = b.object();
+  face.placement().find_child("Label")->object().set_active(false);
+  Text& title = ui_build::label(face, "Title", UiLayout::at({0, 1}, {560, 90}, {30, -25}),
+                                card.caption, 64, Color::white(), TextAnchor::middle_left);
+  title.bold = true;
+  title.object().get_component<UiRect>()->layout.pivot = {0, 1};
+  Text& blurb = ui_build::label(face, "Blurb", UiLayout::at({0, 0}, {560, 120}, {30, 20}),
+                                card.ready ? card.blurb : "Coming soon", 30, Color{1, 1, 1, 0.9f},
+                                TextAnchor::upper_left);
+  blurb.object().get_component<UiRect>()->layout.pivot = {0, 0};
+}
+
+void build_hub(World& w) {
+  SceneObject& camera = w.create_object("Main Camera");
+  camera.set_tag(std::string(tag::MainCamera));
+  Camera& cam = camera.add_component<Camera>();
+  cam.projection = Projection::orthographic;
+  cam.background = Color::rgb8(22, 26, 48);
+
+  SceneObject& ads = w.create_object(std::string(name::Admobman));
+  ads.add_component<Addscript>();
+
+  SceneObject& quit = w.create_object("Quitbut");
+  quit.add_component<Quitbut>();
+  SoundSource& ambient = quit.add_component<SoundSource>();
+  ambient.set_clip(ambient_loop());
+  ambient.set_loop(true);
+  ambient.set_volume(0.6f);
+
+  SceneObject& nav = w.create_object("Hubnav");
+  nav.add_component<Hubnav>();
+
+  SceneObject& canvas = ui_build::canvas(w, "HubCanvas");
+  ui_build::panel(canvas, "Background", UiLayout::stretch(), Color::rgb8(22, 26, 48));
+  ui_build::panel(canvas, "Glow", UiLayout::at({0.5f, 1}, {900, 520}, {0, -60}),
+                  Color{0.35f, 0.3f, 0.9f, 0.25f}, {.corner_radius = 260});
+  ui_build::label(canvas, "Title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}), "Pocket Arcade",
+                  86, Color::rgb8(255, 230, 140))
+      .bold = true;
+  ui_build::label(canvas, "Subtitle", UiLayout::at({0.5f, 1}, {680, 60}, {0, -225}),
+                  "Three games. One pocket.", 34, Color{1, 1, 1, 0.75f});
+
+  const Card cards[] = {
+      {"Playrunner", "Runner", "Ride, steer by tilting, swipe to punch and kick.",
+       Color::rgb8(232, 120, 40), true},
+      {"Playtiltball", "Tilt-ball", "Roll through rings to the gate.", Color::rgb8(110, 90, 150),
+       false},
+      {"Playbubbles", "Bubbles", "Aim, bounce and burst three of a colour.",
+       Color::rgb8(30, 160, 180), true},
+  };
+  float y = 230;
+  for (const Card& card : cards) {
+    build_card(canvas, nav, card, y);
+    y -= 290;
+  }
+  ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}), "Back quits the app",
+                  28, Color{1, 1, 1, 0.5f});
+}
+
+const SceneRegistration hub{std::string(scene::hub), build_hub};
+
+}  // namespace
+}  // namespace pa
