@@ -3,7 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <string>
 
 #include "engine/core/log.h"
@@ -22,15 +21,21 @@ void AppServices::open_url(std::string_view address) {
     log::warning("app", "refused to open an address that reads as an option");
     return;
   }
-  // Children are not waited for; let the kernel reap them.
-  std::signal(SIGCHLD, SIG_IGN);
-  std::string program = "xdg-open";
+  reap_children();
   std::string arg(address);
-  char* argv[] = {program.data(), arg.data(), nullptr};
+  char* argv[] = {opener_.data(), arg.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    log::warning("app", "could not start xdg-open for " + arg);
+  if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    log::warning("app", "could not start " + opener_ + " for " + arg);
+    return;
   }
+  children_.push_back(pid);
+}
+
+void AppServices::reap_children() {
+  // Openers are reaped without blocking; taking over SIGCHLD instead would break every other
+  // wait for a child in the process.
+  std::erase_if(children_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace pa

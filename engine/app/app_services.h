@@ -17,14 +17,19 @@ class AppServices {
   void open_url(std::string_view address);
   const std::vector<std::string>& opened_urls() const { return opened_; }
   void set_recording(bool recording) { recording_ = recording; }
+  /// The program that opens addresses (found on PATH); "xdg-open" unless set.
+  void set_opener(std::string program) { opener_ = std::move(program); }
   void set_screen_sleep(bool allowed) { screen_sleep_allowed_ = allowed; }
   bool screen_sleep_allowed() const { return screen_sleep_allowed_; }
 
  private:
+  void reap_children();
   bool quit_requested_ = false;
   bool recording_ = true;
   bool screen_sleep_allowed_ = true;
+  std::string opener_ = "xdg-open";
   std::vector<std::string> opened_;
+  std::vector<int> children_;  // openers not yet reaped
 };
 
 }  // namespace pa
