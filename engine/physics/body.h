@@ -9,6 +9,8 @@
 
 namespace pa {
 
+struct BodyRecord;
+
 /// How add_force reads its vector.
 enum class ForceMode {
   force,            ///< Newtons, spread over the next step (scaled by 1 / mass).
@@ -23,6 +25,8 @@ constexpr FreezeRotation operator|(FreezeRotation a, FreezeRotation b) {
   return static_cast<FreezeRotation>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
 
+/// A disabled body, or one on an inactive object, is out of the simulation; its colliders then
+/// join the next ancestor's body or count as static.
 class Body : public Component {
  public:
   /// Mass in kilograms, > 0 (other values are logged and ignored).
@@ -61,6 +65,7 @@ class Body : public Component {
 
  private:
   friend class PhysicsWorld;
+  BodyRecord* record_ = nullptr;  // the physics world's state for this body
   float mass_ = 1;
   float drag_ = 0;
   float angular_drag_ = 0.05f;

@@ -11,6 +11,7 @@ namespace pa {
 
 class Body;
 class PhysicsWorld;
+struct ColliderRecord;
 
 /// A collider's shape in its object's own units, before the object's world scale applies.
 struct ColliderShape {
@@ -44,6 +45,8 @@ class Collider : public Component {
   void on_activation_changed(bool now_active) override;
 
  private:
+  friend class PhysicsWorld;
+  ColliderRecord* record_ = nullptr;  // the physics world's state for this collider
   bool trigger_ = false;
   Vec3 center_{};
   uint32_t revision_ = 0;

@@ -1,0 +1,60 @@
+// The physics world's per-collider and per-body state: what has been handed to Bullet, so each
+// step can tell what changed in the scene since.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace pa {
+
+struct BodyRecord;
+
+/// Which kind of Bullet object a collision object's user pointer leads to.
+enum class ObjectKind : int { collider = 1, body = 2 };
+
+/// Broadphase groups: static colliders never pair with each other.
+inline constexpr int kStaticGroup = 1;
+inline constexpr int kMovingGroup = 2;
+
+struct ColliderRecord {
+  /// Out of the simulation, on a collision object of its own, or a child of its body's shape.
+  enum class Mode : uint8_t { out, alone, in_body };
+
+  Collider* collider = nullptr;
+  uint32_t serial = 0;  ///< Creation order; names the collider in contact pairs.
+  Mode mode = Mode::out;
+  BodyRecord* owner = nullptr;  ///< The body it moves with (alone triggers of a body too).
+  bool trigger = false;
+  bool left = false;  ///< Left the simulation since the last sync: any overlap ends.
+  uint32_t revision = 0;
+  Vec3 scale{};
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;           ///< Alone only.
+  btTransform transform = btTransform::getIdentity();  ///< World (alone) or body-local pose.
+};
+
+struct BodyRecord {
+  Body* body = nullptr;
+  uint32_t serial = 0;
+  bool in_world = false;
+  bool dirty = true;  ///< Solid children or kinematic switch changed: rebuild the shape.
+  bool kinematic = false;
+  float mass = 0;
+  std::vector<ColliderRecord*> solids;  ///< In compound child order.
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rigid;
+  // The placement as last written after a step; a difference means a script moved it.
+  Vec3 written_position{};
+  Quat written_rotation{};
+  Vec3 velocity_before{};  ///< Linear velocity going into the current step.
+};
+
+}  // namespace pa

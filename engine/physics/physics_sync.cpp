@@ -1,0 +1,272 @@
+// Sync: hands the scene's colliders and bodies to Bullet before a step (and before a ray
+// cast), and takes the bodies' motion back after it.
+#include <algorithm>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/shapes.h"
+#include "engine/scene/scene_object.h"
+
+namespace pa {
+namespace {
+
+using Mode = ColliderRecord::Mode;
+
+btTransform world_pose(const Collider& c) {
+  const Placement& p = c.placement();
+  return to_bt(p.transform_point(c.center()), p.rotation());
+}
+
+// Composed from local placements only, so it stays bit-identical while the collider does
+// not move relative to its body (world poses of a moving body would drift by rounding).
+btTransform body_local_pose(const Collider& c, const Placement& body) {
+  Vec3 point = c.center();
+  Quat rotation{};
+  for (const Placement* p = &c.placement(); p && p != &body; p = p->parent()) {
+    point = p->local_position() + p->local_rotation() * Vec3::scale(p->local_scale(), point);
+    rotation = p->local_rotation() * rotation;
+  }
+  return to_bt(Vec3::scale(body.lossy_scale(), point), rotation);
+}
+
+btVector3 angular_factor(FreezeRotation frozen) {
+  auto free = [frozen](FreezeRotation axis) {
+    return (static_cast<uint8_t>(frozen) & static_cast<uint8_t>(axis)) ? 0.0f : 1.0f;
+  };
+  return {free(FreezeRotation::x), free(FreezeRotation::y), free(FreezeRotation::z)};
+}
+
+}  // namespace
+
+BodyRecord* PhysicsWorld::Impl::owner_of(const Collider& collider) const {
+  Body* body = collider.attached_body();
+  return body ? body->record_ : nullptr;
+}
+
+void PhysicsWorld::Impl::sync_placements() {
+  for (auto& c : colliders) sync_collider(*c);
+  for (auto& b : bodies) sync_body(*b);
+}
+
+void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
+  const Collider& c = *rec.collider;
+  bool active = c.active_and_enabled();
+  BodyRecord* owner = active ? owner_of(c) : nullptr;
+  Mode want = !active ? Mode::out : (!c.is_trigger() && owner ? Mode::in_body : Mode::alone);
+  Vec3 scale = c.placement().lossy_scale();
+  bool reshape =
+      want != Mode::out && (!rec.shape || rec.revision != c.revision() || !(rec.scale == scale));
+  bool trigger_changed = rec.trigger != c.is_trigger();
+  if (rec.left || want != rec.mode || owner != rec.owner || trigger_changed || reshape) {
+    // Leaving the simulation (or turning into another kind of collider) ends its overlaps;
+    // a new shape or owner alone does not.
+    if (rec.left || want == Mode::out || trigger_changed) tracker.forget(rec.serial);
+    leave(rec);
+    rec.left = false;
+    rec.trigger = c.is_trigger();
+    if (want == Mode::out) return;
+    if (reshape) {
+      rec.shape = make_shape(c.shape(), scale);
+      rec.revision = c.revision();
+      rec.scale = scale;
+    }
+    if (want == Mode::in_body) {
+      rec.mode = Mode::in_body;
+      rec.owner = owner;
+      owner->solids.push_back(&rec);
+      owner->dirty = true;
+    } else {
+      enter_alone(rec, owner);
+    }
+  }
+  if (rec.mode == Mode::alone) {
+    btTransform pose = world_pose(c);
+    if (!same_transform(pose, rec.object->getWorldTransform())) {
+      rec.object->setWorldTransform(pose);
+      dynamics.updateSingleAabb(rec.object.get());
+    }
+  }
+}
+
+void PhysicsWorld::Impl::leave(ColliderRecord& rec) {
+  if (rec.mode == Mode::alone) {
+    dynamics.removeCollisionObject(rec.object.get());
+    rec.object.reset();
+  } else if (rec.mode == Mode::in_body) {
+    std::erase(rec.owner->solids, &rec);
+    rec.owner->dirty = true;
+  }
+  rec.mode = Mode::out;
+  rec.owner = nullptr;
+}
+
+void PhysicsWorld::Impl::enter_alone(ColliderRecord& rec, BodyRecord* owner) {
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(rec.shape.get());
+  int flags = object->getCollisionFlags() | (owner ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                   : btCollisionObject::CF_STATIC_OBJECT);
+  if (rec.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object->setCollisionFlags(flags);
+  object->forceActivationState(DISABLE_DEACTIVATION);
+  object->setUserPointer(&rec);
+  object->setUserIndex(static_cast<int>(ObjectKind::collider));
+  object->setUserIndex2(owner ? static_cast<int>(owner->serial) : 0);
+  object->setWorldTransform(world_pose(*rec.collider));
+  int group = owner ? kMovingGroup : kStaticGroup;
+  int mask = owner ? (kStaticGroup | kMovingGroup) : kMovingGroup;
+  dynamics.addCollisionObject(object.get(), group, mask);
+  rec.object = std::move(object);
+  rec.mode = Mode::alone;
+  rec.owner = owner;
+}
+
+void PhysicsWorld::Impl::remove_from_world(BodyRecord& rec) {
+  if (!rec.in_world) return;
+  dynamics.removeRigidBody(rec.rigid.get());
+  rec.in_world = false;
+}
+
+void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
+  Body& body = *rec.body;
+  remove_from_world(rec);
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rec.solids.size()));
+  float smallest = 0;
+  for (ColliderRecord* c : rec.solids) {
+    c->transform = body_local_pose(*c->collider, body.placement());
+    compound->addChildShape(c->transform, c->shape.get());
+    float e = smallest_half_extent(*c->shape);
+    smallest = smallest == 0 ? e : std::min(smallest, e);
+  }
+  bool kinematic = body.is_kinematic();
+  float mass = kinematic ? 0.0f : body.mass();
+  btVector3 inertia = kinematic ? btVector3(0, 0, 0) : compound_inertia(*compound, mass);
+  if (!rec.rigid) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    rec.rigid = std::make_unique<btRigidBody>(info);
+    rec.rigid->setUserPointer(&rec);
+    rec.rigid->setUserIndex(static_cast<int>(ObjectKind::body));
+    rec.rigid->setUserIndex2(static_cast<int>(rec.serial));
+    Placement& p = body.placement();
+    btTransform pose = to_bt(p.position(), p.rotation());
+    rec.rigid->setWorldTransform(pose);
+    rec.rigid->setInterpolationWorldTransform(pose);
+    rec.written_position = p.position();
+    rec.written_rotation = p.rotation();
+    rec.rigid->setLinearVelocity(to_bt(body.velocity_));
+    rec.rigid->setAngularVelocity(to_bt(body.angular_velocity_));
+  } else {
+    rec.rigid->setCollisionShape(compound.get());
+    rec.rigid->setMassProps(mass, inertia);
+  }
+  rec.compound = std::move(compound);
+  // setMassProps marks a zero mass as static; a kinematic body must read as kinematic.
+  int flags = rec.rigid->getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rec.rigid->setCollisionFlags(flags);
+  rec.rigid->setFlags(rec.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rec.rigid->updateInertiaTensor();
+  // No sleeping: a resting body must still notice pushes, moved platforms and triggers.
+  rec.rigid->forceActivationState(DISABLE_DEACTIVATION);
+  // Continuous collision: a body moving more than half its thinnest size in a step is swept.
+  rec.rigid->setCcdMotionThreshold(kinematic ? 0.0f : 0.5f * smallest);
+  rec.rigid->setCcdSweptSphereRadius(0.8f * smallest);
+  dynamics.addRigidBody(rec.rigid.get(), kMovingGroup, kStaticGroup | kMovingGroup);
+  rec.in_world = true;
+  rec.dirty = false;
+  rec.kinematic = kinematic;
+  rec.mass = body.mass();
+}
+
+void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
+  Body& body = *rec.body;
+  if (!body.active_and_enabled()) {
+    remove_from_world(rec);
+    return;
+  }
+  if (!rec.rigid || rec.dirty || rec.kinematic != body.is_kinematic()) {
+    rebuild_body(rec);
+  } else if (!rec.in_world) {
+    dynamics.addRigidBody(rec.rigid.get(), kMovingGroup, kStaticGroup | kMovingGroup);
+    rec.in_world = true;
+  }
+  btRigidBody& rigid = *rec.rigid;
+  if (!rec.kinematic && rec.mass != body.mass()) {
+    rigid.setMassProps(body.mass(), compound_inertia(*rec.compound, body.mass()));
+    rigid.updateInertiaTensor();
+    rec.mass = body.mass();
+  }
+  Placement& p = body.placement();
+  Vec3 position = p.position();
+  Quat rotation = p.rotation();
+  if (rec.kinematic) {
+    // Bullet derives the kinematic velocity from the previous pose to this one.
+    rigid.setWorldTransform(to_bt(position, rotation));
+  } else if (!(position == rec.written_position && rotation == rec.written_rotation)) {
+    // A script moved the body: teleport, keeping its velocity.
+    btTransform pose = to_bt(position, rotation);
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    rec.written_position = position;
+    rec.written_rotation = rotation;
+  }
+  bool children_moved = false;
+  for (int i = 0; i < static_cast<int>(rec.solids.size()); ++i) {
+    ColliderRecord& c = *rec.solids[i];
+    btTransform local = body_local_pose(*c.collider, p);
+    if (same_transform(local, c.transform)) continue;
+    c.transform = local;
+    rec.compound->updateChildTransform(i, local, false);
+    children_moved = true;
+  }
+  if (children_moved) rec.compound->recalculateLocalAabb();
+  dynamics.updateSingleAabb(&rigid);
+}
+
+void PhysicsWorld::Impl::apply_motion(float dt) {
+  for (auto& rec : bodies) {
+    if (!rec->in_world) continue;
+    Body& body = *rec->body;
+    btRigidBody& rigid = *rec->rigid;
+    if (rec->kinematic) {
+      btVector3 moved = rigid.getWorldTransform().getOrigin() -
+                        rigid.getInterpolationWorldTransform().getOrigin();
+      rec->velocity_before = from_bt(moved / dt);
+    } else {
+      btVector3 v = body.velocity_set_ ? to_bt(body.velocity_) : rigid.getLinearVelocity();
+      btVector3 w =
+          body.angular_velocity_set_ ? to_bt(body.angular_velocity_) : rigid.getAngularVelocity();
+      v += to_bt(body.pending_acceleration_) * dt;
+      v /= 1 + body.drag_ * dt;
+      btVector3 free = angular_factor(body.freeze_rotation_);
+      w = w * free / (1 + body.angular_drag_ * dt);
+      rigid.setAngularFactor(free);
+      rigid.setGravity(body.use_gravity_ ? to_bt(gravity) : btVector3(0, 0, 0));
+      rigid.setLinearVelocity(v);
+      rigid.setAngularVelocity(w);
+      rec->velocity_before = from_bt(v);
+    }
+    body.pending_acceleration_ = {};
+    body.velocity_set_ = false;
+    body.angular_velocity_set_ = false;
+  }
+}
+
+void PhysicsWorld::Impl::write_back() {
+  for (auto& rec : bodies) {
+    if (!rec->in_world) continue;
+    Body& body = *rec->body;
+    const btRigidBody& rigid = *rec->rigid;
+    body.velocity_ = from_bt(rigid.getLinearVelocity());
+    body.angular_velocity_ = from_bt(rigid.getAngularVelocity());
+    if (rec->kinematic) continue;
+    Placement& p = body.placement();
+    const btTransform& pose = rigid.getWorldTransform();
+    p.set_position(from_bt(pose.getOrigin()));
+    p.set_rotation(from_bt(pose.getRotation()));
+    rec->written_position = p.position();
+    rec->written_rotation = p.rotation();
+  }
+}
+
+}  // namespace pa

@@ -1,0 +1,163 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_world_impl.h"
+
+namespace pa {
+namespace {
+
+// Rays longer than this lose too much precision in single-precision Bullet.
+constexpr float kLongestRay = 1e5f;
+
+/// Closest solid hit, remembering which child of a compound shape was hit.
+struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
+  SolidRayCallback(const btVector3& from, const btVector3& to)
+      : ClosestRayResultCallback(from, to) {
+    m_collisionFilterGroup = kMovingGroup;
+    m_collisionFilterMask = kStaticGroup | kMovingGroup;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                           bool normal_in_world) override {
+    child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(result, normal_in_world);
+  }
+  int child = -1;
+};
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+      !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) {
+    return false;
+  }
+  // User index 2 holds the owning body's serial (0: none); a body never meets itself.
+  int body0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
+  int body1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
+  return body0 == 0 || body0 != body1;
+}
+
+PhysicsWorld::Impl::Impl() {
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  dynamics.setGravity(to_bt(gravity));
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& b : bodies) {
+    remove_from_world(*b);
+    b->body->record_ = nullptr;
+  }
+  for (auto& c : colliders) {
+    if (c->object) dynamics.removeCollisionObject(c->object.get());
+    c->collider->record_ = nullptr;
+  }
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::on_step(float step) {
+  if (!(step > 0)) return;
+  Impl& w = *impl_;
+  w.sync_placements();
+  w.apply_motion(step);
+  // One step of exactly `step`: no substeps, no interpolated poses.
+  w.dynamics.stepSimulation(step, 0);
+  w.write_back();
+  w.collect_events();
+  w.dispatch_events();
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, RaycastHit& hit) {
+  Vec3 unit = direction.normalized();
+  if (unit == Vec3{} || !std::isfinite(unit.x + unit.y + unit.z) ||
+      !std::isfinite(origin.x + origin.y + origin.z)) {
+    log::warning("physics", "raycast needs a finite origin and a non-zero direction");
+    return false;
+  }
+  if (!(max_distance > 0)) return false;
+  float length = std::min(max_distance, kLongestRay);
+  Impl& w = *impl_;
+  w.sync_placements();
+  btVector3 from = to_bt(origin);
+  btVector3 to = to_bt(origin + unit * length);
+  SolidRayCallback result(from, to);
+  w.dynamics.rayTest(from, to, result);
+  if (!result.hasHit()) return false;
+  ColliderRecord* rec = w.collider_at(result.m_collisionObject, result.child);
+  if (!rec) return false;
+  hit.collider = rec->collider;
+  hit.body = rec->owner ? rec->owner->body : nullptr;
+  hit.distance = result.m_closestHitFraction * length;
+  hit.point = from_bt(result.m_hitPointWorld);
+  hit.normal = from_bt(result.m_hitNormalWorld).normalized();
+  return true;
+}
+
+Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::set_gravity(Vec3 gravity) {
+  if (!std::isfinite(gravity.x + gravity.y + gravity.z)) {
+    log::warning("physics", "ignoring a gravity that is not finite");
+    return;
+  }
+  impl_->gravity = gravity;
+}
+
+void PhysicsWorld::add_collider(Collider& collider) {
+  auto rec = std::make_unique<ColliderRecord>();
+  rec->collider = &collider;
+  rec->serial = impl_->next_serial++;
+  rec->trigger = collider.is_trigger();
+  collider.record_ = rec.get();
+  impl_->colliders.push_back(std::move(rec));
+}
+
+void PhysicsWorld::remove_collider(Collider& collider) {
+  ColliderRecord* rec = collider.record_;
+  if (!rec) return;
+  Impl& w = *impl_;
+  BodyRecord* owner = rec->mode == ColliderRecord::Mode::in_body ? rec->owner : nullptr;
+  w.leave(*rec);
+  // The owner's shape still points at this collider's shape, which is about to go.
+  if (owner && owner->rigid) w.rebuild_body(*owner);
+  w.tracker.forget(rec->serial);
+  collider.record_ = nullptr;
+  std::erase_if(w.colliders, [rec](const auto& c) { return c.get() == rec; });
+}
+
+void PhysicsWorld::collider_deactivated(Collider& collider) {
+  if (collider.record_) collider.record_->left = true;
+}
+
+void PhysicsWorld::add_body(Body& body) {
+  auto rec = std::make_unique<BodyRecord>();
+  rec->body = &body;
+  rec->serial = impl_->next_serial++;
+  body.record_ = rec.get();
+  impl_->bodies.push_back(std::move(rec));
+}
+
+void PhysicsWorld::remove_body(Body& body) {
+  BodyRecord* rec = body.record_;
+  if (!rec) return;
+  Impl& w = *impl_;
+  w.remove_from_world(*rec);
+  // Its colliders find their new place (another body, or static) at the next sync.
+  for (auto& c : w.colliders) {
+    if (c->owner == rec) w.leave(*c);
+  }
+  body.record_ = nullptr;
+  std::erase_if(w.bodies, [rec](const auto& b) { return b.get() == rec; });
+}
+
+}  // namespace pa

@@ -1,0 +1,81 @@
+// The physics world's insides: the Bullet world, the records of what was handed to it, and
+// the three phases of a step (sync, simulate, report).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_records.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/handle.h"
+
+namespace pa {
+
+/// Bullet's world, opened up enough to tell its look-ahead (predictive) contacts from real ones.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  bool is_predictive(const btPersistentManifold* manifold) const {
+    return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
+           m_predictiveManifolds.size();
+  }
+};
+
+/// Pairs objects only when at least one side moves and the two sides are not one body.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+/// An event found in a step, kept until the step is over; Refs so destroyed targets drop out.
+struct PendingEvent {
+  bool trigger = false;
+  Ref<Collider> a, b;
+  Vec3 point{};
+  Vec3 normal{};  ///< From b towards a.
+  Vec3 velocity_a{}, velocity_b{};
+};
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  /// Brings Bullet's objects in line with the scene: membership, shapes, poses.
+  void sync_placements();
+  /// Takes velocities, forces and drag set by scripts into the bodies for a step of `dt`.
+  void apply_motion(float dt);
+  /// Copies dynamic bodies' poses to their placements and all bodies' velocities back.
+  void write_back();
+  /// Finds the pairs that started touching in this step and queues their events.
+  void collect_events();
+  /// Sends the queued events to the scripts.
+  void dispatch_events();
+
+  void sync_collider(ColliderRecord& rec);
+  void leave(ColliderRecord& rec);
+  void enter_alone(ColliderRecord& rec, BodyRecord* owner);
+  void sync_body(BodyRecord& rec);
+  void rebuild_body(BodyRecord& rec);
+  void remove_from_world(BodyRecord& rec);
+  BodyRecord* owner_of(const Collider& collider) const;
+  ColliderRecord* collider_at(const btCollisionObject* object, int child_index) const;
+  Vec3 velocity_of(const ColliderRecord& rec) const;
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  Vec3 gravity{0, -9.81f, 0};
+  uint32_t next_serial = 1;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
+  std::vector<std::unique_ptr<BodyRecord>> bodies;         // creation order
+  ContactTracker tracker;
+  std::vector<Contact> fresh;
+  std::vector<PendingEvent> events;
+};
+
+}  // namespace pa
