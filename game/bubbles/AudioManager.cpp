@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/inspector.h"
+#include "engine/scene/inspector_ref.h"
 #include "engine/scene/static_state.h"
 
 namespace bubbles {

@@ -1,14 +1,19 @@
 // The level file: line ends, level boundaries, cleaning, separators and malformed lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
+#include "game/bubbles/Bubble.h"
 #include "game/bubbles/Levels.h"
+#include "game/bubbles/Misc.h"
 
 namespace bubbles {
 namespace {
@@ -123,17 +128,46 @@ TEST_F(LevelFile, TheResourceIsFetchedByNameWhenNoTextIsSet) {
   pa::resources::remove_override("leveldata");
 }
 
-TEST_F(LevelFile, ThePackedFileHoldsWellFormedLevels) {
+// Authoring mistakes the format allows but play would show: an eighth bubble on an odd row sits
+// on the wall, a bubble not hanging from the top row drops at the first parking, and an "other"
+// character before any colour has no colour to draw from.
+TEST_F(LevelFile, ThePackedLevelsAreWellFormed) {
   pa::LogCapture log;
   Levels& levels = world.create_object("Levels").add_component<Levels>();
   levels.Load();
   EXPECT_GE(levels.Count(), 30);
   EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  std::set<char16_t> colours;
   for (int n = 0; n < levels.Count(); ++n) {
-    const LevelData& level = *levels.GetLevel(n);
-    for (int r = 1; r < G::rowsInData; r += 2)
-      EXPECT_EQ(level.data[static_cast<size_t>(r)][7], u'-') << "level " << n << " row " << r;
+    const auto& data = levels.GetLevel(n)->data;
+    auto at = [&](Index i) { return data[static_cast<size_t>(i.row)][static_cast<size_t>(i.col)]; };
+    std::vector<Index> queue;
+    std::set<std::pair<int, int>> linked;
+    bool colour_seen = false;
+    for (int r = 0; r < G::rows; ++r) {
+      for (int c = 0; c < G::cols; ++c) {
+        const char16_t ch = at({r, c});
+        if (ch == u'-') continue;
+        if (Bubble::CharToType(ch) != Bubble::Type::None) colours.insert(ch);
+        EXPECT_TRUE(colour_seen || Bubble::CharToType(ch) != Bubble::Type::None) << "level " << n;
+        colour_seen = true;
+        if (r == 0 && linked.insert({r, c}).second) queue.push_back({r, c});
+      }
+    }
+    for (int r = 1; r < G::rowsInData; r += 2) EXPECT_EQ(data[static_cast<size_t>(r)][7], u'-');
+    for (size_t head = 0; head < queue.size(); ++head) {
+      for (Index nb : Misc::GetNeighbours(queue[head])) {
+        if (nb.row < 0 || nb.row >= G::rows || nb.col < 0 || nb.col >= G::cols) continue;
+        if (at(nb) != u'-' && linked.insert({nb.row, nb.col}).second) queue.push_back(nb);
+      }
+    }
+    int bubbles = 0;
+    for (const auto& row : data)
+      bubbles += static_cast<int>(
+          std::count_if(row.begin(), row.end(), [](char16_t ch) { return ch != u'-'; }));
+    EXPECT_EQ(static_cast<int>(linked.size()), bubbles) << "level " << n << " has loose bubbles";
   }
+  EXPECT_EQ(colours.size(), 8u);
 }
 
 }  // namespace

@@ -1,0 +1,428 @@
+#include "game/bubbles/BubbleManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/inspector.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
+#include "game/bubbles/AudioManager.h"
+#include "game/bubbles/ExtensionMethods.h"
+#include "game/bubbles/FallEffect.h"
+#include "game/bubbles/Levels.h"
+#include "game/bubbles/Misc.h"
+
+namespace bubbles {
+
+namespace {
+
+constexpr float kRowPitch = G::radius * kSqrt3;
+
+// Equal up to a millionth of the larger magnitude, with a tiny floor near zero.
+bool approximately(float a, float b) {
+  return std::fabs(b - a) <
+         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
+}
+
+LBRect board_rect() {
+  const float r = G::radius;
+  const float w = (r * G::cols) * 2;
+  const float h = 2 * r + r * ((G::rows - 1) * kSqrt3);
+  return LBRect(-w / 2, -h / 2, w, h);
+}
+
+}  // namespace
+
+// ---- Set-up and the frame ---------------------------------------------------------------
+
+void BubbleManager::before_first_frame() {
+  _grid = object().get_component<BubbleGrid>();
+  if (!_grid) {
+    pa::log::warning("BubbleManager", "no BubbleGrid beside the manager; one is added");
+    _grid = &object().add_component<BubbleGrid>();
+  }
+  if (!ball) {
+    pa::log::error("BubbleManager", "no bubble template (ball) set; the shooter stays off");
+    set_enabled(false);
+    return;
+  }
+  ClearVisitedList();
+  if (cannon) cannon->placement().set_position(GetShooterPosition());
+  LoadNextLevel();
+}
+
+void BubbleManager::every_frame() {
+  if (!_fired) {
+    const pa::Input& input = world().input();
+    if (input.touch_count() > 0) {
+      const pa::Touch& touch = input.touch(0);
+      const Finger f{touch.position.x, touch.position.y};
+      switch (touch.phase) {
+        case pa::TouchPhase::began:
+        case pa::TouchPhase::moved:
+          HandleTouchMoved(f);
+          break;
+        case pa::TouchPhase::ended:
+          StartFire();
+          break;
+        case pa::TouchPhase::stationary:
+        case pa::TouchPhase::canceled:
+          break;
+      }
+    }
+    if (!_fired) return;
+  }
+  if (!_shooter) {
+    _fired = false;
+    return;
+  }
+  const pa::Vec3 p = _shooter->placement().position();
+  const ParkingStateInfo step =
+      IsFinalParkingIndex(G::bubbleSpeed, collisionEpsilon, p.x, p.y, _dx, _dy, true);
+  _dx = step.dx;
+  _dy = step.dy;
+  if (step.final) {
+    ParkBubble({step.x, step.y});
+  } else {
+    _shooter->placement().set_position({step.x, step.y, p.z});
+  }
+  WinOrLose();
+}
+
+void BubbleManager::inspect(pa::Inspector& in) const {
+  in.field("_shootingAngle", _shootingAngle);
+  in.field("_fired", _fired);
+  in.field("_compressorLevel", _compressorLevel);
+  in.field("_newRoot", _newRoot);
+  in.begin_group("_grid");
+  if (_grid) {
+    for (int row = 0; row < _grid->rows(); ++row) in.field("", _grid->DescribeRow(row));
+  }
+  in.end_group();
+}
+
+// ---- Aiming, dealing and flight ---------------------------------------------------------
+
+pa::Vec3 BubbleManager::GetShooterPosition() {
+  const float r = G::radius;
+  return {0, (2 * r + r * ((G::rows - 1) * kSqrt3)) * -0.5f - r - 5, -1};
+}
+
+pa::Vec3 BubbleManager::GetNextPosition() {
+  const float r = G::radius;
+  return GetShooterPosition() + pa::Vec3{r * -2 * 2.6f, r * -0.5f, 0};
+}
+
+void BubbleManager::HandleTouchMoved(Finger f) {
+  const pa::Camera* camera = pa::Camera::main();
+  if (!camera) {
+    pa::log::warning("BubbleManager", "no main camera to aim with");
+    return;
+  }
+  const pa::Vec3 w = camera->screen_to_world_point({f.x, f.y, 0});
+  const pa::Vec3 s = GetShooterPosition();
+  if (w.y < s.y) return;
+  const float a = std::atan2(w.y - s.y, w.x - s.x) * 57.29578f;
+  _shootingAngle = std::clamp(a, G::shootingMinAngle, 180 - G::shootingMinAngle);
+  if (cannon) cannon->placement().set_euler_angles({0, 0, _shootingAngle - 90});
+}
+
+void BubbleManager::StartFire() {
+  if (!_shooter) return;  // no level or an empty board: nothing to fire
+  _fired = true;
+  _dx = std::cos(_shootingAngle * kDegToRadians);
+  _dy = std::sin(_shootingAngle * kDegToRadians);
+  PlaySound(launchClip);
+}
+
+void BubbleManager::LoadShooterBubble() {
+  if (_grid->Count() >= 1) {
+    if (!_next) {
+      _next = GetOneBubbleAtPosition(GetNextPosition(), Bubble::Type::None);
+      _next->placement().set_local_scale({0.8f, 0.8f, 1});
+    }
+    _shooter = GetOneBubbleAtPosition(GetShooterPosition(), _next->type);
+    world().destroy(_next->object());
+    _next = GetOneBubbleAtPosition(GetNextPosition(), Bubble::Type::None);
+    _next->placement().set_local_scale({0.8f, 0.8f, 1});
+  }
+  _fired = false;
+}
+
+Bubble* BubbleManager::GetOneBubbleAtPosition(pa::Vec3 position, Bubble::Type type) {
+  pa::SceneObject& copy = world().instantiate(ball, position, pa::Quat::identity());
+  if (type == Bubble::Type::None) type = Bubble::GetRandomColorFromList(_grid->GetAllUniqueTypes());
+  if (auto* sprite = copy.get_component<pa::SpriteRenderer>())
+    sprite->sprite = getBubbleSprite(type);
+  Bubble* bubble = copy.get_component<Bubble>();
+  if (!bubble) bubble = &copy.add_component<Bubble>();
+  bubble->type = type;
+  return bubble;
+}
+
+pa::Sprite BubbleManager::getBubbleSprite(Bubble::Type type) const {
+  switch (type) {
+    case Bubble::Type::Color1:
+      return _bubble_1;
+    case Bubble::Type::Color2:
+      return _bubble_2;
+    case Bubble::Type::Color3:
+      return _bubble_3;
+    case Bubble::Type::Color4:
+      return _bubble_4;
+    case Bubble::Type::Color5:
+      return _bubble_5;
+    case Bubble::Type::Color6:
+      return _bubble_6;
+    case Bubble::Type::Color7:
+      return _bubble_7;
+    case Bubble::Type::Color8:
+      return _bubble_8;
+    case Bubble::Type::None:
+      break;
+  }
+  return {};
+}
+
+BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, float epsilon,
+                                                                   float x, float y, float dx,
+                                                                   float dy, bool playSound) {
+  const float r = G::radius;
+  float nx = speed * dx + x;
+  if (nx < _boundRect.left() + r) {
+    nx = _boundRect.left() + r;
+    dx = -dx;
+    if (playSound) PlaySound(reboundClip);
+  }
+  if (nx > _boundRect.right() - r) {
+    nx = _boundRect.right() - r;
+    dx = -dx;
+    if (playSound) PlaySound(reboundClip);
+  }
+  float ny = speed * dy + y;
+  if (ny > _boundRect.top() - r) {
+    ny = _boundRect.top() - r;
+  } else if (!IsCollidingOthers({nx, ny, 0}, epsilon)) {
+    return {false, nx, ny, dx, dy};
+  }
+  const Index idx = Misc::PositionToIndex(_boundRect, {nx, ny, 0});
+  if (_compressorLevel + idx.row == G::rows) {
+    LoadNextLevel();
+    return {true, nx, ny, dx, dy};
+  }
+  if (_grid->Get(idx)) {
+    // Sunk into a neighbour: pull back along the flight until it no longer touches, then snap.
+    do {
+      if (approximately(nx, x) && approximately(ny, y)) break;
+      nx -= 2 * dx;
+      ny -= 2 * dy;
+    } while (IsCollidingOthers({nx, ny, 0}, epsilon));
+    const pa::Vec3 snapped =
+        Misc::IndexToPosition(_boundRect, Misc::PositionToIndex(_boundRect, {nx, ny, 0}), -1);
+    nx = snapped.x;
+    ny = snapped.y;
+  }
+  return {true, nx, ny, dx, dy};
+}
+
+bool BubbleManager::IsCollidingOthers(pa::Vec3 shooterPosition, float epsilon) const {
+  for (int row = G::rows - 1; row >= 0; --row) {
+    for (int col = 0; col < G::cols; ++col) {
+      const Bubble* b = _grid->Get(row, col);
+      if (b && IsCloseEnough(shooterPosition, b->placement().position(), epsilon)) return true;
+    }
+  }
+  return false;
+}
+
+bool BubbleManager::IsCloseEnough(pa::Vec3 pos1, pa::Vec3 pos2, float collisionEpsilon) {
+  const float dx = pos1.x - pos2.x;
+  const float dy = pos1.y - pos2.y;
+  const float reach = 2 * G::radius * collisionEpsilon;
+  return dx * dx + dy * dy <= reach * reach;
+}
+
+void BubbleManager::PlaySound(const pa::ClipPtr& clip) {
+  if (AudioManager* audio = AudioManager::Instance())
+    audio->Play(clip, &audio->placement(), 1, false);
+}
+
+// ---- Levels, parking, groups and falls --------------------------------------------------
+
+void BubbleManager::LoadNextLevel() {
+  Levels* levels = Levels::Instance();
+  if (levels) levels->current(levels->current() + 1);
+  if (_next) world().destroy(_next->object());
+  _next.reset();
+  if (_shooter) world().destroy(_shooter->object());
+  _shooter.reset();
+  _newRoot = 0;
+  _boundRect = board_rect();
+  if (compressor) {
+    pa::tween::stop(*compressor);
+    compressor->placement().set_position({0, _boundRect.top(), -1});
+  }
+  _compressorLevel = 0;
+  const LevelData* level = nullptr;
+  if (levels) {
+    levels->Load();
+    // Every level of the file can come up.
+    level = levels->GetLevel(pa::random().range_int(0, levels->Count()));
+  }
+  _grid->Reset();
+  if (level) {
+    for (int row = 0; row < G::rows; ++row) {
+      for (int col = 0; col < G::cols; ++col) {
+        const char16_t ch = level->data[static_cast<size_t>(row)][static_cast<size_t>(col)];
+        if (ch == u'-') continue;
+        const pa::Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
+        _grid->Set(row, col, GetOneBubbleAtPosition(at, Bubble::CharToType(ch)));
+      }
+    }
+  }
+  LoadShooterBubble();
+}
+
+void BubbleManager::ParkBubble(pa::Vec2 currentPosition) {
+  const Index idx = Misc::PositionToIndex(_boundRect, {currentPosition.x, currentPosition.y, 0});
+  const pa::Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
+  if (_grid->Get(idx)) return;  // taken: the bubble flies on and is stepped again
+  if (_compressorLevel + idx.row >= G::rows) {
+    LoadNextLevel();
+    return;
+  }
+  if (!_shooter) return;
+  _shooter->placement().set_position(pos);
+  _grid->Set(idx, _shooter.get());
+  OnChain(idx);
+  RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval);
+  ++_newRoot;
+  if (_newRoot == timeBeforeNewRoot - 1) {
+    if (compressor)
+      pa::tween::shake_position(
+          *compressor,
+          {.x = 5, .y = 5, .time = 1, .looptype = pa::LoopType::loop, .oncomplete = {}});
+  } else if (_newRoot > timeBeforeNewRoot) {
+    DropCompressor();
+  }
+  LoadShooterBubble();
+}
+
+void BubbleManager::DropCompressor() {
+  _newRoot = 0;
+  PlaySound(newRootSoloClip);
+  if (compressor) {
+    pa::tween::stop(*compressor);
+    ExtensionMethods::MoveBy(compressor->placement(), 0, -kRowPitch, 0);
+  }
+  ++_compressorLevel;
+  _boundRect.top(_boundRect.top() - kRowPitch);
+  _grid->Recalculate(_boundRect);
+}
+
+void BubbleManager::OnChain(Index index) {
+  const std::vector<Index> chain = GetChain(index);
+  if (chain.size() > 2) {
+    RemoveBubbles(chain, RemoveType::ChainRemoval);
+    PlaySound(destroyGroupClip);
+  } else {
+    PlaySound(stickClip);
+  }
+}
+
+void BubbleManager::OnUnlink(Index) { RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval); }
+
+std::vector<Index> BubbleManager::GetChain(Index startIndex) {
+  const Bubble::Type type = _shooter ? _shooter->type : Bubble::Type::None;
+  std::vector<Index> result;
+  ClearVisitedList();
+  std::vector<Index> queue{startIndex};
+  _visited[static_cast<size_t>(startIndex.row)][static_cast<size_t>(startIndex.col)] = true;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const Index a = queue[head];
+    result.push_back(a);
+    for (const Index n : Misc::GetNeighbours(a)) {
+      if (!InNewChain(n, type)) continue;
+      queue.push_back(n);
+      _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] = true;
+    }
+  }
+  return result;
+}
+
+bool BubbleManager::InNewChain(Index next, Bubble::Type type) const {
+  if (!IsIndexValid(next) || _visited[static_cast<size_t>(next.row)][static_cast<size_t>(next.col)])
+    return false;
+  const Bubble* b = _grid->Get(next);
+  return b && type != Bubble::Type::None && b->type == type;
+}
+
+void BubbleManager::ClearVisitedList() {
+  for (auto& row : _visited) row.fill(false);
+}
+
+std::vector<Index> BubbleManager::GetUnlinked() {
+  ClearVisitedList();
+  std::vector<Index> queue;
+  for (int col = 0; col < G::cols; ++col) {
+    if (_grid->Get(0, col)) {
+      queue.emplace_back(0, col);
+      _visited[0][static_cast<size_t>(col)] = true;
+    }
+  }
+  for (size_t head = 0; head < queue.size(); ++head) {
+    for (const Index n : Misc::GetNeighbours(queue[head])) {
+      if (!IsIndexValid(n) || _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] ||
+          !_grid->Get(n))
+        continue;
+      queue.push_back(n);
+      _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] = true;
+    }
+  }
+  std::vector<Index> unlinked;
+  for (int row = 0; row < G::rows; ++row) {
+    for (int col = 0; col < G::cols; ++col) {
+      if (_grid->Get(row, col) && !_visited[static_cast<size_t>(row)][static_cast<size_t>(col)])
+        unlinked.emplace_back(row, col);
+    }
+  }
+  return unlinked;
+}
+
+bool BubbleManager::IsIndexValid(Index index) const {
+  return index.row >= 0 && index.row < G::rows && index.col >= 0 && index.col < G::cols;
+}
+
+void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type) {
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    Bubble* bubble = _grid->Get(bubbles[i]);
+    if (!bubble) continue;
+    auto& fall = bubble->object().add_component<FallEffect>();
+    fall.gravity = 1500;
+    if (type == RemoveType::UnlinkRemoval) {
+      fall.initialVelocity = 0;
+      fall.initialAngle = 0;
+    } else {
+      fall.initialAngle = i == 0                    ? 15.0f
+                          : i == bubbles.size() - 1 ? 165.0f
+                                                    : pa::random().range_float(15, 175);
+      fall.initialVelocity = pa::random().range_float(100, 200);
+    }
+    fall.lowerLimit = _boundRect.bottom();
+    _grid->Remove(bubbles[i]);
+  }
+}
+
+void BubbleManager::WinOrLose() {
+  if (_grid->Count() == 0) {
+    LoadNextLevel();  // won
+  } else if (_grid->MaxRow() + _compressorLevel >= G::rows) {
+    LoadNextLevel();  // a bubble reached the loss row
+  }
+}
+
+}  // namespace bubbles

@@ -1,0 +1,139 @@
+// Runs the bubble shooter: deals the shooter and next bubbles, aims by touch, flies the fired
+// bubble with wall rebounds, parks it, bursts groups of three, drops unlinked bubbles, lowers
+// the ceiling every few parkings and starts a new random level when one is won or lost.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/script.h"
+#include "engine/scene/world.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleGrid.h"
+#include "game/bubbles/G.h"
+#include "game/bubbles/Index.h"
+#include "game/bubbles/LBRect.h"
+
+namespace bubbles {
+
+class BubbleManager : public pa::Script {
+ public:
+  enum class RemoveType : int32_t { ChainRemoval = 0, UnlinkRemoval = 1 };
+
+  /// A touch point in screen pixels.
+  struct Finger {
+    float x = 0;
+    float y = 0;
+  };
+
+  /// The outcome of one flight step.
+  struct ParkingStateInfo {
+    ParkingStateInfo(bool final, float x, float y, float dx, float dy)
+        : final(final), x(x), y(y), dx(dx), dy(dy) {}
+    bool final;
+    float x, y;
+    float dx, dy;
+  };
+
+  // Scene settings.
+  /// The bubble: every copy carries a SpriteRenderer and a Bubble.
+  pa::ObjectTemplate ball;
+  /// Put at the shooter position and turned to the aim.
+  pa::Ref<pa::SceneObject> cannon;
+  /// The ceiling bar on the board's top edge.
+  pa::Ref<pa::SceneObject> compressor;
+  /// Parkings between ceiling drops (the drop comes at parking timeBeforeNewRoot + 1).
+  int timeBeforeNewRoot = 3;
+  /// Touch distance as a share of a bubble's diameter.
+  float collisionEpsilon = 0.82f;
+  pa::ClipPtr destroyGroupClip, launchClip, newRootSoloClip, reboundClip, stickClip;
+  /// Part of the scene's sound set; nothing plays them.
+  pa::ClipPtr hurryClip, loseClip, nohClip;
+  pa::Sprite _bubble_1, _bubble_2, _bubble_3, _bubble_4, _bubble_5, _bubble_6, _bubble_7, _bubble_8;
+
+  void before_first_frame() override;
+  void every_frame() override;
+  void inspect(pa::Inspector& in) const override;
+
+  // Aiming, firing and flight.
+  void HandleTouchBegan(Finger f) { HandleTouchMoved(f); }
+  /// Aims at the touch unless it lies below the shooter; the aim is clamped to [15, 165].
+  void HandleTouchMoved(Finger f);
+  void HandleTouchEnded(Finger) { StartFire(); }
+  void HandleTouchCanceled(Finger) {}
+  /// Fires along the aim; without a shooter bubble (no level, empty board) nothing happens.
+  void StartFire();
+  /// Deals the shooter (the old next colour) and a new next bubble if the board holds any
+  /// bubble, and ends the flight either way.
+  void LoadShooterBubble();
+  /// A new bubble at `position`; None draws a colour already on the board.
+  Bubble* GetOneBubbleAtPosition(pa::Vec3 position, Bubble::Type type);
+  /// The picture of a colour; an empty sprite for None.
+  pa::Sprite getBubbleSprite(Bubble::Type type) const;
+  /// One flight step from (x, y) along (dx, dy): rebounds from the walls, stops at the top or
+  /// on touching a bubble, and reloads the level when the stop lies in the loss row.
+  ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx,
+                                       float dy, bool playSound);
+  /// Whether a board bubble (rows 0..14) touches a bubble at `shooterPosition`.
+  bool IsCollidingOthers(pa::Vec3 shooterPosition, float epsilon) const;
+  /// Centres at most 2r * collisionEpsilon apart in x and y.
+  static bool IsCloseEnough(pa::Vec3 pos1, pa::Vec3 pos2, float collisionEpsilon);
+  /// Below the board's bottom edge, centred.
+  static pa::Vec3 GetShooterPosition();
+  /// Left of and a little below the shooter.
+  static pa::Vec3 GetNextPosition();
+
+  // Parking, groups, falls and levels.
+  /// Clears the board and fills it from a random level of the level list.
+  void LoadNextLevel();
+  /// Fixes the shooter bubble into the cell at `currentPosition` and settles the board.
+  void ParkBubble(pa::Vec2 currentPosition);
+  /// Bursts the shooter's colour group around `index` if it has three or more bubbles.
+  void OnChain(Index index);
+  /// Drops every bubble no longer hanging from the top row; the argument is not used.
+  void OnUnlink(Index index);
+  /// The shooter colour's group from `startIndex`, breadth first, the start cell first.
+  std::vector<Index> GetChain(Index startIndex);
+  bool InNewChain(Index next, Bubble::Type type) const;
+  void ClearVisitedList();
+  /// Cells of bubbles not connected to the top row, row by row.
+  std::vector<Index> GetUnlinked();
+  /// Inside the board (rows 0..14, columns 0..7).
+  bool IsIndexValid(Index index) const;
+  /// Takes the cells' bubbles off the board, each thrown (chain) or dropped (unlink).
+  void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
+  /// Starts a new level when the board is empty or a bubble reached the loss row.
+  void WinOrLose();
+
+  // Read access for the scene, tests and tools.
+  float shootingAngle() const { return _shootingAngle; }
+  bool fired() const { return _fired; }
+  int compressorLevel() const { return _compressorLevel; }
+  int newRoot() const { return _newRoot; }
+  Bubble* shooter() const { return _shooter.get(); }
+  Bubble* next() const { return _next.get(); }
+  BubbleGrid* grid() const { return _grid; }
+  const LBRect& boundRect() const { return _boundRect; }
+
+ private:
+  void PlaySound(const pa::ClipPtr& clip);
+  void DropCompressor();
+
+  BubbleGrid* _grid = nullptr;
+  pa::Ref<Bubble> _shooter;
+  pa::Ref<Bubble> _next;
+  bool _fired = false;
+  float _shootingAngle = 90;
+  float _dx = 0;
+  float _dy = 0;
+  LBRect _boundRect{0, 0, 0, 0};
+  int _compressorLevel = 0;
+  int _newRoot = 0;
+  std::array<std::array<bool, G::cols>, G::rows> _visited{};
+};
+
+}  // namespace bubbles
