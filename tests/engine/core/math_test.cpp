@@ -54,6 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBack,
                                            EulerCase{{89, 200, 10}, {89, 200, 10}},
                                            EulerCase{{0, 359.99f, 0}, {0, 359.99f, 0}}));
 
+TEST(Quat, StraightUpOrDownStillReadsBackToTheSameRotation) {
+  for (Vec3 given : {Vec3{90, 30, 20}, Vec3{-90, 200, 45}, Vec3{270, 0, 10}}) {
+    Quat q = Quat::euler(given);
+    EXPECT_LT(Quat::angle(Quat::euler(q.euler_angles()), q), 0.05f) << given.x << " " << given.y;
+  }
+}
+
 TEST(Quat, LookRotationPointsForwardAtTheTarget) {
   Vec3 dir = Vec3{3, 4, 5}.normalized();
   expect_near(Quat::look_rotation(dir) * Vec3::forward(), dir);
