@@ -149,23 +149,71 @@ void Mixer::render(Voice& v, const OwnerParams& p, float* out, int frames) {
     v.gain_right = target_right;
     v.fresh = false;
   }
+  const double rate = std::max(0.0f, p.rate);
+  if (rate == 0) {  // held in place, silent
+    v.gain_left = target_left;
+    v.gain_right = target_right;
+    return;
+  }
   const Glide gl = glide(v.gain_left, target_left, frames);
   const Glide gr = glide(v.gain_right, target_right, frames);
-  const double rate = std::max(0.0f, p.rate);
+  const int ramp_end = gl.frames;  // both glides span the same frames
   float left = v.gain_left, right = v.gain_right;
   double pos = v.position;
   bool ended = n == 0;
-  for (int i = 0; i < frames && !ended; ++i) {
-    if (i < gl.frames) left += gl.step;
-    if (i < gr.frames) right += gr.step;
+  // Runs of frames that share one way of reading: the glide or steady gains, a straight copy
+  // at rate 1 or interpolation, and never across the clip's end.
+  for (int i = 0; i < frames && !ended;) {
+    const bool gliding = i < ramp_end;
+    const float step_left = gliding ? gl.step : 0.0f, step_right = gliding ? gr.step : 0.0f;
+    const int limit = gliding ? ramp_end : frames;
     const int i0 = static_cast<int>(pos);
-    const float frac = static_cast<float>(pos - i0);
-    const float a = s[i0];
-    const float b = i0 + 1 < n ? s[i0 + 1] : (v.loop ? s[0] : 0.0f);
-    const float x = a + (b - a) * frac;
-    out[2 * i] += x * left;
-    out[2 * i + 1] += x * right;
-    pos += rate;
+    int run = 0;
+    if (rate == 1.0 && pos == i0) {
+      run = std::min(limit - i, n - i0);
+      const float* in = s + i0;
+      float* o = out + 2 * i;
+      if (gliding) {
+        for (int k = 0; k < run; ++k) {
+          left += step_left;
+          right += step_right;
+          o[2 * k] += in[k] * left;
+          o[2 * k + 1] += in[k] * right;
+        }
+      } else {  // the common case, kept free of dependencies so it vectorises
+        for (int k = 0; k < run; ++k) {
+          o[2 * k] += in[k] * left;
+          o[2 * k + 1] += in[k] * right;
+        }
+      }
+      pos += run;
+    } else {
+      // While the next sample is inside the clip no wrap test is needed.
+      const double inside = pos < n - 1 ? std::ceil((n - 1 - pos) / rate) : 0.0;
+      for (const int m = static_cast<int>(std::min<double>(limit - i, inside)); run < m; ++run) {
+        left += step_left;
+        right += step_right;
+        const int j = static_cast<int>(pos);
+        const float frac = static_cast<float>(pos - j);
+        const float x = s[j] + (s[j + 1] - s[j]) * frac;
+        out[2 * (i + run)] += x * left;
+        out[2 * (i + run) + 1] += x * right;
+        pos += rate;
+      }
+      for (; i + run < limit && pos < n; ++run) {
+        left += step_left;
+        right += step_right;
+        const int j = static_cast<int>(pos);
+        const float frac = static_cast<float>(pos - j);
+        const float a = s[j];
+        const float b = j + 1 < n ? s[j + 1] : (v.loop ? s[0] : 0.0f);
+        const float x = a + (b - a) * frac;
+        out[2 * (i + run)] += x * left;
+        out[2 * (i + run) + 1] += x * right;
+        pos += rate;
+      }
+    }
+    i += run;
     if (pos >= n) {
       if (v.loop) {
         pos = std::fmod(pos, static_cast<double>(n));

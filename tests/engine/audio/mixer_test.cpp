@@ -122,6 +122,22 @@ TEST_F(MixerTest, RemovedOwnerStopsItsVoicesAndItsIdIsReused) {
   EXPECT_EQ(mixer.add_owner(), other);
 }
 
+// Off-pitch voices read between samples; a loop reads across its seam.
+TEST_F(MixerTest, OffPitchReadsBetweenSamplesAndAcrossTheLoopSeam) {
+  std::vector<float> ramp(100);
+  for (int i = 0; i < 100; ++i) ramp[i] = 0.01f * i;
+  mixer.set_owner_params(owner, {.rate = 0.75f});
+  mixer.start(make_clip("ramp", ramp), owner, true);
+  std::vector<float> out = mix(200);
+  for (int m : {1, 2, 3, 100, 131}) {
+    const double pos = std::fmod(0.75 * m, 100.0);
+    const int j = static_cast<int>(pos);
+    const double next = j + 1 < 100 ? ramp[j + 1] : ramp[0];
+    EXPECT_NEAR(out[2 * m], ramp[j] + (next - ramp[j]) * (pos - j), 1e-5) << m;
+  }
+  EXPECT_NEAR(out[2 * 133], 0.99f * 0.25f, 1e-5f) << "between the last sample and the first";
+}
+
 TEST_F(MixerTest, EmptyClipEndsAtOnce) {
   VoiceId v = mixer.start(make_clip("empty", {}), owner, true);
   mix(16);
