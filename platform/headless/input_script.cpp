@@ -8,10 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#if __has_include("engine/ui/ui_system.h")
 #include "engine/ui/ui_system.h"
-#define PA_HAS_UI 1
-#endif
 
 namespace pa {
 namespace {

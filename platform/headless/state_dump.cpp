@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#if __has_include("engine/prefs/preference_store.h")
 #include "engine/prefs/preference_store.h"
-#define PA_HAS_PREFS 1
-#endif
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 
@@ -67,10 +64,6 @@ class JsonInspector : public Inspector {
 
 json dump_prefs(World& world) {
   json out = json::object();
-#ifndef PA_HAS_PREFS
-  (void)world;
-  return out;
-#else
   auto* store = world.service<PreferenceStore>();
   if (!store) return out;
   store->for_each_entry([&](std::string_view key, const PreferenceValue& value) {
@@ -85,7 +78,6 @@ json dump_prefs(World& world) {
     out[std::string(key)] = std::move(entry);
   });
   return out;
-#endif
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Flat drawing for the UI and the debug overlay: plain and rounded rectangles, images and
+// text, all through one quad batch (the atlas holds both the glyphs and the corner shapes).
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/text_anchor.h"
+#include "engine/render/texture.h"
+#include "platform/gles/atlas_texture.h"
+#include "platform/gles/quad_batch.h"
+#include "platform/gles/text_layout.h"
+#include "platform/gles/texture_cache.h"
+
+namespace pa::gles {
+
+class Painter {
+ public:
+  Painter(QuadBatch& batch, GlyphAtlas& atlas, AtlasTexture& atlas_texture,
+          const FontLibrary& fonts, TextureCache& textures)
+      : batch_(batch), atlas_(atlas), atlas_texture_(atlas_texture), fonts_(fonts),
+        textures_(textures) {}
+
+  /// A rectangle of colour; corners rounded by `radius` pixels (clamped to half the shorter
+  /// side).
+  void fill(Rect r, Color color, float radius = 0);
+  /// A texture rectangle `uv` stretched over `r`.
+  void image(Rect r, const TexturePtr& texture, QuadUv uv, Color color);
+  /// Text laid out inside `r` and placed by `anchor`; returns the block's size.
+  Vec2 text(std::string_view text, Rect r, const TextStyle& style, TextAnchor anchor, Color color);
+  /// Lays text out without drawing it.
+  TextBlock layout(std::string_view text, const TextStyle& style) {
+    return layout_text(text, style, fonts_, atlas_);
+  }
+  /// Glyph quads of a laid-out block, its lower left corner at `origin`.
+  void glyphs(const TextBlock& block, Vec2 origin, Color color);
+  /// Makes the atlas (glyphs and shapes) the batch's texture, uploading fresh glyphs first.
+  void use_atlas();
+
+ private:
+  QuadBatch& batch_;
+  GlyphAtlas& atlas_;
+  AtlasTexture& atlas_texture_;
+  const FontLibrary& fonts_;
+  TextureCache& textures_;
+};
+
+/// QuadUv of an atlas rectangle (the atlas's rows run top down).
+inline QuadUv atlas_uv(AtlasRect r) { return {r.u0, r.v1, r.u1, r.v0}; }
+
+}  // namespace pa::gles

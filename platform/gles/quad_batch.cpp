@@ -1,0 +1,125 @@
+#include "platform/gles/quad_batch.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/gles/gl_state.h"
+#include "platform/gles/shaders.h"
+
+namespace pa::gles {
+namespace {
+
+uint8_t to_byte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+  if (!program_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment)) return;
+  glGenVertexArrays(1, &vertex_array_);
+  glBindVertexArray(vertex_array_);
+  glGenBuffers(1, &vertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)),
+               nullptr, GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, rgba)));
+  std::vector<uint16_t> index(kMaxQuads * 6);
+  for (size_t q = 0; q < kMaxQuads; ++q) {
+    auto b = static_cast<uint16_t>(q * 4);
+    const uint16_t quad[6] = {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2),
+                              b, static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)};
+    std::copy(quad, quad + 6, &index[q * 6]);
+  }
+  glGenBuffers(1, &indices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(index.size() * sizeof(uint16_t)),
+               index.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  queued_.reserve(kMaxQuads * 4);
+}
+
+QuadBatch::~QuadBatch() {
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteBuffers(1, &vertices_);
+  glDeleteBuffers(1, &indices_);
+}
+
+void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats) {
+  stats_ = &stats;
+  queued_.clear();
+  glUseProgram(program_.id());
+  glUniformMatrix4fv(program_.uniform("u_matrix"), 1, GL_FALSE, matrix.m);
+  glUniform3f(program_.uniform("u_camera"), view.camera_position.x, view.camera_position.y,
+              view.camera_position.z);
+  ViewSetup fog = view;
+  fog.fog = fogged && view.fog;
+  set_fog_uniforms(program_, fog);
+  glUniform1i(program_.uniform("u_texture"), 0);
+  glUniform1f(program_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
+  apply_blend(blend_);
+  set_culling(false);
+}
+
+void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
+  if (texture == texture_ && coverage == coverage_ && blend == blend_) return;
+  flush();
+  texture_ = texture;
+  if (coverage != coverage_) {
+    coverage_ = coverage;
+    glUniform1f(program_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
+  }
+  blend_ = blend;
+  apply_blend(blend_);
+}
+
+void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
+  if (queued_.size() >= kMaxQuads * 4) flush();
+  const uint8_t rgba[4] = {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
+  const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
+  const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
+  for (int i = 0; i < 4; ++i) {
+    queued_.push_back({corners[i].x, corners[i].y, corners[i].z, us[i], vs[i],
+                       {rgba[0], rgba[1], rgba[2], rgba[3]}});
+  }
+}
+
+void QuadBatch::add_rect(Rect r, QuadUv uv, Color color, float z) {
+  const Vec3 corners[4] = {
+      {r.x, r.y, z}, {r.x_max(), r.y, z}, {r.x_max(), r.y_max(), z}, {r.x, r.y_max(), z}};
+  add(corners, uv, color);
+}
+
+void QuadBatch::flush() {
+  if (queued_.empty()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  // Orphaning the store lets the driver keep drawing the previous batch meanwhile.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)),
+               nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(queued_.size() * sizeof(QuadVertex)),
+                  queued_.data());
+  auto quads = static_cast<GLsizei>(queued_.size() / 4);
+  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+  glBindVertexArray(0);
+  if (stats_ != nullptr) {
+    ++stats_->draw_calls;
+    stats_->quads += quads;
+  }
+  queued_.clear();
+}
+
+void QuadBatch::end() {
+  flush();
+  apply_blend(BlendMode::opaque);
+}
+
+}  // namespace pa::gles

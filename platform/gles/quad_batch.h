@@ -1,0 +1,63 @@
+// One dynamic vertex buffer of coloured, textured quads, drawn in as few calls as the texture
+// and blend changes allow: sprites, particles, 3D text and the whole UI go through it.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/mat4.h"
+#include "engine/render/material.h"
+#include "platform/gles/gl_program.h"
+#include "platform/gles/view_setup.h"
+
+namespace pa::gles {
+
+struct QuadVertex {
+  float x, y, z;
+  float u, v;
+  uint8_t rgba[4];
+};
+
+/// Texture coordinates of a quad's corners: (u0, v0) goes with the first corner.
+struct QuadUv {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+class QuadBatch {
+ public:
+  static constexpr size_t kMaxQuads = 16384;  ///< 16-bit indices
+
+  QuadBatch();
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  bool ready() const { return program_.id() != 0; }
+  /// Starts a run of quads under `matrix` (with the view's fog when `fogged`).
+  void begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats);
+  /// Later quads use this texture (a coverage mask when `coverage`) and blend mode.
+  void set_state(GLuint texture, bool coverage, BlendMode blend);
+  /// A quad from four corners in order lower left, lower right, upper right, upper left; the
+  /// lower left corner takes (u0, v0), the upper right (u1, v1).
+  void add(const Vec3 corners[4], QuadUv uv, Color color);
+  /// An axis-aligned rectangle in the xy plane at depth z.
+  void add_rect(Rect r, QuadUv uv, Color color, float z = 0);
+  /// Draws what is queued.
+  void flush();
+  /// Flushes and leaves the program.
+  void end();
+
+ private:
+  GlProgram program_;
+  GLuint vertex_array_ = 0, vertices_ = 0, indices_ = 0;
+  std::vector<QuadVertex> queued_;
+  GLuint texture_ = 0;
+  bool coverage_ = false;
+  BlendMode blend_ = BlendMode::alpha;
+  FrameStats* stats_ = nullptr;
+};
+
+}  // namespace pa::gles

@@ -1,0 +1,46 @@
+// The OpenGL ES 3 renderer: draws a world's cameras (meshes, sprites, 3D text, particles) and
+// its UI into the current framebuffer. It uses whatever GL context is current; making one is
+// the front end's job.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/world.h"
+#include "platform/gles/mesh_pass.h"
+#include "platform/gles/painter.h"
+#include "platform/gles/world_quads.h"
+
+namespace pa::gles {
+
+class Renderer {
+ public:
+  /// Needs a current GLES 3 (or WebGL2) context; builds the programs and buffers.
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// False when a program failed to build (logged); draw() then only clears.
+  bool ready() const { return meshes_.ready() && batch_.ready(); }
+  /// Draws the world into a `width` × `height` pixel framebuffer (the world's screen size).
+  FrameStats draw(World& world, int width, int height);
+  /// Paints on top of the last frame in screen pixels (origin bottom left); adds to `stats`.
+  void paint_screen(int width, int height, const std::function<void(Painter&)>& paint,
+                    FrameStats& stats);
+
+ private:
+  ViewSetup view_for(const Camera& camera, RenderSystem& render) const;
+  void draw_camera(Camera& camera, RenderSystem& render, int width, int height,
+                   FrameStats& stats);
+
+  TextureCache textures_;
+  MeshPass meshes_;
+  QuadBatch batch_;
+  FontLibrary fonts_;
+  GlyphAtlas atlas_;
+  AtlasTexture atlas_texture_;
+  Painter painter_;
+  WorldQuads world_quads_;
+  int frames_ = 0;
+};
+
+}  // namespace pa::gles

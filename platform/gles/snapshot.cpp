@@ -1,0 +1,19 @@
+#include "platform/gles/snapshot.h"
+
+#include "platform/gles/offscreen_target.h"
+
+namespace pa::gles {
+
+Image render_snapshot(Renderer& renderer, World& world, FrameStats* stats) {
+  const Screen& screen = world.screen();
+  OffscreenTarget target(screen.width, screen.height);
+  if (!target.ok()) return {};
+  target.bind();
+  FrameStats drawn = renderer.draw(world, screen.width, screen.height);
+  if (stats != nullptr) *stats = drawn;
+  Image image = read_framebuffer(screen.width, screen.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
+}  // namespace pa::gles

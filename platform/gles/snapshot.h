@@ -1,0 +1,13 @@
+// Drawing a world into an image, off screen: screenshots, render tests and benchmarks.
+#pragma once
+
+#include "platform/gles/frame_capture.h"
+#include "platform/gles/renderer.h"
+
+namespace pa::gles {
+
+/// Draws the world once at its screen size into a framebuffer of its own and reads the pixels
+/// back; an empty image (logged) when the target cannot be made. `stats` gets the draw counts.
+Image render_snapshot(Renderer& renderer, World& world, FrameStats* stats = nullptr);
+
+}  // namespace pa::gles

@@ -1,0 +1,36 @@
+// Lays text out into glyph quads: line breaks, word wrap, alignment, kerning.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/text_anchor.h"
+#include "platform/gles/glyph_atlas.h"
+
+namespace pa::gles {
+
+struct GlyphQuad {
+  Rect box;  ///< block coordinates: pixels, y up, the block's lower left at (0, 0)
+  AtlasRect uv;
+};
+
+struct TextBlock {
+  std::vector<GlyphQuad> quads;
+  Vec2 size;  ///< the block's width (widest line) and height, pixels
+};
+
+struct TextStyle {
+  float line_height = 32;  ///< pixels from one baseline to the next at line spacing 1
+  float line_spacing = 1;
+  bool bold = false;
+  TextAlign align = TextAlign::left;
+  /// Lines break between words to stay within this width; 0 or less never wraps.
+  float wrap_width = 0;
+};
+
+/// Lays `text` out with the library's faces, baking glyphs into `atlas` as needed. With no
+/// font at all the block is empty.
+TextBlock layout_text(std::string_view text, const TextStyle& style, const FontLibrary& fonts,
+                      GlyphAtlas& atlas);
+
+}  // namespace pa::gles

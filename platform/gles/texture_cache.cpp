@@ -1,0 +1,55 @@
+#include "platform/gles/texture_cache.h"
+
+#include <cstdint>
+
+namespace pa::gles {
+namespace {
+
+void upload(GLuint id, const Texture& t) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               t.pixels().data());
+  GLint filter = t.filter == TextureFilter::nearest ? GL_NEAREST : GL_LINEAR;
+  GLint wrap = t.wrap == TextureWrap::clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+  glGenTextures(1, &white_);
+  upload(white_, Texture(1, 1));
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, e] : entries_) glDeleteTextures(1, &e.id);
+  glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::get(const TexturePtr& texture) {
+  if (!texture) return white_;
+  Entry& e = entries_[texture->id()];
+  if (e.id == 0) {
+    glGenTextures(1, &e.id);
+    e.source = texture;
+  }
+  if (e.version != texture->version()) {
+    upload(e.id, *texture);
+    e.version = texture->version();
+  }
+  return e.id;
+}
+
+void TextureCache::collect() {
+  std::erase_if(entries_, [](auto& item) {
+    if (!item.second.source.expired()) return false;
+    glDeleteTextures(1, &item.second.id);
+    return true;
+  });
+}
+
+}  // namespace pa::gles

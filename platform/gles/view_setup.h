@@ -1,0 +1,40 @@
+// What every pass needs to know about the camera being drawn and the scene's light and fog.
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "engine/render/mat4.h"
+
+namespace pa::gles {
+
+struct PointLightData {
+  Vec3 position;
+  float range = 10;
+  Vec3 color;  ///< colour times intensity
+};
+
+struct ViewSetup {
+  Mat4 view_projection;
+  Vec3 camera_position;
+  Vec3 camera_right{1, 0, 0};  ///< for facing particles to the camera
+  Vec3 camera_up{0, 1, 0};
+  Vec3 camera_forward{0, 0, 1};
+  Vec3 ambient;
+  Vec3 sun_direction{0, 1, 0};  ///< towards the sun
+  Vec3 sun_color;               ///< zero when there is no directional light
+  std::array<PointLightData, 4> points{};
+  int point_count = 0;
+  bool fog = false;
+  float fog_start = 0, fog_end = 1;
+  Vec3 fog_color;
+};
+
+/// Draw statistics of one frame.
+struct FrameStats {
+  int draw_calls = 0;
+  int instances = 0;  ///< meshes drawn
+  int quads = 0;      ///< sprites, particles, glyphs and UI pieces
+};
+
+}  // namespace pa::gles

@@ -1,0 +1,89 @@
+#include "platform/gles/world_quads.h"
+
+#include <algorithm>
+
+#include "engine/render/mat4.h"
+#include "engine/scene/scene_object.h"
+
+namespace pa::gles {
+namespace {
+
+constexpr float kTextBakePixels = 64;  // 3D text is laid out at this line height, then scaled
+
+}  // namespace
+
+void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
+                      const std::vector<TextMesh*>& texts,
+                      const std::vector<ParticleSystem*>& particles, const ViewSetup& view,
+                      FrameStats& stats) {
+  if (sprites.empty() && texts.empty() && particles.empty()) return;
+  batch_.begin(view.view_projection, view, true, stats);
+
+  // Sorting order first, then farthest first among equals.
+  order_.assign(sprites.begin(), sprites.end());
+  auto depth = [&](const SpriteRenderer* s) {
+    return Vec3::dot(s->placement().position() - view.camera_position, view.camera_forward);
+  };
+  std::stable_sort(order_.begin(), order_.end(), [&](const auto* a, const auto* b) {
+    if (a->sorting_order != b->sorting_order) return a->sorting_order < b->sorting_order;
+    return depth(a) > depth(b);
+  });
+  for (const SpriteRenderer* s : order_) sprite(*s);
+  for (const TextMesh* t : texts) text(*t);
+  for (const ParticleSystem* p : particles) this->particles(*p, view);
+  batch_.end();
+}
+
+void WorldQuads::sprite(const SpriteRenderer& s) {
+  const Sprite& sp = s.sprite;
+  Vec2 size = sp.world_size();
+  Vec2 lo{-sp.pivot.x * size.x, -sp.pivot.y * size.y};
+  Mat4 m = world_matrix(s.placement());
+  const Vec3 corners[4] = {m.transform_point({lo.x, lo.y, 0}),
+                           m.transform_point({lo.x + size.x, lo.y, 0}),
+                           m.transform_point({lo.x + size.x, lo.y + size.y, 0}),
+                           m.transform_point({lo.x, lo.y + size.y, 0})};
+  Rect uv = sp.uv_rect();
+  QuadUv q{uv.x, uv.y, uv.x + uv.width, uv.y + uv.height};
+  if (s.flip_x) std::swap(q.u0, q.u1);
+  if (s.flip_y) std::swap(q.v0, q.v1);
+  batch_.set_state(textures_.get(sp.texture), false, s.blend);
+  batch_.add(corners, q, s.color);
+}
+
+void WorldQuads::text(const TextMesh& t) {
+  TextStyle style;
+  style.line_height = kTextBakePixels;
+  style.line_spacing = t.line_spacing;
+  style.bold = t.bold;
+  style.align = t.alignment;
+  TextBlock block = painter_.layout(t.text, style);
+  if (block.quads.empty()) return;
+  float units = t.line_height() / kTextBakePixels;
+  Vec2 f = anchor_fraction(t.anchor);
+  Vec2 origin{-block.size.x * f.x, -block.size.y * f.y};
+  Mat4 m = world_matrix(t.placement());
+  painter_.use_atlas();
+  for (const GlyphQuad& g : block.quads) {
+    float x0 = (origin.x + g.box.x) * units, y0 = (origin.y + g.box.y) * units;
+    float x1 = x0 + g.box.width * units, y1 = y0 + g.box.height * units;
+    const Vec3 corners[4] = {m.transform_point({x0, y0, 0}), m.transform_point({x1, y0, 0}),
+                             m.transform_point({x1, y1, 0}), m.transform_point({x0, y1, 0})};
+    batch_.add(corners, atlas_uv(g.uv), t.color);
+  }
+}
+
+void WorldQuads::particles(const ParticleSystem& p, const ViewSetup& view) {
+  const ParticleSettings& s = p.settings();
+  if (!s.texture && !soft_disc_) soft_disc_ = textures::circle(Color::white(), 64, 0.6f);
+  batch_.set_state(textures_.get(s.texture ? s.texture : soft_disc_), false, s.blend);
+  for (const Particle& particle : p.particles()) {
+    Vec3 c = p.world_position(particle);
+    Vec3 r = view.camera_right * (particle.size * 0.5f);
+    Vec3 u = view.camera_up * (particle.size * 0.5f);
+    const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+    batch_.add(corners, {0, 0, 1, 1}, particle.color);
+  }
+}
+
+}  // namespace pa::gles

@@ -1,0 +1,35 @@
+// Draws the flat things of the world for one camera: sprites, 3D text and particles, blended
+// over the meshes, depth tested but not depth writing.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "platform/gles/painter.h"
+
+namespace pa::gles {
+
+class WorldQuads {
+ public:
+  WorldQuads(QuadBatch& batch, Painter& painter, TextureCache& textures)
+      : batch_(batch), painter_(painter), textures_(textures) {}
+
+  void draw(const std::vector<SpriteRenderer*>& sprites, const std::vector<TextMesh*>& texts,
+            const std::vector<ParticleSystem*>& particles, const ViewSetup& view,
+            FrameStats& stats);
+
+ private:
+  void sprite(const SpriteRenderer& s);
+  void text(const TextMesh& t);
+  void particles(const ParticleSystem& p, const ViewSetup& view);
+
+  QuadBatch& batch_;
+  Painter& painter_;
+  TextureCache& textures_;
+  std::vector<const SpriteRenderer*> order_;
+  TexturePtr soft_disc_;
+};
+
+}  // namespace pa::gles

@@ -1,0 +1,176 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/log.h"
+#include "platform/gles/debug_overlay.h"
+#include "platform/gles/renderer.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/runtime.h"
+#include "platform/sdl/audio_device.h"
+#include "platform/sdl/focus_tracker.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window.h"
+
+namespace pa {
+namespace {
+
+constexpr int kBackgroundWaitMs = 100;  // how often a backgrounded app looks for events
+
+// The interactive session: everything that lives as long as the window.
+class DesktopSession {
+ public:
+  DesktopSession(Window& window, gles::Renderer& renderer, std::unique_ptr<World> world,
+                 InputScript script)
+      : window_(window), renderer_(renderer), world_(std::move(world)), script_(std::move(script)) {}
+
+  void run() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) {
+      controllers_ = true;
+      mapper_.open_accelerometer();
+    } else {
+      log::info("input", std::string("no controller or sensor support: ") + SDL_GetError());
+    }
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!quit_ && !world_->quit_requested()) {
+      pump_events();
+      if (quit_) break;
+      uint64_t now = SDL_GetPerformanceCounter();
+      float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      last = now;
+      if (focus_.in_background()) continue;  // a phone app in the background runs no frames
+      frame(dt);
+    }
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+  }
+
+ private:
+  void pump_events() {
+    SDL_Event e;
+    bool wait = focus_.in_background();
+    while (wait ? SDL_WaitEventTimeout(&e, kBackgroundWaitMs) != 0 : SDL_PollEvent(&e) != 0) {
+      wait = false;
+      handle(e);
+    }
+  }
+
+  void handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+      return;
+    }
+    if (std::optional<bool> background = focus_.handle(e)) {
+      set_background(*background);
+      return;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED &&
+        focus_.in_background()) {
+      redraw();
+      return;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+      if (e.key.keysym.sym == SDLK_F11) {
+        window_.toggle_fullscreen();
+        return;
+      }
+      if (e.key.keysym.sym == SDLK_F3) {
+        overlay_.toggle();
+        return;
+      }
+    }
+    mapper_.handle(e, world_->input());
+  }
+
+  void set_background(bool background) {
+    if (background) mapper_.release_all(world_->input());
+    audio_.set_paused(background);
+    world_->send_app_pause(background);
+  }
+
+  void update_surface() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    window_.size(w, h);
+    window_.drawable_size(pw, ph);
+    Screen& screen = world_->screen();
+    screen.width = pw > 0 ? pw : 1;
+    screen.height = ph > 0 ? ph : 1;
+    if (float dpi = window_.dpi(); dpi > 0) screen.dpi = dpi;
+    mapper_.set_surface(w, h, pw, ph);
+  }
+
+  void draw() {
+    const Screen& s = world_->screen();
+    stats_ = renderer_.draw(*world_, s.width, s.height);
+    if (!overlay_.visible()) return;
+    std::vector<std::string> lines = overlay_.lines(*world_, mapper_.pointer(), stats_);
+    renderer_.paint_screen(s.width, s.height,
+                           [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
+  }
+
+  // Shows the last state again (the window was uncovered while the game is paused).
+  void redraw() {
+    update_surface();
+    draw();
+    window_.swap();
+  }
+
+  void frame(float dt) {
+    update_surface();
+    overlay_.record_frame(dt);
+    mapper_.stage_tilt(dt, world_->input());
+    script_.apply(*world_, frame_++, [](const std::string&) {});
+    world_->frame(dt, [this] { draw(); });
+    window_.swap();
+  }
+
+  Window& window_;
+  gles::Renderer& renderer_;
+  std::unique_ptr<World> world_;
+  InputScript script_;
+  AudioDevice audio_;
+  InputMapper mapper_;
+  FocusTracker focus_;
+  gles::DebugOverlay overlay_;
+  gles::FrameStats stats_;
+  bool controllers_ = false;
+  bool quit_ = false;
+  int frame_ = 0;
+};
+
+}  // namespace
+
+int run_desktop(const RunOptions& options) {
+  if (!options.screenshot.empty()) return run_screenshot(options);
+  InputScript script;
+  if (!options.input_file.empty()) {
+    std::string error;
+    if (!script.load_file(options.input_file, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  WindowSettings settings;
+  if (options.screen_given) settings.width = options.width, settings.height = options.height;
+  Window window(settings);
+  if (!window.ok()) {
+    log::error("window", window.error() + " (use --headless to run without a display)");
+    return 2;
+  }
+  gles::Renderer renderer;
+  if (!renderer.ready()) return 2;
+  auto world = create_world(options);
+  if (!world->load_scene_now(options.scene)) {
+    std::fprintf(stderr, "no scene named \"%s\"\n", options.scene.c_str());
+    return 2;
+  }
+  // The session owns the world, so it is destroyed (services shut down, preferences flushed)
+  // while the window and its context still exist.
+  DesktopSession(window, renderer, std::move(world), std::move(script)).run();
+  return 0;
+}
+
+}  // namespace pa
