@@ -207,19 +207,12 @@ void InputScript::apply(World& world, int frame,
       case T::tilt:
         input.stage_acceleration(c.vec);
         break;
-#ifdef PA_HAS_UI
       case T::click:
         world.ensure_service<UiSystem>().click(c.name);
         break;
       case T::slider:
         world.ensure_service<UiSystem>().set_slider(c.name, c.number);
         break;
-#else
-      case T::click:
-      case T::slider:
-        log::error("input", "no UI yet");
-        break;
-#endif
       case T::send: {
         SceneObject* target = find_any(world, c.name);
         if (!target) {
