@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace pa {
 namespace {
 
@@ -24,20 +26,25 @@ TEST_P(InputScriptErrors, NamesTheLineAndRunsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptErrors,
-    ::testing::Values(BadLine{"touch 0 began 1 2", "at FRAME"},
-                      BadLine{"at -1 pause", "frame must be"},
-                      BadLine{"at x pause", "frame must be"},
-                      BadLine{"at 3 touch 0 wiggle 1 2", "unknown touch phase"},
-                      BadLine{"at 3 touch 0 began 1", "expected: at F touch"},
-                      BadLine{"at 3 touch 0 began 1 y", "numbers"},
-                      BadLine{"at 3 key down Space", "unknown key"},
-                      BadLine{"at 3 key press Left", "down or up"},
-                      BadLine{"at 3 tilt 1 2", "tilt"}, BadLine{"at 3 slider Vol loud", "number"},
-                      BadLine{"at 3 send Obj Op int 1.5", "whole number"},
-                      BadLine{"at 3 send Obj Op colour red", "argument type"},
-                      BadLine{"at 3 send Obj", "send OBJECTNAME"},
-                      BadLine{"at 3 pause now", "expected: at F pause"},
-                      BadLine{"at 3 jump", "unknown command"}));
+    ::testing::Values(
+        BadLine{"touch 0 began 1 2", "at FRAME"}, BadLine{"at -1 pause", "frame must be"},
+        BadLine{"at x pause", "frame must be"},
+        BadLine{"at 3 touch 0 wiggle 1 2", "unknown touch phase"},
+        BadLine{"at 3 touch 0 began 1", "expected: at F touch"},
+        BadLine{"at 3 touch 0 began 1 y", "numbers"}, BadLine{"at 3 key down Space", "unknown key"},
+        BadLine{"at 3 key press Left", "down or up"}, BadLine{"at 3 tilt 1 2", "tilt"},
+        BadLine{"at 3 slider Vol loud", "number"},
+        BadLine{"at 3 send Obj Op int 1.5", "whole number"},
+        BadLine{"at 3 send Obj Op colour red", "argument type"},
+        BadLine{"at 3 send Obj", "send OBJECTNAME"},
+        BadLine{"at 3 pause now", "expected: at F pause"}, BadLine{"at 3 jump", "unknown command"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) {
+      std::string name;
+      for (char c : std::string(info.param.text)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name + "_" + std::to_string(info.index);
+    });
 
 TEST(InputScript, ParsesEveryCommandInFrameOrder) {
   InputScript script;
