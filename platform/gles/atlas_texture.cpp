@@ -21,7 +21,8 @@ void AtlasTexture::sync(GlyphAtlas& atlas) {
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::kSize, last - first, GL_RED,
-                  GL_UNSIGNED_BYTE, &atlas.pixels()[static_cast<size_t>(first) * GlyphAtlas::kSize]);
+                  GL_UNSIGNED_BYTE,
+                  &atlas.pixels()[static_cast<size_t>(first) * GlyphAtlas::kSize]);
   atlas.mark_uploaded();
 }
 

@@ -54,8 +54,8 @@ float FontFace::advance(uint32_t codepoint, float scale) const {
 }
 
 float FontFace::kerning(uint32_t left, uint32_t right, float scale) const {
-  return static_cast<float>(
-             stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(left),
+                                                          static_cast<int>(right))) *
          scale;
 }
 

@@ -32,8 +32,7 @@ void set_culling(bool cull_back) {
 void set_fog_uniforms(const GlProgram& program, const ViewSetup& view) {
   float span = std::max(view.fog_end - view.fog_start, 1e-3f);
   glUniform3f(program.uniform("u_fog"), view.fog_start, 1.0f / span, view.fog ? 1.0f : 0.0f);
-  glUniform3f(program.uniform("u_fog_color"), view.fog_color.x, view.fog_color.y,
-              view.fog_color.z);
+  glUniform3f(program.uniform("u_fog_color"), view.fog_color.x, view.fog_color.y, view.fog_color.z);
 }
 
 }  // namespace pa::gles

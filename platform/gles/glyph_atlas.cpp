@@ -35,7 +35,8 @@ void GlyphAtlas::reset() {
 
   int x = 0, y = 0;
   place(4, 4, x, y);
-  for (int r = 0; r < 4; ++r) std::fill_n(&pixels_[static_cast<size_t>((y + r) * kSize + x)], 4, 255);
+  for (int r = 0; r < 4; ++r)
+    std::fill_n(&pixels_[static_cast<size_t>((y + r) * kSize + x)], 4, 255);
   white_ = rect_uv(x + 1, y + 1, 2, 2);  // the centre texels: filtering sees only white
 
   place(kDiscSize, kDiscSize, x, y);
@@ -53,8 +54,8 @@ void GlyphAtlas::reset() {
 
 AtlasRect GlyphAtlas::rect_uv(int x, int y, int width, int height) const {
   const float s = 1.0f / kSize;
-  return {static_cast<float>(x) * s, static_cast<float>(y) * s,
-          static_cast<float>(x + width) * s, static_cast<float>(y + height) * s};
+  return {static_cast<float>(x) * s, static_cast<float>(y) * s, static_cast<float>(x + width) * s,
+          static_cast<float>(y + height) * s};
 }
 
 void GlyphAtlas::mark_dirty(int y, int height) {

@@ -33,8 +33,8 @@ void InspectorLines::field(std::string_view n, Vec3 v) {
   line(n, "(" + short_number(v.x) + ", " + short_number(v.y) + ", " + short_number(v.z) + ")");
 }
 void InspectorLines::field(std::string_view n, Color v) {
-  line(n, "rgba(" + short_number(v.r) + ", " + short_number(v.g) + ", " + short_number(v.b) +
-              ", " + short_number(v.a) + ")");
+  line(n, "rgba(" + short_number(v.r) + ", " + short_number(v.g) + ", " + short_number(v.b) + ", " +
+              short_number(v.a) + ")");
 }
 void InspectorLines::field(std::string_view n, const SceneObject* target) {
   line(n, target ? target->path() : "null");

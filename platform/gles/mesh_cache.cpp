@@ -31,7 +31,8 @@ const GpuMesh& MeshCache::get(const MeshPtr& mesh) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
                mesh->vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        offset(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
@@ -68,11 +69,14 @@ void MeshCache::bind_instances(size_t byte_offset) const {
 }
 
 void MeshCache::collect() {
-  std::erase_if(entries_, [this](auto& item) {
-    if (!item.second.source.expired()) return false;
-    release(item.second.gpu);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      release(it->second.gpu);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace pa::gles

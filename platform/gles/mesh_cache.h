@@ -36,7 +36,7 @@ class MeshCache {
     std::weak_ptr<const Mesh> source;
     GpuMesh gpu;
   };
-  void release(GpuMesh& gpu);
+  static void release(GpuMesh& gpu);
   GLuint instance_buffer_;
   std::unordered_map<uint64_t, Entry> entries_;
 };

@@ -35,13 +35,10 @@ struct Frustum {
   }
 };
 
-void to_floats(Color c, float out[4]) {
-  out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
-}
+void to_floats(Color c, float out[4]) { out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a; }
 
 bool same_batch(const MeshRenderer& a, GLuint ta, const MeshRenderer& b, GLuint tb) {
-  return a.mesh()->id == b.mesh()->id && ta == tb &&
-         a.material().blend == b.material().blend &&
+  return a.mesh()->id == b.mesh()->id && ta == tb && a.material().blend == b.material().blend &&
          a.material().double_sided == b.material().double_sided;
 }
 
@@ -92,14 +89,14 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
     Mat4 m = world_matrix(r->placement());
     Vec3 centre = m.transform_point((mesh.bounds_min + mesh.bounds_max) * 0.5f);
     Vec3 half = (mesh.bounds_max - mesh.bounds_min) * 0.5f;
-    float scale = std::max({Vec3{m.m[0], m.m[1], m.m[2]}.length(),
-                            Vec3{m.m[4], m.m[5], m.m[6]}.length(),
-                            Vec3{m.m[8], m.m[9], m.m[10]}.length()});
+    float scale =
+        std::max({Vec3{m.m[0], m.m[1], m.m[2]}.length(), Vec3{m.m[4], m.m[5], m.m[6]}.length(),
+                  Vec3{m.m[8], m.m[9], m.m[10]}.length()});
     if (!frustum.sphere_visible(centre, half.length() * scale)) continue;
 
     const Material& mat = r->material();
-    Item item{r, textures.get(mat.main_texture()), Vec3::distance(centre, view.camera_position),
-              {}};
+    Item item{
+        r, textures.get(mat.main_texture()), Vec3::distance(centre, view.camera_position), {}};
     MeshInstance& inst = item.instance;
     for (int row = 0; row < 3; ++row) {
       for (int c = 0; c < 4; ++c) inst.rows[row][c] = m.at(row, c);

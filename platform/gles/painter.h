@@ -17,7 +17,10 @@ class Painter {
  public:
   Painter(QuadBatch& batch, GlyphAtlas& atlas, AtlasTexture& atlas_texture,
           const FontLibrary& fonts, TextureCache& textures)
-      : batch_(batch), atlas_(atlas), atlas_texture_(atlas_texture), fonts_(fonts),
+      : batch_(batch),
+        atlas_(atlas),
+        atlas_texture_(atlas_texture),
+        fonts_(fonts),
         textures_(textures) {}
 
   /// A rectangle of colour; corners rounded by `radius` pixels (clamped to half the shorter

@@ -24,9 +24,11 @@ QuadBatch::QuadBatch() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)),
                nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset(offsetof(QuadVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                         offset(offsetof(QuadVertex, rgba)));
@@ -85,7 +87,11 @@ void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
   for (int i = 0; i < 4; ++i) {
-    queued_.push_back({corners[i].x, corners[i].y, corners[i].z, us[i], vs[i],
+    queued_.push_back({corners[i].x,
+                       corners[i].y,
+                       corners[i].z,
+                       us[i],
+                       vs[i],
                        {rgba[0], rgba[1], rgba[2], rgba[3]}});
   }
 }

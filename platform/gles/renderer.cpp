@@ -78,7 +78,7 @@ ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) const {
   for (const Light* l : points) {
     if (v.point_count == static_cast<int>(v.points.size())) break;
     v.points[static_cast<size_t>(v.point_count++)] = {l->placement().position(), l->range,
-                                                       rgb(l->color, l->intensity)};
+                                                      rgb(l->color, l->intensity)};
   }
   return v;
 }
@@ -128,7 +128,8 @@ FrameStats Renderer::draw(World& world, int width, int height) {
   if (UiSystem* ui = world.service<UiSystem>()) {
     const std::vector<UiDrawItem>& items = ui->draw_list();
     if (!items.empty()) {
-      paint_screen(width, height, [&](Painter& p) { paint_ui(items, p); }, stats);
+      paint_screen(
+          width, height, [&](Painter& p) { paint_ui(items, p); }, stats);
     }
   }
   if (++frames_ % kCollectEvery == 0) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "platform/gles/mesh_pass.h"
 #include "platform/gles/painter.h"
@@ -29,8 +30,7 @@ class Renderer {
 
  private:
   ViewSetup view_for(const Camera& camera, RenderSystem& render) const;
-  void draw_camera(Camera& camera, RenderSystem& render, int width, int height,
-                   FrameStats& stats);
+  void draw_camera(Camera& camera, RenderSystem& render, int width, int height, FrameStats& stats);
 
   TextureCache textures_;
   MeshPass meshes_;

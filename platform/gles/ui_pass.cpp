@@ -49,7 +49,8 @@ void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
   if (image.sprite.valid()) {
     const Sprite& s = image.sprite;
     Rect uv = s.uv_rect();
-    Rect area = image.preserve_aspect && s.rect.height > 0 ? fit(r, s.rect.width / s.rect.height) : r;
+    Rect area =
+        image.preserve_aspect && s.rect.height > 0 ? fit(r, s.rect.width / s.rect.height) : r;
     painter.image(area, s.texture, {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height}, item.color);
     return;
   }

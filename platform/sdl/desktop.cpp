@@ -26,7 +26,10 @@ class DesktopSession {
  public:
   DesktopSession(Window& window, gles::Renderer& renderer, std::unique_ptr<World> world,
                  InputScript script)
-      : window_(window), renderer_(renderer), world_(std::move(world)), script_(std::move(script)) {}
+      : window_(window),
+        renderer_(renderer),
+        world_(std::move(world)),
+        script_(std::move(script)) {}
 
   void run() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) {
@@ -107,8 +110,8 @@ class DesktopSession {
     stats_ = renderer_.draw(*world_, s.width, s.height);
     if (!overlay_.visible()) return;
     std::vector<std::string> lines = overlay_.lines(*world_, mapper_.pointer(), stats_);
-    renderer_.paint_screen(s.width, s.height,
-                           [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
+    renderer_.paint_screen(
+        s.width, s.height, [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
   }
 
   // Shows the last state again (the window was uncovered while the game is paused).

@@ -18,14 +18,29 @@ bool steering_right(SDL_Keycode k) { return k == SDLK_RIGHT || k == SDLK_d; }
 bool engine_key(SDL_Keycode code, Key& out) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: out = Key::Escape; return true;
-    case SDLK_LEFT: out = Key::Left; return true;
-    case SDLK_RIGHT: out = Key::Right; return true;
-    case SDLK_UP: out = Key::Up; return true;
-    case SDLK_DOWN: out = Key::Down; return true;
-    case SDLK_a: out = Key::A; return true;
-    case SDLK_d: out = Key::D; return true;
-    default: return false;
+    case SDLK_AC_BACK:
+      out = Key::Escape;
+      return true;
+    case SDLK_LEFT:
+      out = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = Key::Right;
+      return true;
+    case SDLK_UP:
+      out = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      out = Key::Down;
+      return true;
+    case SDLK_a:
+      out = Key::A;
+      return true;
+    case SDLK_d:
+      out = Key::D;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -49,7 +64,8 @@ Vec2 InputMapper::to_pixels(float window_x, float window_y) const {
 }
 
 Vec2 InputMapper::finger_to_pixels(float x, float y) const {
-  return {x * static_cast<float>(drawable_width_), (1.0f - y) * static_cast<float>(drawable_height_)};
+  return {x * static_cast<float>(drawable_width_),
+          (1.0f - y) * static_cast<float>(drawable_height_)};
 }
 
 int InputMapper::touch_id_for(int64_t finger) {
@@ -83,12 +99,18 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: handle_finger(event, input); break;
+    case SDL_FINGERUP:
+      handle_finger(event, input);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: handle_key(event, input); break;
+    case SDL_KEYUP:
+      handle_key(event, input);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
-    case SDL_CONTROLLERAXISMOTION: handle_controller(event); break;
+    case SDL_CONTROLLERAXISMOTION:
+      handle_controller(event);
+      break;
     case SDL_SENSORUPDATE:
       if (accelerometer_ != nullptr &&
           event.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
@@ -99,7 +121,8 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
         has_reading_ = true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -153,8 +176,7 @@ void InputMapper::handle_controller(const SDL_Event& event) {
     controller_ = nullptr;
     controller_id_ = -1;
     tilt_.set_stick(0);
-  } else if (event.caxis.which == controller_id_ &&
-             event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+  } else if (event.caxis.which == controller_id_ && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
     tilt_.set_stick(static_cast<float>(event.caxis.value) / 32767.0f);
   }
 }

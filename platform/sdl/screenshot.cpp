@@ -34,8 +34,8 @@ int run_screenshot(const RunOptions& options) {
   // The window only carries the GL context; the frame is drawn into a target of its own.
   Window window({64, 64, true, false});
   if (!window.ok()) {
-    log::error("screenshot", window.error() +
-                                 " (try SDL_VIDEODRIVER=offscreen, or run under xvfb-run)");
+    log::error("screenshot",
+               window.error() + " (try SDL_VIDEODRIVER=offscreen, or run under xvfb-run)");
     return 2;
   }
   gles::Renderer renderer;
