@@ -37,8 +37,9 @@ struct ColliderRecord {
   uint32_t revision = 0;
   Vec3 scale{};
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> object;           ///< Alone only.
-  btTransform transform = btTransform::getIdentity();  ///< World (alone) or body-local pose.
+  std::unique_ptr<btCollisionObject> object;  ///< Alone only.
+  /// World pose (alone) or body-local pose (in body, from the object's origin).
+  btTransform transform = btTransform::getIdentity();
 };
 
 struct BodyRecord {
@@ -49,6 +50,9 @@ struct BodyRecord {
   bool kinematic = false;
   float mass = 0;
   std::vector<ColliderRecord*> solids;  ///< In compound child order.
+  /// Body-local centre of mass (the solids' volume centroid, fixed when the shape is built);
+  /// Bullet's body frame sits there, the placement at the object's origin.
+  btVector3 center_of_mass{0, 0, 0};
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
   // The placement as last written after a step; a difference means a script moved it.

@@ -36,6 +36,18 @@ btVector3 angular_factor(FreezeRotation frozen) {
   return {free(FreezeRotation::x), free(FreezeRotation::y), free(FreezeRotation::z)};
 }
 
+// Bullet's body frame is the object's frame moved to the centre of mass.
+btTransform mass_frame(const BodyRecord& rec, Vec3 position, Quat rotation) {
+  btTransform pose = to_bt(position, rotation);
+  pose.setOrigin(pose * rec.center_of_mass);
+  return pose;
+}
+
+btTransform from_center_of_mass(const BodyRecord& rec, btTransform local) {
+  local.setOrigin(local.getOrigin() - rec.center_of_mass);
+  return local;
+}
+
 }  // namespace
 
 BodyRecord* PhysicsWorld::Impl::owner_of(const Collider& collider) const {
@@ -129,13 +141,21 @@ void PhysicsWorld::Impl::remove_from_world(BodyRecord& rec) {
 void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
   Body& body = *rec.body;
   remove_from_world(rec);
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rec.solids.size()));
+  btVector3 weighted(0, 0, 0);
+  float volume = 0;
   float smallest = 0;
   for (ColliderRecord* c : rec.solids) {
     c->transform = body_local_pose(*c->collider, body.placement());
-    compound->addChildShape(c->transform, c->shape.get());
+    float v = shape_volume(*c->shape);
+    weighted += c->transform.getOrigin() * v;
+    volume += v;
     float e = smallest_half_extent(*c->shape);
     smallest = smallest == 0 ? e : std::min(smallest, e);
+  }
+  rec.center_of_mass = volume > 0 ? weighted / volume : btVector3(0, 0, 0);
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rec.solids.size()));
+  for (ColliderRecord* c : rec.solids) {
+    compound->addChildShape(from_center_of_mass(rec, c->transform), c->shape.get());
   }
   bool kinematic = body.is_kinematic();
   float mass = kinematic ? 0.0f : body.mass();
@@ -146,18 +166,19 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
     rec.rigid->setUserPointer(&rec);
     rec.rigid->setUserIndex(static_cast<int>(ObjectKind::body));
     rec.rigid->setUserIndex2(static_cast<int>(rec.serial));
-    Placement& p = body.placement();
-    btTransform pose = to_bt(p.position(), p.rotation());
-    rec.rigid->setWorldTransform(pose);
-    rec.rigid->setInterpolationWorldTransform(pose);
-    rec.written_position = p.position();
-    rec.written_rotation = p.rotation();
     rec.rigid->setLinearVelocity(to_bt(body.velocity_));
     rec.rigid->setAngularVelocity(to_bt(body.angular_velocity_));
   } else {
     rec.rigid->setCollisionShape(compound.get());
     rec.rigid->setMassProps(mass, inertia);
   }
+  // The centre of mass may have moved: place Bullet's frame afresh from the placement.
+  Placement& p = body.placement();
+  btTransform pose = mass_frame(rec, p.position(), p.rotation());
+  rec.rigid->setWorldTransform(pose);
+  rec.rigid->setInterpolationWorldTransform(pose);
+  rec.written_position = p.position();
+  rec.written_rotation = p.rotation();
   rec.compound = std::move(compound);
   // setMassProps marks a zero mass as static; a kinematic body must read as kinematic.
   int flags = rec.rigid->getCollisionFlags() &
@@ -201,10 +222,10 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
   Quat rotation = p.rotation();
   if (rec.kinematic) {
     // Bullet derives the kinematic velocity from the previous pose to this one.
-    rigid.setWorldTransform(to_bt(position, rotation));
+    rigid.setWorldTransform(mass_frame(rec, position, rotation));
   } else if (!(position == rec.written_position && rotation == rec.written_rotation)) {
     // A script moved the body: teleport, keeping its velocity.
-    btTransform pose = to_bt(position, rotation);
+    btTransform pose = mass_frame(rec, position, rotation);
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     rec.written_position = position;
@@ -216,7 +237,7 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
     btTransform local = body_local_pose(*c.collider, p);
     if (same_transform(local, c.transform)) continue;
     c.transform = local;
-    rec.compound->updateChildTransform(i, local, false);
+    rec.compound->updateChildTransform(i, from_center_of_mass(rec, local), false);
     children_moved = true;
   }
   if (children_moved) rec.compound->recalculateLocalAabb();
@@ -262,7 +283,7 @@ void PhysicsWorld::Impl::write_back() {
     if (rec->kinematic) continue;
     Placement& p = body.placement();
     const btTransform& pose = rigid.getWorldTransform();
-    p.set_position(from_bt(pose.getOrigin()));
+    p.set_position(from_bt(pose.getOrigin() - pose.getBasis() * rec->center_of_mass));
     p.set_rotation(from_bt(pose.getRotation()));
     rec->written_position = p.position();
     rec->written_rotation = p.rotation();

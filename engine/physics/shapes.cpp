@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kMinHalfExtent = 5e-4f;
 
-float volume(const btCollisionShape& shape) {
+}  // namespace
+
+float shape_volume(const btCollisionShape& shape) {
   if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
     float r = static_cast<const btSphereShape&>(shape).getRadius();
     return 4.0f / 3.0f * kPi * r * r * r;
@@ -21,8 +23,6 @@ float volume(const btCollisionShape& shape) {
   btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
   return 8 * h.x() * h.y() * h.z();
 }
-
-}  // namespace
 
 std::unique_ptr<btCollisionShape> make_shape(const ColliderShape& shape, Vec3 world_scale) {
   Vec3 s{std::fabs(world_scale.x), std::fabs(world_scale.y), std::fabs(world_scale.z)};
@@ -50,14 +50,14 @@ float smallest_half_extent(const btCollisionShape& shape) {
 btVector3 compound_inertia(const btCompoundShape& compound, float mass) {
   float total_volume = 0;
   for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-    total_volume += volume(*compound.getChildShape(i));
+    total_volume += shape_volume(*compound.getChildShape(i));
   }
   if (!(total_volume > 0)) return btVector3(1, 1, 1) * (0.1f * mass);  // a 0.5 radius ball
   btVector3 sum(0, 0, 0);
   for (int i = 0; i < compound.getNumChildShapes(); ++i) {
     const btCollisionShape& child = *compound.getChildShape(i);
     const btTransform& t = compound.getChildTransform(i);
-    float m = mass * volume(child) / total_volume;
+    float m = mass * shape_volume(child) / total_volume;
     btVector3 own;
     child.calculateLocalInertia(m, own);
     // Diagonal of R·I·Rᵀ, plus the parallel-axis shift to the body origin.

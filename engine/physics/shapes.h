@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
@@ -16,6 +15,8 @@ namespace pa {
 std::unique_ptr<btCollisionShape> make_shape(const ColliderShape& shape, Vec3 world_scale);
 /// Half the smallest extent of a shape made by make_shape (for continuous collision settings).
 float smallest_half_extent(const btCollisionShape& shape);
+/// Volume of a shape made by make_shape.
+float shape_volume(const btCollisionShape& shape);
 /// Diagonal inertia about the compound's origin for `mass` spread over the children by volume.
 btVector3 compound_inertia(const btCompoundShape& compound, float mass);
 
