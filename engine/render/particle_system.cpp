@@ -47,11 +47,15 @@ void ParticleSystem::set_emission_rate(float per_second) {
   rate_ = std::isfinite(per_second) ? std::max(0.0f, per_second) : 0.0f;
 }
 
+void ParticleSystem::ensure_seeded() {
+  if (seeded_) return;
+  random_.seed_with(settings_.seed ? settings_.seed
+                                   : world().ensure_service<RenderSystem>().next_particle_seed());
+  seeded_ = true;
+}
+
 void ParticleSystem::play() {
-  if (!seeded_) {
-    random_.seed_with(settings_.seed ? settings_.seed : render().next_particle_seed());
-    seeded_ = true;
-  }
+  ensure_seeded();
   std::stable_sort(bursts_.begin(), bursts_.end(),
                    [](const Burst& a, const Burst& b) { return a.time < b.time; });
   playing_ = true;
@@ -68,10 +72,7 @@ void ParticleSystem::stop(bool clear_particles) {
 bool ParticleSystem::is_emitting() const { return playing_ && emission_enabled_; }
 
 void ParticleSystem::emit(int count) {
-  if (!seeded_) {
-    random_.seed_with(settings_.seed ? settings_.seed : render().next_particle_seed());
-    seeded_ = true;
-  }
+  ensure_seeded();
   for (int i = 0; i < count; ++i) spawn_one();
 }
 

@@ -122,6 +122,7 @@ class ParticleSystem : public Component {
   void on_activation_changed(bool now_active) override;
 
  private:
+  void ensure_seeded();
   void spawn_one();
   void age_particles(float dt);
 

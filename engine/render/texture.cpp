@@ -112,7 +112,8 @@ std::shared_ptr<Texture> checker(Color a, Color b, int cell, int width, int heig
 std::shared_ptr<Texture> noise(Color a, Color b, uint32_t seed, float scale, int width,
                                int height) {
   scale = std::max(1.0f, scale);
-  // A lattice of random values, smoothly interpolated; wraps so the texture tiles.
+  // A lattice of random values, smoothly interpolated; it wraps, so sizes that are whole
+  // multiples of `scale` tile seamlessly.
   int cells_x = std::max(1, static_cast<int>(std::ceil(static_cast<float>(width) / scale)));
   int cells_y = std::max(1, static_cast<int>(std::ceil(static_cast<float>(height) / scale)));
   Random rng(seed);

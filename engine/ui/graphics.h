@@ -50,6 +50,7 @@ class Image : public UiGraphic {
 /// A text label within its rect, wrapped at the rect's width.
 class Text : public UiGraphic {
  public:
+  /// Labels let touches through to what lies below unless told otherwise.
   Text() { raycast_target = false; }
   explicit Text(std::string text) : Text() { this->text = std::move(text); }
 

@@ -16,7 +16,7 @@ struct PointerEvent {
   Vec2 press_position{};
   /// Movement since the previous frame, pixels.
   Vec2 delta{};
-  /// The object the pointer went down on (null once destroyed, or for a press off the UI).
+  /// The object the pointer went down on (null for a press off the UI); valid during the call.
   SceneObject* pressed_object = nullptr;
 };
 

@@ -29,7 +29,7 @@ bool handles_pointers(const SceneObject& o) {
 // Tells the scripts and pointer triggers of `target` about the pointer.
 void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
   std::vector<Ref<Script>> scripts;  // hooks may add components; walk a snapshot
-  const PointerTrigger* trigger = nullptr;
+  PointerTrigger* trigger = nullptr;
   for (const auto& c : target.components()) {
     if (c->destroyed()) continue;
     if (auto* s = dynamic_cast<Script*>(c.get())) scripts.emplace_back(s);
@@ -57,7 +57,7 @@ void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
         break;
     }
   }
-  Ref<PointerTrigger> live = const_cast<PointerTrigger*>(trigger);
+  Ref<PointerTrigger> live = trigger;
   if (!live || !live->active_and_enabled()) return;
   std::vector<UiBinding> bindings = hook == PointerHook::down ? live->on_down()
                                     : hook == PointerHook::up ? live->on_up()
@@ -112,11 +112,11 @@ const std::vector<UiDrawItem>& UiSystem::draw_list() {
   return draw_list_;
 }
 
-UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
+const UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
   const auto& items = draw_list();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (it->graphic->raycast_target && it->rect.contains(screen_px)) {
-      return const_cast<UiGraphic*>(it->graphic);
+      return it->graphic;
     }
   }
   return nullptr;
@@ -125,7 +125,7 @@ UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
 bool UiSystem::is_over_ui(Vec2 screen_px) { return hit_test(screen_px) != nullptr; }
 
 SceneObject* UiSystem::handler_under(Vec2 screen_px) {
-  UiGraphic* hit = hit_test(screen_px);
+  const UiGraphic* hit = hit_test(screen_px);
   if (!hit) return nullptr;
   // Events go to the nearest object, from the hit one up to its canvas, that handles them,
   // so a label on a button does not swallow the button's press.

@@ -37,7 +37,7 @@ class UiSystem : public Service {
   /// Whether a screen point is over a raycast target of a drawing canvas.
   bool is_over_ui(Vec2 screen_px);
   /// The top-most raycast target under a screen point, or null.
-  UiGraphic* hit_test(Vec2 screen_px);
+  const UiGraphic* hit_test(Vec2 screen_px);
 
   /// Presses the active, interactable button of that name on a drawing canvas (pointer down
   /// and up on its object, then the click). Anything else is a logged error and false, as a
