@@ -144,6 +144,15 @@ TEST_F(MixerTest, EmptyClipEndsAtOnce) {
   EXPECT_FALSE(mixer.alive(v));
 }
 
+// A frame longer than one mixing block is mixed in several, in step with real time.
+TEST_F(AudioTest, LongFrameIsMixedInBlocks) {
+  SoundSource& s = source(constant_clip("long", 3.0f, 0.5f));
+  s.play();
+  audio().on_frame(0, 1.25f);
+  EXPECT_NEAR(s.playback_position(), 1.25f, 1e-4f);
+  EXPECT_NEAR(peak(), 0.5f, 1e-6f);
+}
+
 // The headless case: frames go on, nothing reads, the queue stays bounded.
 TEST_F(AudioTest, UnreadOutputStaysBounded) {
   source(constant_clip("ride", 1.0f, 0.5f), true).play();
