@@ -43,16 +43,17 @@ Verdict verdict_for(int rc) {
   }
 }
 
+// close_v2: statements of the failed attempt may still be alive; the handle goes with the last.
 Attempt fail(sqlite3* db, int rc, std::string_view during) {
   Attempt a;
   a.verdict = verdict_for(rc);
   a.reason = std::string(during) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_close(db);
+  sqlite3_close_v2(db);
   return a;
 }
 
 Attempt fail(sqlite3* db, Verdict verdict, std::string reason) {
-  sqlite3_close(db);
+  sqlite3_close_v2(db);
   Attempt a;
   a.verdict = verdict;
   a.reason = std::move(reason);

@@ -12,8 +12,8 @@ using testing::Recorder;
 constexpr float kFrame = GameTime::kStep;
 
 TEST(HookOrder, AcrossTwoFramesWithAnActivationAndASelfDestroy) {
+  std::vector<std::string> log;  // outlives the world, whose end still records hooks
   World world;
-  std::vector<std::string> log;
   SceneObject& a = world.create_object("A");
   SceneObject& b = world.create_object("B");
   b.set_active(false);
@@ -43,8 +43,8 @@ TEST(HookOrder, AcrossTwoFramesWithAnActivationAndASelfDestroy) {
 }
 
 TEST(HookOrder, BuildDefersActivationUntilTheOutermostBuildEnds) {
+  std::vector<std::string> log;  // outlives the world, whose end still records hooks
   World world;
-  std::vector<std::string> log;
   world.begin_build();
   SceneObject& parent = world.create_object("P");
   parent.add_component<Recorder>(log, "P");
