@@ -35,8 +35,11 @@ class SoundSource : public Component {
   /// Spatial sources are heard from the active listener with roll-off, balance and Doppler;
   /// others play at full gain in both channels.
   bool spatial() const { return spatial_; }
+  /// See spatial().
   void set_spatial(bool on) { spatial_ = on; }
+  /// Within this distance a spatial source plays at full gain (default 1).
   float min_distance() const { return min_distance_; }
+  /// Beyond this distance the roll-off stops falling (default 500).
   float max_distance() const { return max_distance_; }
   /// Roll-off distances (see rolloff_gain); min > 0 and max >= min are enforced with a log line.
   void set_distances(float min_distance, float max_distance);
@@ -56,6 +59,7 @@ class SoundSource : public Component {
   void unpause();
   /// The main clip is playing (started, not ended, stopped or paused).
   bool is_playing() const;
+  /// pause() was called and not yet released.
   bool is_paused() const { return paused_; }
   /// Plays `clip` once over whatever plays, at volume × volume_scale; it does not touch the
   /// main clip and plays to its end unless the source is stopped, disabled or destroyed.
