@@ -1,0 +1,54 @@
+// A removed bubble falls under gravity and is destroyed at its lower limit.
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/static_state.h"
+#include "engine/scene/world.h"
+#include "game/bubbles/FallEffect.h"
+
+namespace bubbles {
+namespace {
+
+TEST(FallEffect, FallsFromRestAndIsDestroyedAtTheLowerLimit) {
+  pa::static_state::reset_all();
+  pa::World world;
+  pa::SceneObject& bubble = world.create_object("Bubble");
+  bubble.placement().set_position({10, 0, -1});
+  auto& fall = bubble.add_component<FallEffect>();
+  fall.gravity = 1500;
+  fall.initialVelocity = 0;
+  fall.lowerLimit = -354.35760f;
+  pa::Ref<pa::SceneObject> ref = bubble;
+  float last_y = 0;
+  int frames = 0;
+  while (ref && frames < 200) {
+    last_y = ref->placement().position().y;
+    EXPECT_GT(last_y, fall.lowerLimit);
+    world.frame(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_FALSE(ref);
+  // Constant acceleration from rest: y = -g t^2 / 2 reaches the limit after about 0.687 s.
+  EXPECT_NEAR(frames, 42, 1);
+  EXPECT_LT(last_y, 0);
+}
+
+TEST(FallEffect, ThrowFollowsItsLaunchAngle) {
+  pa::static_state::reset_all();
+  pa::World world;
+  pa::SceneObject& bubble = world.create_object("Bubble");
+  auto& fall = bubble.add_component<FallEffect>();
+  fall.gravity = 0;
+  fall.initialVelocity = 120;
+  fall.initialAngle = 165;
+  fall.lowerLimit = -1000;
+  world.frame(0.25f);
+  world.frame(0.25f);
+  const pa::Vec3 p = bubble.placement().position();
+  EXPECT_NEAR(p.x, -120 * 0.96592583f * 0.5f, 1e-2f);
+  EXPECT_NEAR(p.y, 120 * 0.25881904f * 0.5f, 1e-2f);
+  EXPECT_EQ(p.z, 0);
+}
+
+}  // namespace
+}  // namespace bubbles
