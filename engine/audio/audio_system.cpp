@@ -55,16 +55,15 @@ void AudioSystem::update_params(float dt) {
   if (listener) {
     ear = listener->placement().position();
     ear_right = listener->placement().right();
-    if (has_last_listener_position_) ear_velocity = velocity(last_listener_position_, ear, dt);
+    // A hand-over to another listener is a jump, not a movement.
+    if (listener == last_listener_) ear_velocity = velocity(last_listener_position_, ear, dt);
     last_listener_position_ = ear;
   }
-  has_last_listener_position_ = listener != nullptr;
+  last_listener_ = listener;
 
   for (SoundSource* s : sources_) {
-    if (!s->active_and_enabled()) {
-      s->has_last_position_ = false;
-      continue;
-    }
+    if (!s->active_and_enabled() || !s->spatial_) s->has_last_position_ = false;
+    if (!s->active_and_enabled()) continue;
     OwnerParams p{s->volume_, s->volume_, s->pitch_};
     if (s->spatial_) {
       if (!listener && !warned_no_listener_) {

@@ -49,7 +49,7 @@ class AudioSystem : public Service {
   std::vector<AudioListener*> listeners_;
   std::vector<float> block_;
   double frame_carry_ = 0;
-  bool has_last_listener_position_ = false;
+  const AudioListener* last_listener_ = nullptr;  ///< the listener of the last mix
   Vec3 last_listener_position_{};
   bool warned_no_listener_ = false;
 };
