@@ -191,7 +191,19 @@ void AnimationPlayer::advance(float dt) {
     if (!s.enabled) continue;
     s.time += dt * s.speed;
     float length = s.clip->length();
-    if (s.wrap_mode() == WrapMode::once && (s.time >= length || s.time < 0)) ended.push_back(&s);
+    switch (s.wrap_mode()) {
+      case WrapMode::once:
+        if (s.time >= length || s.time < 0) ended.push_back(&s);
+        break;
+      case WrapMode::loop:
+      case WrapMode::ping_pong:
+        // Kept within one cycle so clips looping for hours keep their precision.
+        if (length > 0) s.time = std::fmod(s.time, 2 * length);
+        break;
+      case WrapMode::clamp_forever:
+        s.time = clampf(s.time, 0, length);
+        break;
+    }
   }
   write_pose();
   for (AnimationState* s : ended) halt(*s);
@@ -231,14 +243,13 @@ void AnimationPlayer::on_activation_changed(bool now_active) {
 }
 
 AnimationState* AnimationPlayer::find(std::string_view name) {
-  for (AnimationState& s : states_) {
-    if (s.name() == name) return &s;
-  }
-  return nullptr;
+  auto it = std::find_if(states_.begin(), states_.end(), [&](auto& s) { return s.name() == name; });
+  return it == states_.end() ? nullptr : &*it;
 }
 
 const AnimationState* AnimationPlayer::find(std::string_view name) const {
-  return const_cast<AnimationPlayer*>(this)->find(name);
+  auto it = std::find_if(states_.begin(), states_.end(), [&](auto& s) { return s.name() == name; });
+  return it == states_.end() ? nullptr : &*it;
 }
 
 AnimationState* AnimationPlayer::find_or_warn(std::string_view name, std::string_view action) {

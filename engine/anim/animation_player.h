@@ -18,7 +18,7 @@ namespace pa {
 /// One clip's playback state on one player.
 struct AnimationState {
   AnimationClipPtr clip{};
-  /// Seconds into the clip (unwrapped for loops: a looping clip's time keeps growing).
+  /// Seconds into the clip; loops keep it within one back-and-forth cycle (two lengths).
   float time = 0;
   /// Playback rate; negative plays backwards.
   float speed = 1;

@@ -40,6 +40,25 @@ void start(SceneObject& object, Tween t) {
   object.world().ensure_service<TweenSystem>().add(std::move(t));
 }
 
+void start_move(SceneObject& object, std::string_view call, const MoveArgs& args, bool relative) {
+  Tween t = make(object, call, Tween::Kind::move, args);
+  t.easetype = args.easetype;
+  t.amount = args.position;
+  t.islocal = args.islocal;
+  t.relative = relative;
+  start(object, std::move(t));
+}
+
+void start_rotate(SceneObject& object, std::string_view call, const RotateArgs& args,
+                  bool relative) {
+  Tween t = make(object, call, Tween::Kind::rotate, args);
+  t.easetype = args.easetype;
+  t.amount = args.rotation;
+  t.islocal = args.islocal;
+  t.relative = relative;
+  start(object, std::move(t));
+}
+
 }  // namespace
 
 void shake_position(SceneObject& object, const ShakeArgs& args) {
@@ -61,29 +80,6 @@ void value_to(SceneObject& object, const ValueArgs& args) {
   }
   start(object, std::move(t));
 }
-
-namespace {
-
-void start_move(SceneObject& object, std::string_view call, const MoveArgs& args, bool relative) {
-  Tween t = make(object, call, Tween::Kind::move, args);
-  t.easetype = args.easetype;
-  t.amount = args.position;
-  t.islocal = args.islocal;
-  t.relative = relative;
-  start(object, std::move(t));
-}
-
-void start_rotate(SceneObject& object, std::string_view call, const RotateArgs& args,
-                  bool relative) {
-  Tween t = make(object, call, Tween::Kind::rotate, args);
-  t.easetype = args.easetype;
-  t.amount = args.rotation;
-  t.islocal = args.islocal;
-  t.relative = relative;
-  start(object, std::move(t));
-}
-
-}  // namespace
 
 void move_to(SceneObject& object, const MoveArgs& args) {
   start_move(object, "move_to", args, false);

@@ -92,7 +92,8 @@ struct ColorArgs {
 
 namespace tween {
 
-/// Each call starts a tween of `object` in its world's TweenSystem. A tween starts after its
+/// Each call starts a tween of `object` in its world's TweenSystem. `oncomplete` is called at
+/// the end, and at the end of every pass of a looping tween. A tween starts after its
 /// delay; starting replaces a running tween of the same kind on the object (for value tweens:
 /// of the same onupdate). Tweens hold while the object is inactive and end quietly once it is
 /// destroyed. Times below 0 are logged and read as 0; a time of 0 jumps to the end.

@@ -40,6 +40,18 @@ void set_renderer_color(Component& c, Color color) {
   }
 }
 
+// Sprite and mesh renderers of `o` (and, when asked, of its descendants, hidden ones too).
+void collect_renderers(SceneObject& o, bool children, std::vector<Component*>& out) {
+  for (const auto& c : o.components()) {
+    if (c->destroyed()) continue;
+    if (dynamic_cast<SpriteRenderer*>(c.get()) || dynamic_cast<MeshRenderer*>(c.get())) {
+      out.push_back(c.get());
+    }
+  }
+  if (!children) return;
+  for (Placement* child : o.placement().children()) collect_renderers(child->object(), true, out);
+}
+
 }  // namespace
 
 void TweenSystem::add(Tween tween) { (walking_ ? added_ : tweens_).push_back(std::move(tween)); }
@@ -138,24 +150,7 @@ void TweenSystem::begin(Tween& t) {
       break;
     case Tween::Kind::color: {
       std::vector<Component*> found;
-      auto collect = [&](SceneObject& o) {
-        for (const auto& c : o.components()) {
-          if (c->destroyed()) continue;
-          if (dynamic_cast<SpriteRenderer*>(c.get()) || dynamic_cast<MeshRenderer*>(c.get())) {
-            found.push_back(c.get());
-          }
-        }
-      };
-      collect(*t.object);
-      if (t.includechildren) {
-        std::vector<Placement*> open(p.children().begin(), p.children().end());
-        while (!open.empty()) {
-          Placement* c = open.front();
-          open.erase(open.begin());
-          collect(c->object());
-          open.insert(open.end(), c->children().begin(), c->children().end());
-        }
-      }
+      collect_renderers(*t.object, t.includechildren, found);
       for (Component* c : found) {
         t.renderers.emplace_back(c);
         t.start_colors.push_back(renderer_color(*c));
