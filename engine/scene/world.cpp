@@ -221,7 +221,9 @@ void World::unload_scene() {
     if (o.destroyed() || o.placement().parent() || o.keep_across_loads()) continue;
     destroy_tree(o);
   }
-  pending_destroys_.clear();
+  // Timed destroys of kept objects still stand.
+  std::erase_if(pending_destroys_,
+                [](const PendingDestroy& p) { return !p.object && !p.component; });
   collect_garbage();
 }
 

@@ -1,6 +1,7 @@
 // Scene loads, finding objects, object templates.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 
@@ -41,10 +42,26 @@ TEST(SceneLoad, KeepsMarkedObjectsAndStaticStateAndHappensAtTheNextFrame) {
   EXPECT_EQ(Tracked::destroyed, 1) << "static state is not reset by a load";
 }
 
+TEST(SceneLoad, AKeptObjectsTimedDestroyStillHappens) {
+  scenes::add("test_empty", [](World&) {});
+  World world;
+  SceneObject& effect = world.create_object("effect");
+  effect.set_keep_across_loads(true);
+  Ref<SceneObject> ref = effect;
+  world.destroy(effect, 0.3f);
+  world.load_scene("test_empty");
+  world.frame(0.2f);
+  EXPECT_TRUE(ref);
+  world.frame(0.2f);
+  EXPECT_FALSE(ref);
+}
+
 TEST(SceneLoad, AnUnknownSceneIsLoggedAndChangesNothing) {
   World world;
+  LogCapture log;
   world.create_object("stays");
   EXPECT_FALSE(world.load_scene_now("no_such_scene"));
+  EXPECT_EQ(log.count(LogLevel::error, "no_such_scene"), 1);
   EXPECT_NE(world.find("stays"), nullptr);
 }
 
