@@ -38,4 +38,8 @@ void PointerTrigger::add_on_enter(SceneObject& target, std::string operation) {
   on_enter_.push_back({target, std::move(operation)});
 }
 
+void PointerTrigger::add_on_drag(SceneObject& target, std::string operation) {
+  on_drag_.push_back({target, std::move(operation)});
+}
+
 }  // namespace pa

@@ -42,19 +42,23 @@ class Button : public Component {
   bool pressed_ = false;
 };
 
-/// Operations called on pointer down, up and enter over its object, by name (no argument).
+/// Operations called, by name and with no argument, when a pointer goes down on its object,
+/// comes up after pressing it, comes over it, or (drag) in every later frame in which the
+/// pointer that pressed it is still held.
 class PointerTrigger : public Component {
  public:
   void add_on_down(SceneObject& target, std::string operation);
   void add_on_up(SceneObject& target, std::string operation);
   void add_on_enter(SceneObject& target, std::string operation);
+  void add_on_drag(SceneObject& target, std::string operation);
 
   const std::vector<UiBinding>& on_down() const { return on_down_; }
   const std::vector<UiBinding>& on_up() const { return on_up_; }
   const std::vector<UiBinding>& on_enter() const { return on_enter_; }
+  const std::vector<UiBinding>& on_drag() const { return on_drag_; }
 
  private:
-  std::vector<UiBinding> on_down_, on_up_, on_enter_;
+  std::vector<UiBinding> on_down_, on_up_, on_enter_, on_drag_;
 };
 
 }  // namespace pa

@@ -11,7 +11,8 @@
 namespace pa {
 namespace {
 
-enum class PointerHook { down, up, enter };
+// Scripts have hooks for down, up and enter; drag reaches pointer triggers only.
+enum class PointerHook { down, up, enter, drag };
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -55,13 +56,27 @@ void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
           w.guarded(*s, "on_pointer_enter", [&] { s->on_pointer_enter(event); });
         }
         break;
+      case PointerHook::drag:
+        break;
     }
   }
   Ref<PointerTrigger> live = trigger;
   if (!live || !live->active_and_enabled()) return;
-  std::vector<UiBinding> bindings = hook == PointerHook::down ? live->on_down()
-                                    : hook == PointerHook::up ? live->on_up()
-                                                              : live->on_enter();
+  std::vector<UiBinding> bindings;
+  switch (hook) {
+    case PointerHook::down:
+      bindings = live->on_down();
+      break;
+    case PointerHook::up:
+      bindings = live->on_up();
+      break;
+    case PointerHook::enter:
+      bindings = live->on_enter();
+      break;
+    case PointerHook::drag:
+      bindings = live->on_drag();
+      break;
+  }
   std::string name = target.name();
   for (const UiBinding& b : bindings) b.invoke(name);
 }
@@ -149,6 +164,7 @@ void UiSystem::on_input() {
         pointer_moved(t.id, t.position, t.delta);
         break;
       case TouchPhase::stationary:
+        pointer_held(t.id, t.position, t.delta);
         break;
       case TouchPhase::ended:
         pointer_ended(t.id, t.position, t.delta, false);
@@ -206,8 +222,18 @@ void UiSystem::pointer_moved(int id, Vec2 position, Vec2 delta) {
     st.over = handler;
     if (handler) notify(*handler, PointerHook::enter, event_for(id, st, position, delta));
   }
-  if (Slider* s = pointers_[id].slider.get(); s && usable(*s, s->interactable))
+  if (Slider* s = pointers_[id].slider.get(); s && usable(*s, s->interactable)) {
     s->drag_to(position);
+  }
+  pointer_held(id, position, delta);
+}
+
+void UiSystem::pointer_held(int id, Vec2 position, Vec2 delta) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  if (SceneObject* pressed = it->second.pressed.get()) {
+    notify(*pressed, PointerHook::drag, event_for(id, it->second, position, delta));
+  }
 }
 
 void UiSystem::pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled) {

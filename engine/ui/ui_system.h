@@ -65,6 +65,7 @@ class UiSystem : public Service {
   };
   void pointer_began(int id, Vec2 position, Vec2 delta);
   void pointer_moved(int id, Vec2 position, Vec2 delta);
+  void pointer_held(int id, Vec2 position, Vec2 delta);
   void pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled);
   static PointerEvent event_for(int id, const PointerState& state, Vec2 position, Vec2 delta);
   SceneObject* handler_under(Vec2 screen_px);

@@ -108,6 +108,18 @@ TEST_F(UiTest, PointerHooksAndTriggersFollowTheTouch) {
   EXPECT_EQ(calls(), (Calls{"Pressed", "Pressed", "Plain"}));
 }
 
+TEST_F(UiTest, DragBindingRunsEveryHeldFrameOfThePressingPointer) {
+  SceneObject& steer = panel("rightbut", {0, 0, 100, 100});
+  steer.add_component<PointerTrigger>().add_on_drag(receiver, "Plain");
+  touch(TouchPhase::began, {50, 50});  // the press itself is no drag
+  EXPECT_TRUE(calls().empty());
+  frame();                               // held still
+  touch(TouchPhase::moved, {500, 500});  // held and moved off: still the pressed object's drag
+  touch(TouchPhase::ended, {500, 500});
+  frame();
+  EXPECT_EQ(calls(), (Calls{"Plain", "Plain"}));
+}
+
 TEST_F(UiTest, TwoTouchesPressTwoButtonsIndependently) {
   Button& a = button("A", {0, 0, 100, 100});
   Button& b = button("B", {200, 0, 100, 100});
