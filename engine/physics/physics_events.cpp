@@ -67,6 +67,7 @@ ColliderRecord* PhysicsWorld::Impl::collider_at(const btCollisionObject* object,
     return static_cast<ColliderRecord*>(object->getUserPointer());
   }
   auto* body = static_cast<BodyRecord*>(object->getUserPointer());
+  if (!body->compound) return body->solids.empty() ? nullptr : body->solids[0];
   if (child_index < 0 || child_index >= static_cast<int>(body->solids.size())) return nullptr;
   return body->solids[child_index];
 }
@@ -95,7 +96,7 @@ void PhysicsWorld::Impl::collect_events() {
                    .a = ordered ? c0 : c1,
                    .b = ordered ? c1 : c0,
                    .distance = pt.getDistance(),
-                   .point = from_bt(pt.getPositionWorldOnB()),
+                   .point = from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
                    .normal = ordered ? normal : -normal,
                    .trigger = trigger});
     }

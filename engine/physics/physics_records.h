@@ -53,6 +53,7 @@ struct BodyRecord {
   /// Body-local centre of mass (the solids' volume centroid, fixed when the shape is built);
   /// Bullet's body frame sits there, the placement at the object's origin.
   btVector3 center_of_mass{0, 0, 0};
+  /// The solids' shape; null when a lone collider's own shape serves as the body's.
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
   // The placement as last written after a step; a difference means a script moved it.

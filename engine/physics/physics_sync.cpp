@@ -48,6 +48,14 @@ btTransform from_center_of_mass(const BodyRecord& rec, btTransform local) {
   return local;
 }
 
+btVector3 body_inertia(const BodyRecord& rec, float mass) {
+  if (rec.compound) return compound_inertia(*rec.compound, mass);
+  btVector3 inertia(0, 0, 0);
+  if (rec.solids.empty()) return inertia;
+  rec.solids[0]->shape->calculateLocalInertia(mass, inertia);
+  return inertia;
+}
+
 }  // namespace
 
 BodyRecord* PhysicsWorld::Impl::owner_of(const Collider& collider) const {
@@ -153,15 +161,24 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
     smallest = smallest == 0 ? e : std::min(smallest, e);
   }
   rec.center_of_mass = volume > 0 ? weighted / volume : btVector3(0, 0, 0);
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rec.solids.size()));
-  for (ColliderRecord* c : rec.solids) {
-    compound->addChildShape(from_center_of_mass(rec, c->transform), c->shape.get());
+  // A lone unrotated collider is Bullet's shape itself: only convex body shapes get Bullet's
+  // continuous collision (the sweep that keeps a fast ball from passing through a platform).
+  rec.compound.reset();
+  btCollisionShape* shape = nullptr;
+  if (rec.solids.size() == 1 && rec.solids[0]->transform.getBasis() == btMatrix3x3::getIdentity()) {
+    shape = rec.solids[0]->shape.get();
+  } else {
+    rec.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rec.solids.size()));
+    for (ColliderRecord* c : rec.solids) {
+      rec.compound->addChildShape(from_center_of_mass(rec, c->transform), c->shape.get());
+    }
+    shape = rec.compound.get();
   }
   bool kinematic = body.is_kinematic();
   float mass = kinematic ? 0.0f : body.mass();
-  btVector3 inertia = kinematic ? btVector3(0, 0, 0) : compound_inertia(*compound, mass);
+  btVector3 inertia = kinematic ? btVector3(0, 0, 0) : body_inertia(rec, mass);
   if (!rec.rigid) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     rec.rigid = std::make_unique<btRigidBody>(info);
     rec.rigid->setUserPointer(&rec);
     rec.rigid->setUserIndex(static_cast<int>(ObjectKind::body));
@@ -169,7 +186,7 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
     rec.rigid->setLinearVelocity(to_bt(body.velocity_));
     rec.rigid->setAngularVelocity(to_bt(body.angular_velocity_));
   } else {
-    rec.rigid->setCollisionShape(compound.get());
+    rec.rigid->setCollisionShape(shape);
     rec.rigid->setMassProps(mass, inertia);
   }
   // The centre of mass may have moved: place Bullet's frame afresh from the placement.
@@ -179,7 +196,6 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
   rec.rigid->setInterpolationWorldTransform(pose);
   rec.written_position = p.position();
   rec.written_rotation = p.rotation();
-  rec.compound = std::move(compound);
   // setMassProps marks a zero mass as static; a kinematic body must read as kinematic.
   int flags = rec.rigid->getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -213,7 +229,7 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
   }
   btRigidBody& rigid = *rec.rigid;
   if (!rec.kinematic && rec.mass != body.mass()) {
-    rigid.setMassProps(body.mass(), compound_inertia(*rec.compound, body.mass()));
+    rigid.setMassProps(body.mass(), body_inertia(rec, body.mass()));
     rigid.updateInertiaTensor();
     rec.mass = body.mass();
   }
@@ -236,6 +252,10 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
     ColliderRecord& c = *rec.solids[i];
     btTransform local = body_local_pose(*c.collider, p);
     if (same_transform(local, c.transform)) continue;
+    if (!rec.compound) {  // the lone shape moved within the body: the centre of mass moves
+      rebuild_body(rec);
+      return;
+    }
     c.transform = local;
     rec.compound->updateChildTransform(i, from_center_of_mass(rec, local), false);
     children_moved = true;

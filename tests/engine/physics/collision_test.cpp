@@ -33,7 +33,7 @@ TEST_F(PhysicsTest, CollisionNamesTheOtherSideAndItsBody) {
   EXPECT_EQ(&seen_by_ball.placement(), &world.find("ground")->placement());
   EXPECT_NEAR(seen_by_ball.normal.y, 1.0f, 1e-3f);     // pushes the ball up, out of the ground
   EXPECT_LT(seen_by_ball.relative_velocity.y, -4.0f);  // the ball was falling onto it
-  EXPECT_NEAR(seen_by_ball.point.y, 0.0f, 0.05f);
+  EXPECT_NEAR(seen_by_ball.point.y, 0.0f, 0.1f);       // within one step's travel
 
   EXPECT_EQ(seen_by_ground.object, &b);
   EXPECT_EQ(seen_by_ground.body, b.get_component<Body>());

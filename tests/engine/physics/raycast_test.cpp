@@ -1,0 +1,89 @@
+// Ray casts, and objects that are inactive taking part in nothing.
+#include "engine/core/log.h"
+#include "physics_fixture.h"
+
+namespace pa {
+namespace {
+
+using testing::PhysicsTest;
+using Events = std::vector<std::string>;
+
+TEST_F(PhysicsTest, ARayHitsTheNearestSolidColliderAndPassesThroughTriggers) {
+  box("near_trigger", {0, 0, 2}, {1, 1, 1}, true);
+  SceneObject& wall = box("wall", {0, 0, 5}, {4, 4, 1});
+  box("far_wall", {0, 0, 9}, {4, 4, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 3}, 100, hit));
+  EXPECT_EQ(hit.collider, wall.get_component<BoxCollider>());
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+
+  EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 4.4f, hit));  // too short
+  EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, -1}, 100, hit));  // nothing behind
+}
+
+TEST_F(PhysicsTest, ARaySeesPlacementsAsTheyAreNow) {
+  // Moved or created since the last step, and never stepped at all.
+  SceneObject& wall = box("wall", {0, 0, 5}, {4, 4, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  wall.placement().set_position({0, 0, 3});
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ARayOnAChildColliderNamesTheAncestorBody) {
+  SceneObject& cart = world.create_object("cart");
+  cart.add_component<Body>().set_kinematic(true);
+  SceneObject& side = box("side", {0, 0, 5}, {4, 4, 1}, false, &cart.placement());
+  box("side2", {3, 0, 5}, {1, 1, 1}, false, &cart.placement());  // a compound of two boxes
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.collider, side.get_component<BoxCollider>());
+  EXPECT_EQ(hit.body, cart.get_component<Body>());
+  EXPECT_EQ(&hit.placement(), &cart.placement());
+}
+
+TEST_F(PhysicsTest, ARayWithoutADirectionIsLoggedAndMisses) {
+  LogCapture log;
+  box("wall", {0, 0, 0}, {4, 4, 4});
+  RaycastHit hit;
+  EXPECT_FALSE(physics().raycast({0, 0, -5}, {0, 0, 0}, 100, hit));
+  EXPECT_FALSE(physics().raycast({0, 0, -5}, {0, NAN, 1}, 100, hit));
+  EXPECT_EQ(log.count(LogLevel::warning, "raycast"), 2);
+  EXPECT_FALSE(physics().raycast({0, 0, -5}, {0, 0, 1}, 0, hit));  // zero length: no hit
+}
+
+TEST_F(PhysicsTest, InactiveObjectsTakePartInNothing) {
+  SceneObject& ground = box("ground", {0, -0.5f, 0}, {10, 1, 10});
+  SceneObject& gate = box("gate", {0, 1, 0}, {2, 0.5f, 2}, true);
+  SceneObject& sleeper = ball("sleeper", {5, 3, 0});
+  ground.set_active(false);
+  gate.set_active(false);
+  sleeper.set_active(false);
+  SceneObject& faller = ball("faller", {0, 2, 0});
+
+  RaycastHit hit;
+  EXPECT_FALSE(physics().raycast({2, 5, 0}, {0, -1, 0}, 100, hit));
+  steps(50);
+  EXPECT_EQ(take_events(), Events{});  // fell through the gate and the ground
+  EXPECT_LT(faller.placement().position().y, -0.5f);
+  EXPECT_EQ(sleeper.placement().position(), (Vec3{5, 3, 0}));  // no gravity while inactive
+
+  // Active again, all of it counts.
+  sleeper.set_active(true);
+  ground.set_active(true);
+  gate.set_active(true);
+  faller.placement().set_position({0, 2, 0});
+  faller.get_component<Body>()->set_velocity({});
+  steps(60);
+  Events got = take_events();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (Events{"faller collision ground", "faller trigger gate", "gate trigger faller",
+                         "ground collision faller", "ground collision sleeper",
+                         "sleeper collision ground"}));
+}
+
+}  // namespace
+}  // namespace pa
