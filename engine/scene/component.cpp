@@ -30,7 +30,11 @@ bool Component::active_and_enabled() const {
 }
 
 void Component::refresh_activation() {
-  if (!owner_ || owner_->world().building()) return;
+  if (!owner_) return;
+  if (owner_->world().building()) {
+    owner_->world().defer_activation(*owner_, *this);
+    return;
+  }
   bool now = active_and_enabled();
   if (now == was_active_) return;
   was_active_ = now;

@@ -52,11 +52,22 @@ SceneObject& World::create_object(std::string name, Placement* parent) {
 }
 
 void World::begin_build() {
-  if (build_depth_++ == 0) build_start_ = objects_.size();
+  if (build_depth_++ > 0) return;
+  build_start_ = objects_.size();
+  build_first_creation_ = next_creation_;
+}
+
+void World::defer_activation(SceneObject& owner, Component& c) {
+  // Objects made by the build are all refreshed at its end; older ones only when touched.
+  if (owner.creation_order_ < build_first_creation_) build_deferred_.push_back(c);
 }
 
 void World::end_build() {
   if (--build_depth_ > 0) return;
+  for (size_t i = 0; i < build_deferred_.size(); ++i) {
+    if (Component* c = build_deferred_[i].get()) c->refresh_activation();
+  }
+  build_deferred_.clear();
   // Objects built meanwhile get their activation hooks now, parents first (creation order).
   for (size_t i = build_start_; i < objects_.size(); ++i) {
     SceneObject& o = *objects_[i];

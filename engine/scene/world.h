@@ -155,6 +155,7 @@ class World {
   void register_script(Script& s);
   void script_activation_changed(Script& s, bool active);
   void object_became_active(SceneObject& o);
+  void defer_activation(SceneObject& owner, Component& c);
   void release_object(SceneObject& o);
   void run_pending_loads();
   void run_first_frames();
@@ -184,6 +185,8 @@ class World {
   bool garbage_ = false;
   int build_depth_ = 0;
   size_t build_start_ = 0;
+  uint64_t build_first_creation_ = 0;
+  std::vector<Ref<Component>> build_deferred_;  // older objects switched during a build
   std::string pending_scene_;
   std::string scene_name_;
   uint64_t next_creation_ = 0;

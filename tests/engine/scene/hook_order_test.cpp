@@ -57,5 +57,23 @@ TEST(HookOrder, BuildDefersActivationUntilTheOutermostBuildEnds) {
             (std::vector<std::string>{"P.on_create", "P.on_enable", "Q.on_create", "Q.on_enable"}));
 }
 
+TEST(HookOrder, AnOlderObjectSwitchedDuringABuildGetsItsHooksAtTheEnd) {
+  std::vector<std::string> log;
+  World world;
+  SceneObject& kept = world.create_object("kept");
+  kept.set_active(false);
+  kept.add_component<Recorder>(log, "K");
+  world.begin_build();  // e.g. a scene builder that shows a kept object
+  kept.set_active(true);
+  world.create_object("new").add_component<Recorder>(log, "N");
+  world.end_build();
+  world.frame(GameTime::kStep);
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"K.on_create", "K.on_enable", "N.on_create", "N.on_enable",
+                                     "K.before_first_frame", "N.before_first_frame", "K.every_step",
+                                     "N.every_step", "K.every_frame", "N.every_frame",
+                                     "K.after_every_frame", "N.after_every_frame"}));
+}
+
 }  // namespace
 }  // namespace pa
