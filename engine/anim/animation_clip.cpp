@@ -66,14 +66,7 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap)
   set_length(length);
 }
 
-float AnimationClip::length() const {
-  if (length_ > 0) return length_;
-  float last = 0;
-  for (const Track& t : tracks_) {
-    if (!t.keys.empty()) last = std::max(last, t.keys.back().time);
-  }
-  return last;
-}
+float AnimationClip::length() const { return length_ > 0 ? length_ : last_key_time_; }
 
 AnimationClip& AnimationClip::set_length(float seconds) {
   if (seconds < 0 || !std::isfinite(seconds)) {
@@ -114,6 +107,7 @@ AnimationClip& AnimationClip::add_key(std::string_view path, Channel channel, fl
     time = 0;
   }
   key.time = time;
+  last_key_time_ = std::max(last_key_time_, time);
   auto track = std::find_if(tracks_.begin(), tracks_.end(),
                             [&](const Track& t) { return t.channel == channel && t.path == path; });
   if (track == tracks_.end()) {

@@ -92,6 +92,7 @@ class AnimationClip {
 
   std::string name_;
   float length_ = 0;
+  float last_key_time_ = 0;
   WrapMode wrap_ = WrapMode::once;
   std::vector<Track> tracks_;
 };
