@@ -183,7 +183,11 @@ void AnimationPlayer::advance(float dt) {
     autoplay_pending_ = false;
     if (!is_playing() && has_clip(default_clip_)) play(default_clip_);
   }
-  if (!is_playing()) return;
+  if (!is_playing()) {
+    // A clip stopped by hand also ends: the queue moves on.
+    if (queue_.empty()) return;
+    start_queued();
+  }
   step_fades(dt);
   // Clips that ran out this frame still pose their end before they stop.
   std::vector<AnimationState*> ended;

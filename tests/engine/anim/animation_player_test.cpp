@@ -113,7 +113,7 @@ TEST_F(AnimationPlayerTest, QueuedClipsStartInOrderOnceThePlayingOnesEnd) {
   EXPECT_TRUE(player.queued().empty());
 }
 
-TEST_F(AnimationPlayerTest, QueueStartsAtOnceWhenNothingPlaysAndPlayDropsTheQueue) {
+TEST_F(AnimationPlayerTest, QueueStartsWhenNothingPlaysPlayDropsItStopMovesItOn) {
   player.play_automatically = false;
   player.add_clip(slide("a", 1, 0, 1));
   player.add_clip(slide("b", 1, 0, 1));
@@ -123,6 +123,12 @@ TEST_F(AnimationPlayerTest, QueueStartsAtOnceWhenNothingPlaysAndPlayDropsTheQueu
   player.play("a");  // a restart: the queued b is dropped
   run(1.5f);
   EXPECT_FALSE(player.is_playing());
+
+  player.play("a");
+  player.queue("b");
+  player.stop("a");  // stopping the playing clip ends it: the queue moves on
+  world.frame(kFrame);
+  EXPECT_TRUE(player.is_playing("b"));
 }
 
 TEST_F(AnimationPlayerTest, CrossFadeBlendsWeightsAndStopsTheFadedClip) {
