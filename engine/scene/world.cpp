@@ -117,22 +117,26 @@ void World::destroy_now(SceneObject& object) {
 void World::destroy_tree(SceneObject& o) {
   auto children = o.placement_.children();
   for (Placement* c : children) destroy_tree(c->object());
-  for (auto& c : o.components_) {
-    if (c->destroyed_) continue;
-    if (c->was_active_) {
-      c->was_active_ = false;
-      c->on_activation_changed(false);
-    }
-    if (auto* s = dynamic_cast<Script*>(c.get()); s && s->created_ && s->may_have(Script::kDestroy))
-      guarded(*s, "on_destroy", [s] { s->on_destroy(); });
-    c->on_detach();
-    c->destroyed_ = true;
-    c->release_handle();
-  }
+  // By index: the hooks may add components to this object, which are destroyed too.
+  for (size_t i = 0; i < o.components_.size(); ++i) destroy_component(*o.components_[i]);
   o.placement_.detach_from_parent();
   o.destroyed_ = true;
   o.active_in_hierarchy_ = false;
   o.release_handle();
+  garbage_ = true;
+}
+
+void World::destroy_component(Component& c) {
+  if (c.destroyed_) return;
+  if (c.was_active_) {
+    c.was_active_ = false;
+    c.on_activation_changed(false);
+  }
+  if (auto* s = dynamic_cast<Script*>(&c); s && s->created_ && s->may_have(Script::kDestroy))
+    guarded(*s, "on_destroy", [s] { s->on_destroy(); });
+  c.on_detach();
+  c.destroyed_ = true;
+  c.release_handle();
   garbage_ = true;
 }
 
@@ -308,18 +312,7 @@ void World::run_deferred_destroys() {
     pending_destroys_[i] = pending_destroys_.back();
     pending_destroys_.pop_back();
     if (SceneObject* o = p.object.get()) destroy_now(*o);
-    if (Component* c = p.component.get()) {
-      if (c->was_active_) {
-        c->was_active_ = false;
-        c->on_activation_changed(false);
-      }
-      if (auto* s = dynamic_cast<Script*>(c); s && s->created_ && s->may_have(Script::kDestroy))
-        guarded(*s, "on_destroy", [s] { s->on_destroy(); });
-      c->on_detach();
-      c->destroyed_ = true;
-      c->release_handle();
-      garbage_ = true;
-    }
+    if (Component* c = p.component.get()) destroy_component(*c);
   }
 }
 

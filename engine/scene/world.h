@@ -164,6 +164,7 @@ class World {
   void run_deferred_destroys();
   void collect_garbage();
   void destroy_tree(SceneObject& o);
+  void destroy_component(Component& c);
   void unload_scene();
   void snapshot_scripts();
 

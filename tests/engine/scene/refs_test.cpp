@@ -63,6 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Requests, DelayedDestroy,
                                            DelayCase{"long_then_short", {1.0f, 0.15f}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Leaves a marker on its own object as it goes.
+struct Mourner : Script {
+  void on_destroy() override {
+    for (int i = 0; i < 8; ++i) object().add_component<Probe>();
+  }
+};
+
+TEST(Refs, ComponentsAddedWhileAnObjectIsDestroyedGoWithIt) {
+  World world;
+  SceneObject& o = world.create_object("o");
+  o.add_component<Mourner>();
+  world.destroy_now(o);
+  for (const auto& c : o.components()) EXPECT_TRUE(c->destroyed());
+  world.frame(kFrame);
+  EXPECT_EQ(world.object_count(), 0u);
+}
+
 TEST(Refs, AReusedSlotDoesNotRevive) {
   World world;
   Ref<SceneObject> old = world.create_object("old");
