@@ -1,0 +1,94 @@
+// The intro camera roll over the hero's shoulder, the chase camera, and the world around the
+// road: sun, sky, fog and the sign at the start.
+#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/hero/Coin.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/hero/csSmoothFollow.h"
+#include "game/runner/world/Selfdestroy.h"
+#include "scenes/varnak1/varnak1_build.h"
+
+namespace pa::varnak1 {
+namespace {
+
+Camera& AddCamera(SceneObject& o) {
+  auto& camera = o.add_component<Camera>();
+  camera.field_of_view = 60;
+  camera.far_plane = 400;
+  camera.background = colour::sky;
+  o.add_component<AudioListener>();
+  return camera;
+}
+
+}  // namespace
+
+void BuildCameras(World& w, Hero& hero) {
+  Playercntl& p = *hero.control;
+  // The roll pulls back from over the hero's shoulder and rises; at z -9 the ride begins.
+  SceneObject& rollcamobj = w.create_object("rollcamobj");
+  rollcamobj.placement().set_position({1.2f, 1.9f, -1});
+  SceneObject& rollcam = Group(w, rollcamobj, "rollcam", {}, {14, -6, 0});
+  AddCamera(rollcam);
+
+  SceneObject& mcam = w.create_object("mcam");
+  mcam.set_tag(std::string(tag::MainCamera));
+  mcam.placement().set_position({0, 3.6f, -7});
+  AddCamera(mcam);
+  auto& follow = mcam.add_component<csSmoothFollow>();
+  follow.target = hero.root;
+  follow.lookingat = Descendant(*hero.root, "camlookat");
+  follow.TargetDistance = 7;
+  follow.height = 3.6f;
+  mcam.set_active(false);
+
+  p.rollcamobj = rollcamobj;
+  p.rollcam = rollcam;
+  p.mcam = mcam;
+}
+
+void BuildEnvironment(World& w) {
+  RenderSettings& settings = render().settings();
+  settings.clear_color = colour::sky;
+  settings.ambient = Color::rgb8(110, 118, 130);
+  settings.fog = {.enabled = true, .color = colour::sky, .start = 70, .end = 190};
+
+  SceneObject& sun = w.create_object("sun");
+  sun.placement().set_euler_angles({50, -30, 0});
+  auto& light = sun.add_component<Light>();
+  light.color = Color::rgb8(255, 246, 225);
+  light.intensity = 1.1f;
+
+  // The start sign with the stored coin count over the road.
+  SceneObject& sign = w.create_object("coinsign");
+  sign.placement().set_position({0, 4.2f, 14});
+  auto& text = sign.add_component<TextMesh>("coin=0");
+  text.color = colour::gold;
+  text.character_size = 0.12f;
+  text.font_size = 60;
+  text.bold = true;
+  sign.add_component<Coin>();
+
+  // A burst of confetti over the start line that clears itself away.
+  SceneObject& confetti = w.create_object("startconfetti");
+  confetti.placement().set_position({0, 3, 10});
+  confetti.placement().set_euler_angles({-90, 0, 0});
+  auto& burst = confetti.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
+                                                                        .looping = false,
+                                                                        .lifetime = {1.5f, 2.5f},
+                                                                        .start_speed = {4, 8},
+                                                                        .start_size = {0.15f, 0.3f},
+                                                                        .start_color = colour::gold,
+                                                                        .gravity_modifier = 0.4f,
+                                                                        .cone_angle = 40});
+  burst.set_emission_rate(0);
+  burst.add_burst({.time = 0.1f, .count = 80});
+  confetti.add_component<Selfdestroy>();
+}
+
+}  // namespace pa::varnak1

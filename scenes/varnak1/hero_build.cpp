@@ -1,0 +1,224 @@
+// The hero "Playermain": rider on a dirt bike with a pony running beside, the trigger router,
+// shield, sword holder, power effects, aim point, wreck, dust and the ride sounds.
+#include "engine/anim/animation_player.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/hero/Playerman.h"
+#include "game/runner/hero/Powerattack.h"
+#include "game/runner/hero/Shieldman.h"
+#include "game/runner/hero/Weaponman.h"
+#include "scenes/varnak1/varnak1_build.h"
+
+namespace pa::varnak1 {
+namespace {
+
+/// The character's head, helmet and cape on the rider's torso.
+SceneObject& BuildVarnak(World& w, SceneObject& torso) {
+  const Clips& c = RunnerClips();
+  SceneObject& varnak = Group(w, torso, "varnak", {0, 0.7f, 0});
+  SceneObject& head = Group(w, varnak, "head", {0, 0.25f, 0});
+  Part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
+  Part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f},
+       colour::hero);
+  Part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
+  SceneObject& cape = Group(w, varnak, "cape", {0, 0, -0.2f}, {15, 0, 0});
+  Part(w, cape, "cloth", Primitive::box, {0, -0.4f, 0}, {0.55f, 0.8f, 0.04f}, colour::cape);
+  AddClips(varnak, {c.varnakidle1, c.varnakcrouch}, false);
+  return varnak;
+}
+
+/// The pony that gallops beside the bike, with the neck and the two collision objects.
+SceneObject& BuildHorse(World& w, SceneObject& model, Hero& hero) {
+  const Clips& c = RunnerClips();
+  Playercntl& p = *hero.control;
+  SceneObject& horse = Group(w, model, "horse", {-1.5f, 0, 0.4f});
+  SceneObject& rig = Group(w, horse, "rig");
+  Part(w, rig, "body", Primitive::box, {0, 0.9f, 0}, {0.5f, 0.5f, 1.2f}, colour::horse);
+  for (auto [name, x, z] :
+       {std::tuple{"legFL", -0.18f, 0.45f}, std::tuple{"legFR", 0.18f, 0.45f},
+        std::tuple{"legBL", -0.18f, -0.45f}, std::tuple{"legBR", 0.18f, -0.45f}}) {
+    SceneObject& leg = Group(w, rig, name, {x, 0.75f, z});
+    Part(w, leg, "mesh", Primitive::box, {0, -0.35f, 0}, {0.12f, 0.7f, 0.12f}, colour::horse);
+  }
+  Part(w, rig, "tail", Primitive::box, {0, 1.0f, -0.7f}, {0.08f, 0.5f, 0.08f}, colour::tyre,
+       {30, 0, 0});
+  SceneObject& neckpivot = Group(w, rig, "horseneck", {0, 1.05f, 0.55f});
+  SceneObject& neck = Group(w, neckpivot, "neck", {}, {-30, 0, 0});
+  Part(w, neck, "mesh", Primitive::box, {0, 0.3f, 0}, {0.25f, 0.6f, 0.25f}, colour::horse);
+  Part(w, neck, "head", Primitive::box, {0, 0.6f, 0.15f}, {0.22f, 0.22f, 0.45f}, colour::horse);
+  AddClips(neckpivot, {c.neck_rotate}, false);
+  AddClips(horse, {c.horse_galloping, c.horse_jump, c.horse_death}, false);
+
+  SceneObject& colneck = Group(w, rig, "colneck", {0, 1.4f, 0.7f});
+  SceneObject& colbody = Group(w, rig, "colbody", {0, 0.9f, 0});
+  for (SceneObject* col : {&colneck, &colbody}) {
+    auto& box = col->add_component<BoxCollider>();
+    box.set_trigger(true);
+    box.set_size({0.4f, 0.5f, 0.6f});
+  }
+  AddClips(colneck, {c.nechcolanim}, false);
+  AddClips(colbody, {c.bodycolanim}, false);
+  p.horse = horse;
+  p.horseneck = neckpivot;
+  p.colneck = colneck;
+  p.colbody = colbody;
+  return horse;
+}
+
+/// The wreck shown at death: the bike on its side with a loose wheel.
+SceneObject& BuildWreck(World& w, SceneObject& model) {
+  SceneObject& wreck = Group(w, model, "bikeragdoll", {0.4f, 0, 0.3f}, {0, 25, 80});
+  Part(w, wreck, "frame", Primitive::box, {0, 0.3f, 0}, {0.35f, 0.35f, 1.5f}, colour::bike);
+  Part(w, wreck, "tank", Primitive::box, {0, 0.5f, 0.3f}, {0.42f, 0.25f, 0.5f}, colour::bike);
+  Part(w, wreck, "wheel", Primitive::cylinder, {0.3f, 0.1f, -0.9f}, {0.8f, 0.04f, 0.8f},
+       colour::tyre, {0, 0, 70});
+  Part(w, wreck, "smoke", Primitive::sphere, {0, 0.8f, 0}, {0.8f, 0.6f, 0.8f},
+       Color::rgb8(80, 80, 80, 160));
+  wreck.set_active(false);
+  return wreck;
+}
+
+/// A glowing ring effect that kills what it touches, for one second after a power attack.
+SceneObject& BuildPower(World& w, SceneObject& root, std::string name, Color glow, float radius) {
+  SceneObject& power = Group(w, root, name, {0, 1, 0});
+  auto& ring = power.add_component<MeshRenderer>(meshes::sphere(radius, 24, 8), Material(glow));
+  ring.material().blend = BlendMode::additive;
+  ring.material().unlit = true;
+  auto& sphere = power.add_component<SphereCollider>();
+  sphere.set_trigger(true);
+  sphere.set_radius(radius);
+  power.add_component<Powerattack>().keyname = name;
+  auto& sparks = power.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.3f, 0.6f},
+                                                                      .start_speed = {6, 10},
+                                                                      .start_size = {0.3f, 0.5f},
+                                                                      .start_color = glow,
+                                                                      .shape = EmitterShape::sphere,
+                                                                      .radius = radius * 0.5f});
+  sparks.set_emission_rate(120);
+  power.set_active(false);
+  return power;
+}
+
+}  // namespace
+
+Hero BuildHero(World& w) {
+  const Sounds& s = RunnerSounds();
+  const Clips& c = RunnerClips();
+  SceneObject& root = w.create_object(std::string(name::Playermain));
+  Hero hero{&root, &root.add_component<Playercntl>()};
+  Playercntl& p = *hero.control;
+  p.movespeed = 9;
+  p.moveboundary = kMoveBoundary;
+
+  auto& body = root.add_component<Body>();
+  body.set_use_gravity(false);
+  body.set_freeze_rotation(FreezeRotation::all);
+  auto& music = root.add_component<SoundSource>();
+  music.set_clip(s.ridemusic);
+  music.set_loop(true);
+  music.set_volume(0.6f);
+  music.set_play_on_awake(true);
+  AddClips(root, {c.player_go_up}, false);
+
+  // The model: everything seen, lifted as one by "player go up".
+  SceneObject& model = Group(w, root, "model");
+  SceneObject& bike = BuildBike(w, model, colour::bike);
+  SceneObject& rider = BuildRider(w, Descendant(bike, "chassis"), colour::hero);
+  SceneObject& torso = Descendant(rider, "torso");
+  p.varnak = BuildVarnak(w, torso);
+  p.dirtbike = bike;
+  p.rovane = rider;
+  BuildHorse(w, model, hero);
+  p.bikeragdoll = BuildWreck(w, model);
+
+  SceneObject& dust = Group(w, model, "dustpart", {0, 0.15f, -1.2f}, {0, 180, 0});
+  dust.add_component<ParticleSystem>(
+          ParticleSettings{.lifetime = {0.4f, 0.8f},
+                           .start_speed = {2, 4},
+                           .start_size = {0.3f, 0.7f},
+                           .start_color = Color::rgb8(180, 150, 110, 150),
+                           .end_color = Color::white().with_alpha(0),
+                           .end_size = 2.5f,
+                           .blend = BlendMode::alpha})
+      .set_emission_rate(30);
+  p.dustpart = dust;
+
+  SceneObject& engine = Group(w, root, "enginesound");
+  auto& engine_sound = engine.add_component<SoundSource>();
+  engine_sound.set_clip(s.engine);
+  engine_sound.set_loop(true);
+  engine_sound.set_volume(0.5f);
+  p.enginesoundsource = engine_sound;
+
+  // The trigger router: what it touches is sorted by tag.
+  SceneObject& trigger = Group(w, root, "playertrigger");
+  auto& box = trigger.add_component<BoxCollider>();
+  box.set_trigger(true);
+  box.set_size({1.2f, 2, 2.4f});
+  box.set_center({0, 1, 0});
+  trigger.add_component<Playerman>();
+
+  // Shield: follows a point over the bike, stays up for the stored shield time.
+  SceneObject& shieldpos = Group(w, model, "shieldpos", {0, 1.1f, 0.2f});
+  SceneObject& shield = Group(w, root, "shield");
+  auto& bubble = shield.add_component<MeshRenderer>(meshes::sphere(1.7f, 24, 12),
+                                                    Material(Color::rgb8(120, 220, 255, 90)));
+  bubble.material().blend = BlendMode::alpha;
+  auto& shell = shield.add_component<SphereCollider>();
+  shell.set_trigger(true);
+  shell.set_radius(1.9f);
+  shield.add_component<Shieldman>().shieldpos = shieldpos;
+  shield.set_active(false);
+  p.shield = shield;
+
+  // Sword holder: follows the rider's hand; its child "weapon" is the swing's hit volume and
+  // belongs to the holder's own body, so the holder hears what the swing touches.
+  SceneObject& holder = Group(w, root, "swordholder");
+  holder.add_component<Body>().set_kinematic(true);
+  auto& swords = holder.add_component<Weaponman>();
+  swords.weponpos = Descendant(rider, "armR/hand/weponpos");
+  for (auto [sword_name, blade] :
+       {std::pair{"sword1", colour::metal}, std::pair{"sword2", colour::gold}}) {
+    SceneObject& sword = Group(w, holder, sword_name, {}, {-30, 0, 0});
+    Part(w, sword, "blade", Primitive::box, {0, 0, 0.6f}, {0.08f, 0.04f, 1.1f}, blade);
+    Part(w, sword, "guard", Primitive::box, {0, 0, 0.02f}, {0.3f, 0.06f, 0.06f}, colour::wood);
+    SceneObject& trail = Part(w, sword, std::string(name::Swordtrail), Primitive::quad,
+                              {0, 0, 0.7f}, {0.02f, 0.5f, 1.0f}, Color::rgb8(255, 255, 255, 120));
+    trail.get_component<MeshRenderer>()->material().blend = BlendMode::additive;
+    trail.set_active(false);
+    swords.swords.push_back(sword);
+  }
+  SceneObject& weapon = Group(w, holder, "weapon");
+  auto& hit = weapon.add_component<BoxCollider>();
+  hit.set_trigger(true);
+  hit.set_size({2.5f, 2.5f, 3});
+  hit.set_enabled(false);
+  p.weapon = weapon;
+
+  p.power1 = BuildPower(w, root, std::string(key::power1), Color::rgb8(255, 90, 40, 110), 5);
+  p.power2 = BuildPower(w, root, std::string(key::power2), Color::rgb8(80, 140, 255, 110), 7);
+
+  SceneObject& aim = Group(w, root, std::string(name::Enemylookat), {0, 0, 0.5f});
+  aim.set_tag(std::string(tag::enemylookat));
+  Group(w, root, "camlookat", {0, 1.2f, 6});
+
+  p.bladesound = s.blade;
+  p.hitsound = s.hit;
+  p.diesound = s.die;
+  p.enemydiesound = s.enemydie;
+  p.coinsound = s.coin;
+  p.power1sound = s.power1;
+  p.power2sound = s.power2;
+  p.itemsound = s.item;
+  p.enemyattack = s.enemyattack;
+  p.santaho = s.santaho;
+  return hero;
+}
+
+}  // namespace pa::varnak1

@@ -1,0 +1,126 @@
+// The road: four tiles 50 units long with three lanes. Three are tagged "tile" and furnished;
+// the fourth crosses a river and gets a bridge in one lane at each of its turns. The pickups
+// the road places itself (items and the life saver) are pooled here.
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/world/Levelman.h"
+#include "game/runner/world/Rotatedir.h"
+#include "scenes/varnak1/varnak1_build.h"
+
+namespace pa::varnak1 {
+namespace {
+
+/// Road surface, lane markings and grass from `from` to `to` along the tile.
+void Surface(World& w, SceneObject& tile, float from, float to) {
+  float length = to - from;
+  float mid = (from + to) / 2;
+  Part(w, tile, "road", Primitive::box, {0, -0.05f, mid}, {12, 0.1f, length}, colour::road);
+  for (float x : {-1.75f, 1.75f}) {
+    for (float z = from + 2; z < to; z += 6) {
+      Part(w, tile, "lane", Primitive::box, {x, 0.01f, z + 1.5f}, {0.15f, 0.02f, 3}, colour::lane);
+    }
+  }
+  for (float x : {-6.2f, 6.2f}) {
+    Part(w, tile, "kerb", Primitive::box, {x, 0.05f, mid}, {0.4f, 0.2f, length}, colour::lane);
+  }
+}
+
+void Grass(World& w, SceneObject& tile) {
+  for (float x : {-27.0f, 27.0f}) {
+    Part(w, tile, "grass", Primitive::box, {x, -0.1f, 25}, {42, 0.1f, kTileLength}, colour::grass);
+  }
+}
+
+SceneObject& RiverTile(World& w) {
+  SceneObject& tile = w.create_object("tile3");
+  Surface(w, tile, 0, 18);
+  Surface(w, tile, 32, kTileLength);
+  Grass(w, tile);
+  Part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, colour::water);
+  for (float x : {-7.0f, 7.0f}) {
+    Part(w, tile, "bank", Primitive::box, {x, -0.3f, 17.6f}, {2, 0.6f, 0.8f}, colour::wood);
+    Part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
+  }
+  return tile;
+}
+
+/// The bridge copied onto the river tile: planks over the water with rails, one lane wide.
+SceneObject& Bridge(World& w) {
+  SceneObject& bridge = w.create_object("bridge");
+  Part(w, bridge, "deck", Primitive::box, {0, 0, 25}, {3.2f, 0.2f, 15}, colour::wood);
+  for (float x : {-1.6f, 1.6f}) {
+    Part(w, bridge, "rail", Primitive::box, {x, 0.6f, 25}, {0.12f, 0.12f, 15}, colour::wood);
+    for (float z = 18; z <= 32; z += 3.5f) {
+      Part(w, bridge, "post", Primitive::box, {x, 0.3f, z}, {0.15f, 0.6f, 0.15f}, colour::wood);
+    }
+  }
+  return bridge;
+}
+
+SceneObject& CoinRowCoin(World& w) {
+  SceneObject& coin = w.create_object("rowcoin");
+  coin.set_tag(std::string(tag::collectable));
+  auto& trigger = coin.add_component<SphereCollider>();
+  trigger.set_trigger(true);
+  trigger.set_radius(0.7f);
+  trigger.set_center({0, 1, 0});
+  SceneObject& spin = Group(w, coin, "spin", {0, 1, 0});
+  spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
+  Part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
+  return coin;
+}
+
+/// A pooled pickup on the road: a trigger with a spinning token.
+SceneObject& Pickup(World& w, std::string name, std::string_view pickup_tag, Primitive shape,
+                    Vec3 size, Color color) {
+  SceneObject& o = w.create_object(std::move(name));
+  o.set_tag(std::string(pickup_tag));
+  auto& trigger = o.add_component<SphereCollider>();
+  trigger.set_trigger(true);
+  trigger.set_radius(1);
+  trigger.set_center({0, 1, 0});
+  SceneObject& spin = Group(w, o, "spin", {0, 1.1f, 0});
+  spin.add_component<Rotatedir>().rotdirection = {0, 0.12f, 0};
+  Part(w, spin, "token", shape, {}, size, color);
+  o.set_active(false);
+  return o;
+}
+
+}  // namespace
+
+void BuildRoad(World& w, Hero& hero) {
+  SceneObject& road = w.create_object("Levelman");
+  auto& levelman = road.add_component<Levelman>();
+  levelman.playermain = hero.root;
+  levelman.place = kLanes;
+
+  // Tiles 0 to 2 cover the first 150 units; tile 3 waits behind the start for the first turn.
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& tile = w.create_object("tile" + std::to_string(i));
+    tile.set_tag(std::string(tag::tile));
+    tile.placement().set_position({0, 0, kTileLength * static_cast<float>(i)});
+    Surface(w, tile, 0, kTileLength);
+    Grass(w, tile);
+    FurnishTile(w, tile, i, kLanes);
+    levelman.tile.push_back(tile);
+  }
+  SceneObject& river = RiverTile(w);
+  river.placement().set_position({0, 0, -kTileLength});
+  levelman.tile.push_back(river);
+
+  levelman.bridge = [](World& world) -> SceneObject& { return Bridge(world); };
+  levelman.collectables = {[](World& world) -> SceneObject& { return CoinRowCoin(world); }};
+  levelman.item = {
+      Pickup(w, "shieldpickup", tag::shield, Primitive::sphere, {0.9f, 0.9f, 0.9f},
+             Color::rgb8(120, 220, 255)),
+      Pickup(w, "armourpickup", tag::armour, Primitive::box, {0.8f, 0.9f, 0.3f}, colour::metal),
+      Pickup(w, "flyuppad", tag::flyup, Primitive::cone, {1.2f, 0.8f, 1.2f},
+             Color::rgb8(250, 120, 200)),
+  };
+  levelman.lifesaver = Pickup(w, "lifesaverpickup", tag::lifesaver, Primitive::cylinder,
+                              {1.1f, 0.15f, 1.1f}, Color::rgb8(255, 110, 40));
+}
+
+}  // namespace pa::varnak1

@@ -1,0 +1,120 @@
+// The runner scene "varnak1", built in parts: shapes and colours, sounds, clips, the hero, the
+// road with its tiles and pooled furnishing, the enemies, the cameras and the panels. Each part
+// is a function of its own so the panels can be filled in without touching the rest.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace pa {
+
+class World;
+class Playercntl;
+class Levelman;
+class AnimationPlayer;
+
+namespace varnak1 {
+
+// Shapes and colours.
+namespace colour {
+inline constexpr Color sky = Color::rgb8(150, 196, 235);
+inline constexpr Color road = Color::rgb8(70, 72, 78);
+inline constexpr Color lane = Color::rgb8(235, 235, 220);
+inline constexpr Color grass = Color::rgb8(96, 160, 72);
+inline constexpr Color water = Color::rgb8(52, 110, 190);
+inline constexpr Color wood = Color::rgb8(140, 96, 60);
+inline constexpr Color skin = Color::rgb8(232, 188, 150);
+inline constexpr Color hero = Color::rgb8(40, 90, 170);
+inline constexpr Color cape = Color::rgb8(190, 40, 40);
+inline constexpr Color metal = Color::rgb8(180, 186, 196);
+inline constexpr Color tyre = Color::rgb8(30, 30, 34);
+inline constexpr Color bike = Color::rgb8(240, 150, 30);
+inline constexpr Color horse = Color::rgb8(150, 100, 60);
+inline constexpr Color enemy = Color::rgb8(110, 60, 140);
+inline constexpr Color gold = Color::rgb8(250, 205, 40);
+inline constexpr Color snow = Color::rgb8(245, 248, 255);
+}  // namespace colour
+
+/// A leaf part: a child object showing a primitive of `size` (its local scale) and colour.
+SceneObject& Part(World& w, SceneObject& parent, std::string name, Primitive kind, Vec3 position,
+                  Vec3 size, Color color, Vec3 euler = {});
+/// An empty child object (a group or a point), placed locally.
+SceneObject& Group(World& w, SceneObject& parent, std::string name, Vec3 position = {},
+                   Vec3 euler = {});
+/// The descendant at a '/'-separated path of child names; the builders only ask for parts
+/// they made, so a wrong path is a programming error.
+SceneObject& Descendant(SceneObject& root, std::string_view path);
+/// A road wheel: a tyre with a hub, turned so its axle runs along x, spinning while riding.
+SceneObject& Wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius);
+
+// Sounds, synthesised once per process.
+struct Sounds {
+  std::shared_ptr<const SoundClip> ridemusic, engine, blade, hit, die, enemydie, coin, power1,
+      power2, item, enemyattack, santaho, monster;
+};
+const Sounds& RunnerSounds();
+
+// Animation clips, built once per process.
+using Clip = std::shared_ptr<const AnimationClip>;
+struct Clips {
+  // Hero.
+  Clip varnakidle1, varnakcrouch, horse_galloping, horse_jump, horse_death, neck_rotate,
+      nechcolanim, bodycolanim, bike_wheele, right_punch, left_punch, right_kick, left_kick,
+      head_down, bike_idle1, left_hit, right_hit, player_go_up;
+  // Enemies.
+  Clip run, attack1, die2, smhand1, snowmanattack1;
+};
+const Clips& RunnerClips();
+
+/// Adds an animation player with these clips; `autoplay` plays the first one when shown.
+AnimationPlayer& AddClips(SceneObject& o, std::initializer_list<Clip> clips, bool autoplay);
+
+/// Textures for the cars' bodies.
+const std::vector<TexturePtr>& CarTextures();
+
+// The scene's parts.
+struct Hero {
+  SceneObject* root = nullptr;
+  Playercntl* control = nullptr;
+};
+/// The hero "Playermain" at the origin with every part its controller references.
+Hero BuildHero(World& w);
+/// The intro camera roll and the chase camera; wires them into the hero's controller.
+void BuildCameras(World& w, Hero& hero);
+/// Light, sky, fog and the start-of-ride sign.
+void BuildEnvironment(World& w);
+/// The four road tiles, the bridge, the pooled pickups and the road script.
+void BuildRoad(World& w, Hero& hero);
+/// One tile's furnishing (obstacles, its enemy, coins, gifts, buildings) under `tile`.
+void FurnishTile(World& w, SceneObject& tile, int index, const std::vector<float>& lanes);
+/// A melee enemy, a bike enemy and the hammer monster, as children of `parent`.
+SceneObject& BuildMeleeEnemy(World& w, SceneObject& parent);
+SceneObject& BuildBikeEnemy(World& w, SceneObject& parent);
+SceneObject& BuildHammerMonster(World& w, SceneObject& parent);
+/// A rider rig "rovane" (torso, arms, legs, a hand with a "weponpos" point) with the fighting
+/// clips, seated on a bike; `suit` colours it.
+SceneObject& BuildRider(World& w, SceneObject& parent, Color suit);
+/// A dirt bike "dirtbike" whose "chassis" carries the frame and the spinning wheels.
+SceneObject& BuildBike(World& w, SceneObject& parent, Color paint);
+/// A car that drives ahead once the hero comes near; a lane obstacle.
+SceneObject& BuildCar(World& w, SceneObject& parent);
+
+/// The panels the hero shows and hides: home, in-ride, game over and the continue offer.
+void BuildPanels(World& w, Hero& hero);
+
+/// Lane offsets of the road and the steering limit just outside the outer lanes.
+inline const std::vector<float> kLanes = {-3.5f, 0.0f, 3.5f};
+inline constexpr float kMoveBoundary = 4.2f;
+inline constexpr float kTileLength = 50;
+
+}  // namespace varnak1
+}  // namespace pa
