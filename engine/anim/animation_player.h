@@ -57,7 +57,8 @@ class AnimationPlayer : public Component {
   bool play(std::string_view name);
   /// Plays the default clip; false when there is none.
   bool play();
-  /// Plays `name` once every clip playing now has ended (queued clips start in order).
+  /// Plays `name` once every clip playing now has ended or been stopped (queued clips start in
+  /// order).
   bool queue(std::string_view name);
   /// Fades `name` in (from its start unless it already plays) and every other clip out over
   /// `seconds` of game time; faded-out clips stop. Drops the queue.
