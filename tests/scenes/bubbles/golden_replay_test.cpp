@@ -1,0 +1,116 @@
+// The bubbles scene end to end: a scripted dozen shots on a fixed seed end on a known board, the
+// state dump shows the shooter's fields, and a long run of random play logs no error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/static_state.h"
+#include "engine/scene/world.h"
+#include "game/bubbles/BubbleManager.h"
+#include "game/bubbles/Levels.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/state_dump.h"
+
+namespace bubbles {
+namespace {
+
+class BubblesScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    pa::static_state::reset_all();
+    pa::random().seed_with(20);
+    world = std::make_unique<pa::World>();
+    ASSERT_TRUE(world->load_scene_now("bubbles"));
+  }
+  BubbleManager& manager() { return *world->find("BubbleManager")->get_component<BubbleManager>(); }
+  void frame() { world->frame(1.0f / 60); }
+
+  std::unique_ptr<pa::World> world;
+};
+
+std::string shots_script() {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "shots.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
+  pa::LogCapture log;
+  pa::InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse(shots_script(), error)) << error;
+  int shots = 0;
+  for (int f = 0; f <= script.last_frame(); ++f) {
+    script.apply(*world, f, [](const std::string&) {});
+    const bool was_flying = world->find("BubbleManager") && manager().fired();
+    frame();
+    if (!was_flying && manager().fired()) ++shots;
+  }
+  EXPECT_EQ(shots, 12);
+  std::vector<std::string> board;
+  for (int row = 0; row < manager().grid()->rows(); ++row)
+    board.push_back(manager().grid()->DescribeRow(row));
+  // Recorded from this run; a change means the shooter's rules or the level file changed.
+  const std::vector<std::string> expected = {"00--220-", "0--22---", "300--2--", "-2------",
+                                             "-3------", "--------", "--------", "--------",
+                                             "--------", "--------", "--------", "--------",
+                                             "--------", "--------", "--------", "--------"};
+  EXPECT_EQ(board, expected);
+  EXPECT_EQ(Levels::Instance()->current(), 1);
+  EXPECT_EQ(manager().compressorLevel(), 3);  // twelve parkings: a drop after every fourth
+  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+}
+
+TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
+  frame();
+  pa::LogCollector log;
+  const nlohmann::json dump = pa::dump_state(*world, "test", log);
+  nlohmann::json manager_fields, levels_fields;
+  for (const auto& o : dump["objects"]) {
+    if (o["name"] == "BubbleManager") manager_fields = o["scripts"]["BubbleManager"];
+    if (o["name"] == "(singleton) Levels") levels_fields = o["scripts"]["Levels"];
+  }
+  ASSERT_TRUE(manager_fields.is_object()) << dump.dump(2);
+  EXPECT_EQ(manager_fields["_shootingAngle"], 90.0);
+  EXPECT_EQ(manager_fields["_fired"], false);
+  EXPECT_EQ(manager_fields["_compressorLevel"], 0);
+  EXPECT_EQ(manager_fields["_newRoot"], 0);
+  ASSERT_EQ(manager_fields["_grid"].size(), 16u);
+  EXPECT_EQ(manager_fields["_grid"][15], "--------");
+  ASSERT_TRUE(levels_fields.is_object()) << dump.dump(2);
+  EXPECT_EQ(levels_fields["current"], 1);
+  EXPECT_GE(levels_fields["Count"], 30);
+}
+
+// Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.
+TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
+  pa::LogCapture log;
+  std::mt19937 player(7);
+  std::uniform_real_distribution<float> x(0, 720), y(300, 1280);
+  const int frames = 10 * 60 * 60;
+  int shots = 0;
+  for (int f = 0; f < frames; ++f) {
+    const int phase = f % 12;
+    if (phase == 0) world->input().stage_touch(0, pa::TouchPhase::began, {x(player), y(player)});
+    if (phase == 2) {
+      world->input().stage_touch(0, pa::TouchPhase::ended, {x(player), y(player)});
+      if (!manager().fired()) ++shots;
+    }
+    frame();
+  }
+  EXPECT_GT(shots, 1000);
+  EXPECT_GT(Levels::Instance()->current(), 10);
+  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  for (const auto& r : log.records())
+    if (r.level == pa::LogLevel::error) ADD_FAILURE() << r.module << ": " << r.text;
+}
+
+}  // namespace
+}  // namespace bubbles
