@@ -104,7 +104,7 @@ bool TweenSystem::advance(Tween& t, float dt) {
   t.elapsed += dt;
   bool pass_done = t.time <= 0 || t.elapsed >= t.time;
   if (pass_done && (t.looptype == LoopType::none || t.time <= 0)) {
-    apply(t, t.kind == Tween::Kind::shake ? 1.0f : ease(t.easetype, 1));
+    apply(t, 1);  // every curve ends at 1, and a shake at its start
     if (t.ended || !t.object) return false;
     if (!t.oncomplete.empty()) object->world().send_message(*object, t.oncomplete);
     return false;
