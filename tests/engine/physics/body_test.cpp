@@ -14,6 +14,7 @@ struct ForceCase {
   ForceMode mode;
   Vec3 expected_velocity;  // after one step, for a 2 kg body pushed with (4, 0, 0)
   bool visible_before_step;
+  friend void PrintTo(const ForceCase& c, std::ostream* os) { *os << static_cast<int>(c.mode); }
 };
 
 class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};

@@ -107,19 +107,29 @@ TEST_F(PhysicsTest, EntryReachesTheBodyObjectOfAChildTrigger) {
                          "rider trigger coin", "sensor trigger coin"}));
 }
 
-TEST_F(PhysicsTest, HandlersMayDestroyWhatLaterEventsName) {
+// A handler takes b out of the world in one of two ways; later events naming b are dropped.
+class HandlerRemoves : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HandlerRemoves, LaterEventsNamingTheRemovedObjectAreDropped) {
+  bool destroy = GetParam();
   box("gate", {0, 0, 0}, {2, 2, 2}, true);
   ball("a", {0, 0, 0}, 0.25f, true);
-  ball("b", {0.5f, 0, 0}, 0.25f, true);
-  // The gate hears of a first (creation order) and destroys b.
+  SceneObject& b = ball("b", {0.5f, 0, 0}, 0.25f, true);
+  // The gate hears of a first (creation order) and removes b.
   world.find("gate")->get_component<testing::EventRecorder>()->on_trigger = [&](Collider& other) {
     if (other.object().name() != "a") return;
-    world.destroy_now(*world.find("b"));
+    if (destroy) {
+      world.destroy_now(b);
+    } else {
+      b.set_active(false);
+    }
   };
   steps(2);
   // The gate and a touch b too; those events are dropped with b.
   EXPECT_EQ(take_events(), (Events{"gate trigger a", "a trigger gate"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, HandlerRemoves, ::testing::Bool());
 
 }  // namespace
 }  // namespace pa
