@@ -27,7 +27,7 @@ void consider(const std::vector<T*>& items, const Camera& camera, Vec2 screen_px
 
 SceneObject* pick_object(World& world, Vec2 screen_px) {
   if (UiSystem* ui = world.service<UiSystem>()) {
-    if (UiGraphic* hit = ui->hit_test(screen_px)) return &hit->object();
+    if (const UiGraphic* hit = ui->hit_test(screen_px)) return &hit->object();
   }
   RenderSystem* render = world.service<RenderSystem>();
   Camera* camera = render ? render->main_camera() : nullptr;

@@ -1,0 +1,210 @@
+// Draws small scenes of its own off screen and looks at the pixels. Skips (with the reason)
+// where no GL context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/ui_builder.h"
+#include "platform/gles/snapshot.h"
+#include "platform/headless/runtime.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/window.h"
+
+namespace pa {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Color kClear = Color::rgb8(10, 20, 30);
+const Color kSky = Color::rgb8(90, 150, 220);
+const Color kFog = Color::rgb8(200, 190, 170);
+
+Camera& add_camera(World& w, Vec3 at, Vec3 look) {
+  SceneObject& o = w.create_object("Main Camera");
+  o.set_tag("MainCamera");
+  o.placement().set_position(at);
+  o.placement().look_at(look);
+  Camera& c = o.add_component<Camera>();
+  c.background = kSky;
+  return c;
+}
+
+void add_box(World& w, const char* name, Vec3 at, Vec3 size, Color color) {
+  SceneObject& o = w.create_object(name);
+  o.placement().set_position(at);
+  o.placement().set_local_scale(size);
+  o.add_component<MeshRenderer>(meshes::box(), Material(color));
+}
+
+// A lit road fading into fog, with a UI panel, a label and a button on top.
+void build_road(World& w) {
+  RenderSettings& s = render().settings();
+  s.clear_color = kClear;
+  s.fog = {true, kFog, 10, 60};
+  add_camera(w, {0, 3, -6}, {0, 0, 10});
+  SceneObject& sun = w.create_object("Sun");
+  sun.placement().set_euler_angles({50, 30, 0});
+  sun.add_component<Light>();
+  add_box(w, "Road", {0, -0.5f, 50}, {6, 1, 120}, Color::rgb8(70, 70, 80));
+  add_box(w, "Near", {0, 0.5f, 2}, {1, 1, 1}, Color::rgb8(220, 40, 40));
+  add_box(w, "Far", {0, 3, 200}, {30, 30, 1}, Color::rgb8(20, 200, 20));
+  SceneObject& canvas = ui_build::canvas(w, "hud");
+  ui_build::panel(canvas, "pbars", UiLayout::at({0.5f, 1}, {600, 120}, {0, -20}),
+                  Color::rgb8(30, 30, 40, 220), {.corner_radius = 20});
+  ui_build::label(canvas, "score", UiLayout::at({0.5f, 1}, {600, 120}, {0, -20}), "Score 1234", 64,
+                  Color::rgb8(255, 220, 120));
+  ui_build::button(canvas, UiLayout::at({0.5f, 0}, {300, 100}, {0, 40}), "Play", canvas, "Play",
+                   Color::rgb8(240, 120, 40));
+}
+
+// A portrait board seen by a letterboxed orthographic camera: sprites, 3D text, particles.
+void build_board(World& w) {
+  render().settings().clear_color = kClear;
+  Camera& c = add_camera(w, {0, 0, -10}, {0, 0, 0});
+  c.projection = Projection::orthographic;
+  c.background = Color::rgb8(30, 30, 60);
+  c.letterbox = Letterbox{{6, 10}, true};
+  auto disc = textures::circle(Color::white());
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& b = w.create_object("Bubble");
+    b.placement().set_position({-2.0f + static_cast<float>(i), 3, 0});
+    b.add_component<SpriteRenderer>(Sprite::from_texture(disc, 64),
+                                    Color::rgb8(50 * i, 200, 255 - 50 * i));
+  }
+  SceneObject& t = w.create_object("Title");
+  t.placement().set_position({0, -1, 0});
+  TextMesh& text = t.add_component<TextMesh>("BUBBLES");
+  text.color = Color::rgb8(255, 240, 100);
+  SceneObject& sparks = w.create_object("Sparks");
+  sparks.placement().set_position({0, -3, 0});
+  sparks.add_component<ParticleSystem>().emit(50);
+}
+
+const SceneRegistration road_scene{"render_test_road", build_road};
+const SceneRegistration board_scene{"render_test_board", build_board};
+
+class RenderSnapshot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window_ = std::make_unique<Window>(WindowSettings{64, 64, true, false});
+    if (window_->ok()) renderer_ = std::make_unique<gles::Renderer>();
+  }
+  static void TearDownTestSuite() {
+    renderer_.reset();
+    window_.reset();
+  }
+  void SetUp() override {
+    if (!window_->ok()) GTEST_SKIP() << "no GL context: " << window_->error();
+    ASSERT_TRUE(renderer_->ready());
+  }
+
+  static gles::Image snapshot(const std::string& scene, int width, int height,
+                              gles::FrameStats* stats = nullptr) {
+    RunOptions o;
+    o.headless = true;
+    o.width = width;
+    o.height = height;
+    auto world = create_world(o);
+    EXPECT_TRUE(world->load_scene_now(scene));
+    world->frame(1.0f / 60);
+    return gles::render_snapshot(*renderer_, *world, stats);
+  }
+
+  static Color pixel(const gles::Image& img, int x, int y_from_top) {
+    const uint8_t* p = &img.rgba[static_cast<size_t>((y_from_top * img.width + x) * 4)];
+    return Color::rgb8(p[0], p[1], p[2]);
+  }
+  static bool near(Color a, Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+  }
+  static size_t distinct_colours(const gles::Image& img) {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+      seen.insert(img.rgba[i] | img.rgba[i + 1] << 8 | img.rgba[i + 2] << 16);
+    }
+    return seen.size();
+  }
+
+  static inline std::unique_ptr<Window> window_;
+  static inline std::unique_ptr<gles::Renderer> renderer_;
+};
+
+TEST_F(RenderSnapshot, ScenesDrawSomethingAndDifferFromEachOther) {
+  gles::FrameStats road_stats, board_stats;
+  gles::Image road = snapshot("render_test_road", 160, 120, &road_stats);
+  gles::Image board = snapshot("render_test_board", 160, 120, &board_stats);
+  ASSERT_EQ(road.rgba.size(), 160u * 120 * 4);
+  ASSERT_EQ(board.rgba.size(), road.rgba.size());
+  EXPECT_GT(distinct_colours(road), 20u);
+  EXPECT_GT(distinct_colours(board), 20u);
+  EXPECT_NE(road.rgba, board.rgba);
+  // Meshes are instanced (three boxes: one draw) and the UI shares the atlas batch.
+  EXPECT_EQ(road_stats.instances, 3);
+  EXPECT_LE(road_stats.draw_calls, 4);
+  EXPECT_GE(board_stats.quads, 5 + 7 + 50);
+}
+
+TEST_F(RenderSnapshot, SceneElementsLandWhereTheyShould) {
+  gles::Image road = snapshot("render_test_road", 160, 120);
+  // The sky above the horizon is the camera's background; the near box is lit red.
+  EXPECT_TRUE(near(pixel(road, 2, 40), kSky));
+  Color box = pixel(road, 80, 72);
+  EXPECT_GT(box.r, 0.3f);
+  EXPECT_LT(box.g, box.r * 0.5f);
+  // The far green wall is past the fog's end: it shows the fog colour, not green.
+  EXPECT_TRUE(near(pixel(road, 80, 40), kFog, 0.05f));
+}
+
+TEST_F(RenderSnapshot, PortraitBoardIsLetterboxedOnAWideScreen) {
+  gles::Image board = snapshot("render_test_board", 200, 100);
+  // A 6 × 10 board on a 2:1 screen leaves bars of the clear colour left and right.
+  EXPECT_TRUE(near(pixel(board, 2, 50), kClear));
+  EXPECT_TRUE(near(pixel(board, 197, 50), kClear));
+  EXPECT_TRUE(near(pixel(board, 100, 99), Color::rgb8(30, 30, 60)));
+}
+
+class ScreenshotRun : public RenderSnapshot {
+ protected:
+  void SetUp() override {
+    RenderSnapshot::SetUp();
+    dir_ =
+        fs::temp_directory_path() /
+        ("pa_shot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ScreenshotRun, WritesTheLastFrameAsPngAndReportsFailures) {
+  RunOptions o;
+  o.scene = "render_test_board";
+  o.frames = 3;
+  o.width = 90;
+  o.height = 160;
+  o.screenshot = (dir_ / "board.png").string();
+  ASSERT_EQ(run_desktop(o), 0);
+  std::ifstream png(o.screenshot, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+
+  LogCapture log;
+  o.screenshot = (dir_ / "missing_dir" / "x.png").string();
+  EXPECT_EQ(run_desktop(o), 1);
+  EXPECT_TRUE(log.contains("cannot write the screenshot"));
+  o.scene = "no_such_scene";
+  EXPECT_EQ(run_desktop(o), 2);
+}
+
+}  // namespace
+}  // namespace pa
