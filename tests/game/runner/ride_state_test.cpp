@@ -1,0 +1,194 @@
+// The ride's state machine across loads of the runner scene: home, camera roll, riding, dead,
+// continue granted, play again; the score, the best score and the seeded preferences.
+#include "engine/physics/body.h"
+#include "engine/ui/button.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/world/Levelman.h"
+#include "runner_fixture.h"
+
+namespace pa::testing {
+namespace {
+
+class RideState : public RunnerTest {
+ protected:
+  Playercntl& Hero() { return Script<Playercntl>(); }
+  /// From the home panel through the roll into the ride.
+  void StartRide() {
+    world().send_message(Find("Playermain"), "Rollcamcon");
+    ASSERT_TRUE(RunUntil([] { return !Playercntl::death; }, 300));
+  }
+  void Reload() {
+    world().load_scene("varnak1");
+    Frames(1);
+  }
+};
+
+TEST_F(RideState, FirstStartShowsHomeAndSeedsTheStore) {
+  Prefs().set_int(key::totallifesaver, 0);  // seeding never overwrites
+  LoadRunner();
+  Frames(30);
+  EXPECT_TRUE(Playercntl::death);
+  EXPECT_TRUE(Shown("menuui"));
+  EXPECT_FALSE(Shown("gameui"));
+  EXPECT_EQ(Find("Playermain").placement().position(), Vec3{});
+  EXPECT_EQ(Playercntl::score, 0);
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
+  EXPECT_EQ(Prefs().get_int(key::power1), 20);
+  EXPECT_EQ(Prefs().get_int(key::power2), 10);
+  EXPECT_EQ(Prefs().get_int(key::shieldtime), 10);
+  EXPECT_EQ(Prefs().get_int(key::healvalue), 10);
+  EXPECT_EQ(Prefs().get_int(key::armourkey), 10);
+  EXPECT_EQ(Prefs().get_int(key::hiscore), 0);
+  EXPECT_TRUE(Prefs().has_key(key::hiscore));
+  EXPECT_FLOAT_EQ(Prefs().get_float(key::soundvol), 1.0f);
+  EXPECT_EQ(Prefs().get_string(key::sworduse), "sword1");
+  EXPECT_EQ(Prefs().get_int(key::lifesaverspawner), 0);
+}
+
+TEST_F(RideState, TheRollEndsInARideAtFullSpeed) {
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  EXPECT_FALSE(Shown("menuui"));
+  EXPECT_TRUE(Shown("gameui"));
+  EXPECT_TRUE(Shown("mcam"));
+  EXPECT_FALSE(Shown("rollcam"));
+  EXPECT_LT(Find("rollcamobj").placement().position().z, Playercntl::kRollEnd);
+  EXPECT_FLOAT_EQ(Hero().speed, 25);
+  float z = Find("Playermain").placement().position().z;
+  Frames(60);
+  EXPECT_NEAR(Find("Playermain").placement().position().z - z, 25, 0.01f);
+}
+
+TEST_F(RideState, ScoreGrowsByTwoPerStepAndTheBestIsStoredMidRide) {
+  Prefs().set_int(key::hiscore, 100);
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  int before = Playercntl::score;
+  Frames(60);  // one second: 50 steps
+  EXPECT_EQ(Playercntl::score - before, 100);
+  ASSERT_TRUE(RunUntil([] { return Playercntl::score > 100; }, 120));
+  Frames(1);
+  EXPECT_EQ(Prefs().get_int(key::hiscore), Playercntl::score);
+}
+
+TEST_F(RideState, ContinueKeepsScoreCoinsAndRatesAndRestartsAtTheOrigin) {
+  Prefs().set_int(key::totallifesaver, 2);
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  Frames(200);
+  SceneObject& hero = Find("Playermain");
+  world().send_message(hero, msg::OnCollect);
+  world().send_message(hero, msg::Ondie);
+  int score = Playercntl::score;
+  int rate = Levelman::enemybikerate;
+  ASSERT_LT(rate, 8);
+  Frames(200);  // three seconds on: the game-over panel
+  EXPECT_TRUE(Shown("goverui"));
+  EXPECT_FALSE(Shown("gameui"));
+  EXPECT_EQ(Playercntl::score, score);
+
+  world().find_first<Playercntl>()->SavemePlay();
+  EXPECT_TRUE(Playercntl::saveme);
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 1);
+  Reload();
+  EXPECT_FALSE(Playercntl::death);
+  EXPECT_FALSE(Playercntl::saveme);
+  EXPECT_EQ(Playercntl::coin, 1);
+  EXPECT_GE(Playercntl::score, score);
+  EXPECT_LE(Playercntl::score, score + 2);
+  EXPECT_EQ(Levelman::enemybikerate, rate);
+  EXPECT_NEAR(Find("Playermain").placement().position().z, 25.0f / 60, 0.01f);
+  EXPECT_FALSE(Shown("menuui"));
+  EXPECT_TRUE(Shown("gameui"));
+  EXPECT_FLOAT_EQ(Script<Playercntl>().health(), 1);
+}
+
+TEST_F(RideState, PlayAgainRunsTheRollWithoutTheMenuAndStartsFromZero) {
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  Frames(120);
+  world().send_message(Find("Playermain"), msg::Ondie);
+  Frames(200);
+  ASSERT_GT(Playercntl::score, 0);
+  world().find_first<Playercntl>()->PlayAgain();
+  Reload();
+  EXPECT_FALSE(Playercntl::playag);
+  EXPECT_FALSE(Shown("menuui"));
+  EXPECT_TRUE(Playercntl::death);  // rolling, not yet riding
+  ASSERT_TRUE(RunUntil([] { return !Playercntl::death; }, 300));
+  EXPECT_LE(Playercntl::score, 2);
+  EXPECT_EQ(Playercntl::coin, 0);
+  EXPECT_EQ(Levelman::enemybikerate, 8);
+}
+
+TEST_F(RideState, TheGameOverControlsReloadTheRide) {
+  Prefs().set_int(key::totallifesaver, 1);
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  world().send_message(Find("Playermain"), msg::Ondie);
+  Frames(200);
+  world().find("savemebut")->get_component<Button>()->click();
+  Frames(2);
+  EXPECT_FALSE(Playercntl::death) << "the continue control reloads the scene into the ride";
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
+}
+
+TEST_F(RideState, ContinueWithoutLifeSaversShowsTheShortage) {
+  Prefs().set_int(key::totallifesaver, 0);
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  world().send_message(Find("Playermain"), msg::Ondie);
+  Frames(200);
+  world().find("savemebut")->get_component<Button>()->click();
+  Frames(2);
+  EXPECT_FALSE(Playercntl::saveme);
+  EXPECT_TRUE(Playercntl::death);
+  EXPECT_TRUE(Shown("coinshortui"));
+  EXPECT_FALSE(Shown("savemebut"));
+  EXPECT_FALSE(Shown("savemetimer"));
+  EXPECT_TRUE(Shown("nextbut"));
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
+}
+
+TEST_F(RideState, DeathStopsTheHeroAndOpensTheGameOverPanelThreeSecondsLater) {
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  SceneObject& hero = Find("Playermain");
+  world().send_message(hero, msg::Ondie);
+  EXPECT_TRUE(hero.get_component<Body>()->is_kinematic());
+  Vec3 at = hero.placement().position();
+  int score = Playercntl::score;
+  Frames(170);
+  EXPECT_FALSE(Shown("goverui"));
+  EXPECT_EQ(hero.placement().position(), at);
+  EXPECT_EQ(Playercntl::score, score);
+  Frames(20);
+  EXPECT_TRUE(Shown("goverui"));
+  EXPECT_FALSE(Shown("gameui"));
+}
+
+TEST_F(RideState, AMissedBridgeStillEndsInTheGameOverPanel) {
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  SceneObject& hero = Find("Playermain");
+  world().send_message(hero, "BridgeMiss");
+  EXPECT_TRUE(Playercntl::death);
+  EXPECT_EQ(hero.placement().find_child("Enemylookat"), nullptr);
+  float y = hero.placement().position().y;
+  Frames(190);
+  EXPECT_LT(hero.placement().position().y, y - 10) << "the hero falls";
+  EXPECT_TRUE(Shown("goverui"));
+  EXPECT_FALSE(Shown("gameui"));
+}
+
+}  // namespace
+}  // namespace pa::testing
