@@ -1,0 +1,121 @@
+// Swipes start attacks only when long enough and mostly horizontal; tilt steers and leans the
+// mount, also while the game is paused, but never pushes far past the steering limit.
+#include "engine/physics/collider.h"
+#include "game/runner/hero/Playercntl.h"
+#include "runner_fixture.h"
+
+namespace pa::testing {
+namespace {
+
+class Riding : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    LoadRunner();
+    Frames(2);
+    world().send_message(Find("Playermain"), "LetsPlay");
+    Frames(1);
+  }
+  void Swipe(Vec2 from, Vec2 to, bool moved) {
+    Input& in = world().input();
+    in.stage_touch(0, TouchPhase::began, from);
+    Frames(1);
+    if (moved) {
+      in.stage_touch(0, TouchPhase::moved, to);
+      Frames(1);
+    }
+    in.stage_touch(0, TouchPhase::ended, to);
+    Frames(1);
+  }
+  /// +1 for an attack to the right, -1 to the left, 0 for none.
+  int AttackSide() {
+    if (!Playercntl::playerattacking) return 0;
+    SceneObject& weapon = Find("weapon");
+    EXPECT_TRUE(weapon.get_component<BoxCollider>()->enabled());
+    return weapon.placement().local_position().x > 0 ? 1 : -1;
+  }
+  Placement& Hero() { return Find("Playermain").placement(); }
+  float Lean() { return Find("dirtbike").placement().euler_angles().z; }
+};
+
+struct SwipeCase {
+  const char* name;
+  Vec2 delta;
+  bool moved;
+  int side;
+};
+
+class Swipes : public Riding, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(Swipes, StartTheAttackOfTheirSide) {
+  const SwipeCase& c = GetParam();
+  Vec2 from{300, 600};
+  Swipe(from, from + c.delta, c.moved);
+  EXPECT_EQ(AttackSide(), c.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Swipes,
+                         ::testing::Values(SwipeCase{"ExactlyTenPixels", {10, 0}, true, 0},
+                                           SwipeCase{"JustOverTen", {10.5f, 0}, true, 1},
+                                           SwipeCase{"Left", {-30, 8}, true, -1},
+                                           SwipeCase{"Right", {80, -30}, true, 1},
+                                           SwipeCase{"Diagonal", {20, 20}, true, 0},
+                                           SwipeCase{"DiagonalLeft", {-25, -25}, true, 0},
+                                           SwipeCase{"Vertical", {3, 40}, true, 0},
+                                           SwipeCase{"NoMovedPhase", {60, 0}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Riding, TheAttackEndsThreeKickLengthsLater) {
+  Swipe({300, 600}, {400, 600}, true);
+  ASSERT_EQ(AttackSide(), 1);
+  Frames(85);  // the kick clip is 0.5 s: the attack lasts 1.5 s
+  EXPECT_TRUE(Playercntl::playerattacking);
+  Frames(10);
+  EXPECT_FALSE(Playercntl::playerattacking);
+  EXPECT_FALSE(Find("weapon").get_component<BoxCollider>()->enabled());
+}
+
+TEST_F(Riding, PausedTouchesAreIgnoredButTiltStillLeansTheMount) {
+  world().time().set_time_scale(0);
+  Vec3 at = Hero().position();
+  Swipe({300, 600}, {400, 600}, true);
+  EXPECT_EQ(AttackSide(), 0);
+  world().input().stage_acceleration({0.5f, -1, 0});
+  Frames(200);
+  EXPECT_EQ(Hero().position(), at);
+  // 0.2 degrees a frame until the lean passes 10 degrees.
+  EXPECT_GT(Lean(), 349.5f);
+  EXPECT_LE(Lean(), 350.0f);
+  // Past the limit neither test holds, so the other way does not lean it back either.
+  float lean = Lean();
+  world().input().stage_acceleration({-0.5f, -1, 0});
+  Frames(50);
+  EXPECT_EQ(Hero().position(), at);
+  EXPECT_FLOAT_EQ(Lean(), lean);
+}
+
+TEST_F(Riding, SteeringStopsWithinOneStepOfTheLimit) {
+  float limit = Script<Playercntl>().moveboundary;
+  float step = Script<Playercntl>().movespeed * kFrame;
+  world().input().stage_acceleration({0.8f, -1, 0});
+  Frames(120);
+  EXPECT_GE(Hero().position().x, limit);
+  EXPECT_LE(Hero().position().x, limit + step + 1e-4f);
+  world().input().stage_acceleration({-0.8f, -1, 0});
+  Frames(240);
+  EXPECT_LE(Hero().position().x, -limit);
+  EXPECT_GE(Hero().position().x, -limit - step - 1e-4f);
+}
+
+TEST_F(Riding, ALevelPhoneBringsTheLeanBackUpright) {
+  world().input().stage_acceleration({0.5f, -1, 0});
+  Frames(30);
+  ASSERT_GT(360 - Lean(), 5.0f);
+  world().input().stage_acceleration({0.05f, -1, 0});
+  Frames(120);
+  float lean = Lean() > 180 ? 360 - Lean() : Lean();
+  EXPECT_LT(lean, 0.1f);
+}
+
+}  // namespace
+}  // namespace pa::testing
