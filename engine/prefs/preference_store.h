@@ -43,7 +43,9 @@ class PreferenceStore : public Service {
   /// Sets the key (replacing a value of another type); saved with this frame's batch. Does not
   /// allocate when the key exists (and, for strings, the new value fits the old capacity).
   void set_int(std::string_view key, int value);
+  /// As set_int, for a float value.
   void set_float(std::string_view key, float value);
+  /// As set_int, for a string value (copied into the store).
   void set_string(std::string_view key, std::string_view value);
 
   /// Saves every unsaved change now, as one transaction. False (logged by the storage) when the
@@ -58,8 +60,11 @@ class PreferenceStore : public Service {
   void for_each_entry(
       const std::function<void(std::string_view key, const PreferenceValue&)>& fn) const;
 
+  /// Saves the frame's changes as one batch.
   void on_end_frame() override;
+  /// Saves and syncs on pause: a paused app may be ended without warning.
   void on_app_pause(bool paused) override;
+  /// Saves and syncs before the world ends.
   void on_shutdown() override;
 
  private:

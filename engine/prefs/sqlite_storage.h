@@ -35,6 +35,7 @@ class SqliteStorage final : public PreferenceStorage {
   bool save(std::span<const PreferenceItem> items) override;
   void sync() override;
 
+  /// The store's file.
   const std::filesystem::path& file() const { return file_; }
 
  private:
