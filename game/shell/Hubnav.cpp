@@ -22,6 +22,10 @@ const OperationList& Hubnav::operations() const {
   return table;
 }
 
+void Hubnav::every_frame() {
+  if (back_key_to_hub && world().input().key_down(Key::Escape)) Backtohub();
+}
+
 void Hubnav::Playrunner() { open_scene(scene::varnak1); }
 void Hubnav::Playbubbles() { open_scene(scene::bubbles); }
 void Hubnav::Backtohub() { open_scene(scene::hub); }

@@ -7,7 +7,11 @@ namespace pa {
 
 class Hubnav : public Script {
  public:
+  /// In a game without menus of its own, the back key leads to the hub.
+  bool back_key_to_hub = false;
+
   const OperationList& operations() const override;
+  void every_frame() override;
   void Playrunner();
   void Playbubbles();
   void Backtohub();

@@ -8,9 +8,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_builder.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleGrid.h"
 #include "game/bubbles/BubbleManager.h"
+#include "game/shell/Hubnav.h"
 #include "scenes/bubbles/bubble_art.h"
 #include "scenes/bubbles/bubble_sounds.h"
 
@@ -138,6 +140,15 @@ void build_manager(pa::World& w, pa::SceneObject& cannon, pa::SceneObject& compr
   manager._bubble_8 = s[7];
 }
 
+// The way back to the hub: the back key, or the small button above the board.
+void build_hub_link(pa::World& w) {
+  pa::SceneObject& nav = w.create_object("Hubnav");
+  nav.add_component<pa::Hubnav>().back_key_to_hub = true;
+  pa::SceneObject& canvas = pa::ui_build::canvas(w, "Canvas");
+  pa::ui_build::button(canvas, pa::UiLayout::at({0, 1}, {150, 70}, {95, -55}), "< Hub", nav,
+                       "Backtohub", pa::Color::rgb8(60, 70, 110));
+}
+
 void build(pa::World& w) {
   const float r = G::radius;
   const float height = 2 * r + r * ((G::rows - 1) * kSqrt3);
@@ -147,6 +158,7 @@ void build(pa::World& w) {
   pa::SceneObject& cannon = build_cannon(w);
   pa::SceneObject& compressor = build_compressor(w, board);
   build_manager(w, cannon, compressor);
+  build_hub_link(w);
 }
 
 const pa::SceneRegistration bubbles_scene{"bubbles", build};
