@@ -1,3 +1,4 @@
+// Camera projections and the conversions between screen pixels and world positions.
 #include "engine/render/camera.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Lights join the render service while attached.
 #include "engine/render/light.h"
 
 #include "engine/render/render_system.h"

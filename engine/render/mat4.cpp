@@ -1,3 +1,4 @@
+// 4x4 matrix arithmetic for the renderer.
 #include "engine/render/mat4.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Material properties by name.
 #include "engine/render/material.h"
 
 #include "engine/core/log.h"

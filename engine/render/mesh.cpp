@@ -1,3 +1,4 @@
+// Primitive meshes generated in code, wound and bounded in one place.
 #include "engine/render/mesh.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Mesh renderers join the render service while attached.
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/render_system.h"

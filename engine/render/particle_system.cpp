@@ -1,3 +1,4 @@
+// Particle emission and simulation on game time.
 #include "engine/render/particle_system.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The render service: visible lists, the main camera, particle stepping.
 #include "engine/render/render_system.h"
 
 #include <algorithm>

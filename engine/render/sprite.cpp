@@ -1,3 +1,4 @@
+// Sprite rectangles and texture coordinates.
 #include "engine/render/sprite.h"
 
 namespace pa {

@@ -1,3 +1,4 @@
+// Sprite renderers join the render service while attached.
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/render_system.h"

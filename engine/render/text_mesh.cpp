@@ -1,3 +1,4 @@
+// 3D texts join the render service while attached.
 #include "engine/render/text_mesh.h"
 
 #include "engine/render/render_system.h"

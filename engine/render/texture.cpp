@@ -1,3 +1,4 @@
+// Texture pixels and the procedural texture painters.
 #include "engine/render/texture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Button clicks and pointer-trigger bindings.
 #include "engine/ui/button.h"
 
 #include "engine/scene/inspector.h"

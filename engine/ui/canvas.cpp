@@ -1,3 +1,4 @@
+// Canvas scaling, visibility and registration with the UI service.
 #include "engine/ui/canvas.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// UI graphics: visibility and inspection.
 #include "engine/ui/graphics.h"
 
 #include "engine/scene/inspector.h"

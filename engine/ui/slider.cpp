@@ -1,3 +1,4 @@
+// Slider values, drags and the fill and handle layout.
 #include "engine/ui/slider.h"
 
 #include <cmath>

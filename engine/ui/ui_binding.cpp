@@ -1,3 +1,4 @@
+// Calling a control's bound operation by name.
 #include "engine/ui/ui_binding.h"
 
 #include "engine/core/log.h"

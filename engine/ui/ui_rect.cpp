@@ -1,3 +1,4 @@
+// Anchored rectangle layout.
 #include "engine/ui/ui_rect.h"
 
 #include <algorithm>

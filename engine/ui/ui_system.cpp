@@ -1,3 +1,4 @@
+// Touch hit testing, pointer notifications, the draw list and the headless UI commands.
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
