@@ -93,7 +93,8 @@ TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
 TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
   pa::LogCapture log;
   std::mt19937 player(7);
-  std::uniform_real_distribution<float> x(0, 720), y(300, 1280);
+  // Below the hub button at the top of the screen, which would leave the game.
+  std::uniform_real_distribution<float> x(0, 720), y(300, 1160);
   const int frames = 10 * 60 * 60;
   int shots = 0;
   for (int f = 0; f < frames; ++f) {
