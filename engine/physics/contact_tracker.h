@@ -28,6 +28,12 @@ struct Contact {
 
 class ContactTracker {
  public:
+  /// Room for a busy scene up front, so steps do not grow the lists.
+  ContactTracker() {
+    current_.reserve(256);
+    previous_.reserve(256);
+    swap_.reserve(256);
+  }
   /// Starts collecting the pairs touching in this step.
   void clear_current() { current_.clear(); }
   /// Records a touching point; several per pair are fine (the deepest is kept).

@@ -48,6 +48,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 PhysicsWorld::Impl::Impl() {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   dynamics.setGravity(to_bt(gravity));
+  fresh.reserve(64);
+  events.reserve(64);
 }
 
 PhysicsWorld::Impl::~Impl() {
