@@ -45,11 +45,6 @@ class Levelman : public Script {
   void CreateItem();
   void CreateLivesaver();
 
-  // Read by tests and dumps.
-  SceneObject* newtile_object() const { return newtile.get(); }
-  float next_tile_distance() const { return nexttiledis; }
-  int next_tile_index() const { return tileindex; }
-
  private:
   /// The pooled furnishing that the road's own steps leave to the scene: coin rows, gifts,
   /// items and life savers, paced by the tile counters.

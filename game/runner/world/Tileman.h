@@ -38,8 +38,6 @@ class Tileman : public Script {
   void CreateGift();
   void DestroyGift();
 
-  SceneObject* current_obstacle() const { return curobs.get(); }
-
  private:
   float TileZ() const;
   Ref<SceneObject> curobs;
