@@ -45,6 +45,28 @@ TEST_F(PhysicsTest, ARayOnAChildColliderNamesTheAncestorBody) {
   EXPECT_EQ(&hit.placement(), &cart.placement());
 }
 
+TEST_F(PhysicsTest, CollidersTakeTheirObjectsWorldScale) {
+  SceneObject& parent = world.create_object("parent");
+  parent.placement().set_local_scale({2, 1, 1});
+  SceneObject& slab = box("slab", {0, 0, 0}, {1, 1, 1}, false, &parent.placement());
+  slab.placement().set_local_scale({2, 0.5f, 1});  // 4 × 0.5 × 1 in the world
+  SceneObject& orb = world.create_object("orb");
+  orb.placement().set_position({0, 5, 0});
+  orb.placement().set_local_scale({1, 3, -2});  // the largest axis, sign aside
+  orb.add_component<SphereCollider>().set_radius(0.5f);
+
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({1.9f, -5, 0}, {0, 1, 0}, 100, hit));
+  EXPECT_EQ(hit.collider, slab.get_component<BoxCollider>());
+  EXPECT_NEAR(hit.distance, 4.75f, 1e-4f);
+  ASSERT_TRUE(physics().raycast({0, 5, -5}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+
+  // Scale changed later: the shape follows at the next sync.
+  slab.placement().set_local_scale({1, 0.5f, 1});
+  EXPECT_FALSE(physics().raycast({1.9f, -5, 0}, {0, 1, 0}, 100, hit));
+}
+
 TEST_F(PhysicsTest, ARayWithoutADirectionIsLoggedAndMisses) {
   LogCapture log;
   box("wall", {0, 0, 0}, {4, 4, 4});
