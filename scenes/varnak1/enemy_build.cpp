@@ -69,8 +69,7 @@ SceneObject& BuildMeleeEnemy(World& w, SceneObject& parent) {
   SceneObject& lodplane = Part(w, enemy, "lodplane", Primitive::quad, {0, 1.1f, 0}, {1.1f, 2.2f, 1},
                                colour::enemy, {0, 180, 0});
 
-  auto& anim = AddClips(enemy, {c.run, c.attack1, c.die2}, false);
-  anim.set_default_clip(c.run->name());
+  AddClips(enemy, {c.run, c.attack1, c.die2}, false);
   auto& script = enemy.add_component<Enemyman>();
   script.bodymesh = bodymesh;
   script.weapon = weapon;

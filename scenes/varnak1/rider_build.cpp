@@ -1,5 +1,4 @@
 // The rider and the dirt bike, shared by the hero and the bike enemies.
-#include "engine/anim/animation_player.h"
 #include "engine/scene/world.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -30,12 +29,11 @@ SceneObject& BuildRider(World& w, SceneObject& parent, Color suit) {
   Part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);
   Group(w, hand, "weponpos");
 
-  auto& anim = rider.add_component<AnimationPlayer>();
-  for (const Clip& clip : {c.bike_idle1, c.right_punch, c.left_punch, c.right_kick, c.left_kick,
-                           c.head_down, c.left_hit, c.right_hit}) {
-    anim.add_clip(clip);
-  }
-  anim.set_default_clip(c.bike_idle1->name());
+  // Riding idle is the first clip, so the rider plays it whenever shown.
+  AddClips(rider,
+           {c.bike_idle1, c.right_punch, c.left_punch, c.right_kick, c.left_kick, c.head_down,
+            c.left_hit, c.right_hit},
+           true);
   return rider;
 }
 
@@ -53,9 +51,7 @@ SceneObject& BuildBike(World& w, SceneObject& parent, Color paint) {
        colour::metal, {80, 0, 0});
   Wheel(w, chassis, "frontwheel", {0, 0.4f, 0.95f}, 0.4f);
   Wheel(w, chassis, "rearwheel", {0, 0.4f, -0.75f}, 0.4f);
-  auto& anim = bike.add_component<AnimationPlayer>();
-  anim.add_clip(c.bike_wheele);
-  anim.play_automatically = false;
+  AddClips(bike, {c.bike_wheele}, false);
   return bike;
 }
 
