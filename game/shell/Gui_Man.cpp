@@ -92,9 +92,12 @@ void Gui_Man::Homeb() {
     world().load_scene(scene::varnak1);
     return;
   }
+  // The store and help pages offer Homeb too, so it closes them as well.
   hide(goverui);
   hide(optionui);
   hide(topui);
+  hide(storeui);
+  hide(helpui);
   show(homeui);
   play_source(homeui.get());
 }

@@ -113,6 +113,7 @@ void BuildPanels(World& w, Hero& hero) {
   p.menuui = BuildHome(canvas, p);
   p.gameui = BuildRide(canvas, p);
   p.goverui = BuildGameOver(canvas, p, loader);
+  BuildShellPanels(w, hero, canvas);
 }
 
 }  // namespace pa::varnak1

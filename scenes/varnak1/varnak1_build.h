@@ -110,6 +110,9 @@ SceneObject& BuildCar(World& w, SceneObject& parent);
 
 /// The panels the hero shows and hides: home, in-ride, game over and the continue offer.
 void BuildPanels(World& w, Hero& hero);
+/// The menus around the ride on `canvas` (home choices, options, help, best score, store,
+/// pause, quit, game-over choices) with the Gui_Man, Pauseresume and ads objects.
+void BuildShellPanels(World& w, Hero& hero, SceneObject& canvas);
 
 /// Lane offsets of the road and the steering limit just outside the outer lanes.
 inline const std::vector<float> kLanes = {-3.5f, 0.0f, 3.5f};
