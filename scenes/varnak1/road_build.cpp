@@ -6,6 +6,7 @@
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/world/Levelman.h"
+#include "game/runner/world/Rivergap.h"
 #include "game/runner/world/Rotatedir.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -39,6 +40,12 @@ SceneObject& RiverTile(World& w) {
   Surface(w, tile, 32, kTileLength);
   Grass(w, tile);
   Part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, colour::water);
+  // Riding into the water off the bridge is a fall.
+  SceneObject& gap = Group(w, tile, "rivergap", {0, 0, 25});
+  auto& water = gap.add_component<BoxCollider>();
+  water.set_trigger(true);
+  water.set_size({12, 2, 13});
+  gap.add_component<Rivergap>();
   for (float x : {-7.0f, 7.0f}) {
     Part(w, tile, "bank", Primitive::box, {x, -0.3f, 17.6f}, {2, 0.6f, 0.8f}, colour::wood);
     Part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
@@ -49,7 +56,9 @@ SceneObject& RiverTile(World& w) {
 /// The bridge copied onto the river tile: planks over the water with rails, one lane wide.
 SceneObject& Bridge(World& w) {
   SceneObject& bridge = w.create_object("bridge");
-  Part(w, bridge, "deck", Primitive::box, {0, 0, 25}, {3.2f, 0.2f, 15}, colour::wood);
+  SceneObject& deck =
+      Part(w, bridge, "deck", Primitive::box, {0, 0, 25}, {3.2f, 0.2f, 15}, colour::wood);
+  deck.add_component<BoxCollider>();  // what the river's test finds under a hero on the bridge
   for (float x : {-1.6f, 1.6f}) {
     Part(w, bridge, "rail", Primitive::box, {x, 0.6f, 25}, {0.12f, 0.12f, 15}, colour::wood);
     for (float z = 18; z <= 32; z += 3.5f) {

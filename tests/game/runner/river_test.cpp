@@ -1,0 +1,51 @@
+// The river on the bridge tile: the bridge carries the hero over; anywhere else he falls in
+// and the ride ends in the game-over panel.
+#include "engine/physics/collider.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/world/Rivergap.h"
+#include "runner_fixture.h"
+
+namespace pa::testing {
+namespace {
+
+class River : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    LoadRunner();
+    Frames(2);
+    world().send_message(Find("Playermain"), "LetsPlay");
+    Frames(1);
+    float z = Find("Playermain").placement().position().z + 8;
+    SceneObject& gap = world().create_object("gap");
+    gap.placement().set_position({0, 0, z + 6});
+    auto& water = gap.add_component<BoxCollider>();
+    water.set_trigger(true);
+    water.set_size({12, 2, 12});
+    gap.add_component<Rivergap>();
+    SceneObject& deck = world().create_object("deck");
+    deck.placement().set_position({3.5f, 0, z + 6});
+    deck.add_component<BoxCollider>().set_size({3.2f, 0.2f, 15});
+  }
+  void RideAcross(float x) {
+    Placement& hero = Find("Playermain").placement();
+    hero.set_position({x, 0, hero.position().z});
+    Frames(60);
+  }
+};
+
+TEST_F(River, TheBridgeCarriesTheHeroOver) {
+  RideAcross(3.5f);
+  EXPECT_FALSE(Playercntl::death);
+}
+
+TEST_F(River, MissingTheBridgeIsAFallAndTheEndOfTheRide) {
+  RideAcross(-3.5f);
+  EXPECT_TRUE(Playercntl::death);
+  EXPECT_LT(Find("Playermain").placement().position().y, -1.0f);
+  Frames(200);
+  EXPECT_TRUE(Shown("goverui"));
+}
+
+}  // namespace
+}  // namespace pa::testing
