@@ -1,0 +1,278 @@
+// The runner's menus in the real "varnak1" scene: the back key from every page, the store and
+// best score reached from the game-over page, pausing in the background, the resume count, the
+// continue offer's count, the menu music and buying in the store.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sound_source.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_system.h"
+#include "platform/headless/runtime.h"
+
+namespace pa {
+namespace {
+
+class RunnerMenus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RunOptions options;
+    options.headless = true;
+    world_ = create_world(options);
+    ASSERT_TRUE(world_->load_scene_now("varnak1"));
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world_->frame(1.0f / 60);
+  }
+  void back() {
+    world_->input().stage_key(Key::Escape, true);
+    frames(1);
+    world_->input().stage_key(Key::Escape, false);
+    frames(1);
+  }
+  void click(std::string_view name) {
+    ASSERT_TRUE(ui().click(name)) << name;
+    frames(1);
+  }
+  /// The scene's object of that name, shown or not; every name asked for exists once.
+  SceneObject& object(std::string_view name) {
+    for (const auto& o : world_->objects())
+      if (!o->destroyed() && o->name() == name) return *o;
+    ADD_FAILURE() << "no object " << name;
+    std::abort();
+  }
+  bool shown(std::string_view name) { return object(name).active_in_hierarchy(); }
+  std::string text(std::string_view name) { return object(name).get_component<Text>()->text; }
+  float time_scale() { return world_->time().time_scale(); }
+  SoundSource& hero_sound() { return *object("Playermain").get_component<SoundSource>(); }
+
+  /// RIDE, then frames until the intro camera roll hands over to the ride.
+  void ride() {
+    click("Rollcamcon");
+    for (int i = 0; i < 1200 && !shown("gameui"); ++i) frames(1);
+    ASSERT_TRUE(shown("gameui"));
+  }
+  /// The hero's part of a death: the ride panel gives way to the game-over page.
+  void game_over() {
+    object("menuui").set_active(false);
+    object("goverui").set_active(true);
+    frames(1);
+  }
+
+  LogCapture log_;
+  std::unique_ptr<World> world_;
+};
+
+struct BackCase {
+  std::string from;
+  std::vector<std::string> clicks;  ///< from the home page
+  std::string shown_after;
+  std::string hidden_after;  ///< empty: the page stays
+};
+
+class BackKey : public RunnerMenus, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, StepsBackOrStays) {
+  const BackCase& c = GetParam();
+  for (const std::string& b : c.clicks) click(b);
+  back();
+  EXPECT_TRUE(shown(c.shown_after));
+  if (!c.hidden_after.empty()) {
+    EXPECT_FALSE(shown(c.hidden_after));
+  }
+  EXPECT_EQ(time_scale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPage, BackKey,
+    ::testing::Values(BackCase{"home", {}, "quitui", "menuui"},
+                      BackCase{"quit", {"Showquitui"}, "menuui", "quitui"},
+                      BackCase{"options", {"Optionb"}, "menuui", "optionui"},
+                      BackCase{"top", {"Topb"}, "menuui", "topui"},
+                      BackCase{"help", {"Optionb", "Helpb"}, "optionui", "helpui"},
+                      BackCase{"store", {"Storeb"}, "storeui", "menuui"},
+                      BackCase{"coins", {"Storeb", "Getmoreb"}, "purchaseui", "menuui"}),
+    [](const auto& info) { return info.param.from; });
+
+TEST_F(RunnerMenus, BackKeyPausesARideAndIsIgnoredOnThePausePage) {
+  ride();
+  back();
+  EXPECT_TRUE(shown("pauseui"));
+  EXPECT_FALSE(shown("gameui"));
+  EXPECT_EQ(time_scale(), 0.0f);
+  EXPECT_FALSE(hero_sound().enabled());
+  back();
+  EXPECT_TRUE(shown("pauseui"));
+  EXPECT_EQ(time_scale(), 0.0f);
+}
+
+TEST_F(RunnerMenus, BackKeyIsIgnoredOnTheGameOverPageAndTheContinueOffer) {
+  game_over();
+  ASSERT_TRUE(shown("savemeui"));
+  back();
+  EXPECT_TRUE(shown("goverui"));
+  EXPECT_TRUE(shown("savemeui"));
+  EXPECT_FALSE(shown("menuui"));
+}
+
+// From the game-over page, home starts the scene afresh, also after the store or best score.
+class HomeAfterGameOver : public RunnerMenus,
+                          public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(HomeAfterGameOver, ReloadsTheRunner) {
+  game_over();
+  Ref<SceneObject> old_over = object("goverui");
+  for (const std::string& b : GetParam()) click(b);
+  click("Homeb");
+  EXPECT_FALSE(old_over) << "the scene was not loaded again";
+  EXPECT_EQ(world_->scene_name(), "varnak1");
+  frames(1);
+  EXPECT_TRUE(shown("menuui"));
+  EXPECT_FALSE(shown("goverui"));
+  EXPECT_FALSE(shown("storeui"));
+  EXPECT_FALSE(shown("topui"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, HomeAfterGameOver,
+                         ::testing::Values(std::vector<std::string>{"Storebgover"},
+                                           std::vector<std::string>{"Topbgover"},
+                                           std::vector<std::string>{}));
+
+TEST_F(RunnerMenus, HomeFromPagesReachedFromHomeShowsHomeAndChimes) {
+  for (std::string_view page : {"Storeb", "Topb", "Helpb"}) {
+    if (page == "Helpb") click("Optionb");
+    click(page);
+    Ref<SceneObject> home = object("menuui");
+    click("Homeb");
+    ASSERT_TRUE(home) << page << " reloaded the scene";
+    EXPECT_TRUE(shown("menuui")) << page;
+    for (std::string_view p : {"storeui", "topui", "helpui", "optionui"})
+      EXPECT_FALSE(shown(p)) << p << " left up by Homeb after " << page;
+    EXPECT_TRUE(home->get_component<SoundSource>()->is_playing()) << page;
+  }
+}
+
+TEST_F(RunnerMenus, BackgroundAndBackLeaveTheRidePausedUntilTheResumeCountEnds) {
+  ride();
+  world_->send_app_pause(true);
+  frames(1);
+  world_->send_app_pause(false);
+  frames(1);
+  EXPECT_TRUE(shown("pauseui"));
+  EXPECT_FALSE(shown("gameui"));
+  EXPECT_EQ(time_scale(), 0.0f);
+  EXPECT_FALSE(hero_sound().enabled());
+
+  click("Startcount");
+  EXPECT_TRUE(shown("gameui"));
+  EXPECT_TRUE(shown("resumetimer"));
+  EXPECT_FALSE(shown("pauseui"));
+  EXPECT_EQ(text("resumetimer"), "3");
+  frames(90);
+  EXPECT_EQ(text("resumetimer"), "2");
+  EXPECT_EQ(time_scale(), 0.0f);
+  EXPECT_FALSE(hero_sound().enabled());
+  frames(95);
+  EXPECT_FALSE(shown("resumetimer"));
+  EXPECT_EQ(time_scale(), 1.0f);
+  EXPECT_TRUE(hero_sound().enabled());
+}
+
+TEST_F(RunnerMenus, PausingDuringTheResumeCountHoldsTheCount) {
+  ride();
+  back();
+  click("Startcount");
+  frames(60);
+  back();
+  EXPECT_TRUE(shown("pauseui"));
+  frames(240);
+  EXPECT_EQ(time_scale(), 0.0f) << "a count hidden by the pause still resumed the ride";
+  click("Startcount");
+  EXPECT_EQ(text("resumetimer"), "3");
+}
+
+TEST_F(RunnerMenus, ContinueOfferCountsDownThenOffersNext) {
+  game_over();
+  EXPECT_EQ(text("savemetimer"), "5");
+  EXPECT_FALSE(shown("nextbut"));
+  frames(4 * 60);
+  EXPECT_TRUE(shown("savemetimer"));
+  EXPECT_EQ(text("savemetimer"), "1");
+  frames(65);
+  EXPECT_FALSE(shown("savemetimer"));
+  EXPECT_TRUE(shown("nextbut"));
+}
+
+TEST_F(RunnerMenus, MenuMusicStartsAtTwoSecondsOnlyWhenHomeIsShown) {
+  SoundSource& music = *object("Gui_Man").get_component<SoundSource>();
+  frames(100);
+  EXPECT_FALSE(music.is_playing());
+  frames(30);
+  EXPECT_TRUE(music.is_playing());
+
+  SetUp();
+  SoundSource& quiet = *object("Gui_Man").get_component<SoundSource>();
+  click("Optionb");
+  frames(150);
+  click("Homeb");
+  frames(60);
+  EXPECT_FALSE(quiet.is_playing());
+}
+
+TEST_F(RunnerMenus, TheVolumeSliderStoresAndShowsTheStoredVolume) {
+  click("Optionb");
+  EXPECT_FLOAT_EQ(object("Soundvolslider").get_component<Slider>()->value(), 1.0f);  // seeded
+  ASSERT_TRUE(ui().set_slider("Soundvolslider", 0.25f));
+  EXPECT_FLOAT_EQ(prefs().get_float("soundvol"), 0.25f);
+  click("Homeb");
+  prefs().set_float("soundvol", 0.6f);
+  click("Optionb");
+  EXPECT_FLOAT_EQ(object("Soundvolslider").get_component<Slider>()->value(), 0.6f);
+}
+
+TEST_F(RunnerMenus, BuyingSpendsCoinsUntilTheNoticeAndTheCountsMatchTheStore) {
+  prefs().set_int("totalcoin", 60);
+  click("Storeb");
+  EXPECT_EQ(text("totalcoin"), "COINS  60");
+  EXPECT_EQ(text("power1count"), "x 20");  // the hero's starting stock
+  EXPECT_EQ(text("armourkeycount"), "x 10");
+  click("OnBuybut");  // the first offer: power1 at 50
+  EXPECT_EQ(prefs().get_int("power1"), 21);
+  EXPECT_EQ(text("power1count"), "x 21");
+  EXPECT_EQ(text("totalcoin"), "COINS  10");
+  click("OnBuybut");
+  EXPECT_TRUE(shown("coinshort"));
+  EXPECT_FALSE(shown("scrolllist"));
+  EXPECT_EQ(prefs().get_int("totalcoin"), 10);
+  click("Exitcoinshort");
+  EXPECT_TRUE(shown("scrolllist"));
+  EXPECT_FALSE(shown("coinshort"));
+  click("Getmoreb");
+  click("Storeb");
+  EXPECT_TRUE(shown("storeui"));
+  EXPECT_FALSE(shown("purchaseui"));
+}
+
+TEST_F(RunnerMenus, QuitQuestionQuitsOnYes) {
+  click("Showquitui");
+  click("QuitYesbut");
+  EXPECT_TRUE(world_->quit_requested());
+  EXPECT_TRUE(log_.contains("quit done"));
+}
+
+TEST_F(RunnerMenus, EveryMenuPageOpensWithoutAnError) {
+  for (std::string_view b : {"Storeb", "Getmoreb", "Storeb", "Homeb", "Topb", "Homeb", "Optionb",
+                             "Helpb", "Optionb", "Homeb", "Ratemy", "Privacypolicy"})
+    click(b);
+  EXPECT_TRUE(log_.contains("Rate"));
+  EXPECT_TRUE(log_.contains("read privacy policy"));
+  EXPECT_EQ(log_.count(LogLevel::error), 0);
+}
+
+}  // namespace
+}  // namespace pa
