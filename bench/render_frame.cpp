@@ -85,9 +85,11 @@ int main(int argc, char** argv) {
   renderer = &r;
   for (const std::string& scene : scenes::names()) {
     benchmark::RegisterBenchmark(("BM_Draw/" + scene).c_str(), draw_only, scene)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(("BM_Frame/" + scene).c_str(), whole_frame, scene)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -34,11 +34,6 @@ void GlyphAtlas::reset() {
   mark_dirty(0, kSize);
 
   int x = 0, y = 0;
-  place(4, 4, x, y);
-  for (int r = 0; r < 4; ++r)
-    std::fill_n(&pixels_[static_cast<size_t>((y + r) * kSize + x)], 4, 255);
-  white_ = rect_uv(x + 1, y + 1, 2, 2);  // the centre texels: filtering sees only white
-
   place(kDiscSize, kDiscSize, x, y);
   const float radius = kDiscSize / 2.0f;
   for (int r = 0; r < kDiscSize; ++r) {

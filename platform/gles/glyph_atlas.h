@@ -1,5 +1,5 @@
-// One coverage image holding every glyph drawn lately, plus a white texel and a soft disc for
-// plain and rounded shapes, so text and panels draw from one texture in one batch.
+// One coverage image holding every glyph drawn lately, plus a soft disc for rounded corners and
+// round handles, so text and panel corners draw from one texture in one batch.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,6 @@ class GlyphAtlas {
   /// it starts over (glyphs of earlier frames are baked again as they are asked for).
   const AtlasGlyph& glyph(const FontFace& face, bool bold, uint32_t codepoint, int bake_size);
 
-  AtlasRect white() const { return white_; }
   /// A disc filling the rectangle, its edge softened, for rounded corners and round handles.
   AtlasRect disc() const { return disc_; }
 
@@ -63,7 +62,7 @@ class GlyphAtlas {
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
   int dirty_first_ = 0, dirty_last_ = kSize;
   int generation_ = 0;
-  AtlasRect white_, disc_;
+  AtlasRect disc_;
 };
 
 }  // namespace pa::gles

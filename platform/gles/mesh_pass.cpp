@@ -51,21 +51,22 @@ GLuint new_buffer() {
 }  // namespace
 
 MeshPass::MeshPass() : instance_buffer_(new_buffer()), meshes_(instance_buffer_) {
-  program_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+  textured_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+  flat_.build("flat mesh", shaders::kMeshVertex, shaders::kMeshFlatFragment);
 }
 
 MeshPass::~MeshPass() { glDeleteBuffers(1, &instance_buffer_); }
 
-void MeshPass::set_uniforms(const ViewSetup& v) {
-  glUseProgram(program_.id());
-  glUniformMatrix4fv(program_.uniform("u_view_projection"), 1, GL_FALSE, v.view_projection.m);
-  glUniform3f(program_.uniform("u_camera"), v.camera_position.x, v.camera_position.y,
+void MeshPass::set_uniforms(const GlProgram& program, const ViewSetup& v) {
+  glUseProgram(program.id());
+  glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, v.view_projection.m);
+  glUniform3f(program.uniform("u_camera"), v.camera_position.x, v.camera_position.y,
               v.camera_position.z);
-  glUniform3f(program_.uniform("u_ambient"), v.ambient.x, v.ambient.y, v.ambient.z);
-  glUniform3f(program_.uniform("u_sun_direction"), v.sun_direction.x, v.sun_direction.y,
+  glUniform3f(program.uniform("u_ambient"), v.ambient.x, v.ambient.y, v.ambient.z);
+  glUniform3f(program.uniform("u_sun_direction"), v.sun_direction.x, v.sun_direction.y,
               v.sun_direction.z);
-  glUniform3f(program_.uniform("u_sun_color"), v.sun_color.x, v.sun_color.y, v.sun_color.z);
-  glUniform1i(program_.uniform("u_point_count"), v.point_count);
+  glUniform3f(program.uniform("u_sun_color"), v.sun_color.x, v.sun_color.y, v.sun_color.z);
+  glUniform1i(program.uniform("u_point_count"), v.point_count);
   float positions[16] = {}, colors[12] = {};
   for (int i = 0; i < v.point_count; ++i) {
     const PointLightData& p = v.points[static_cast<size_t>(i)];
@@ -73,10 +74,10 @@ void MeshPass::set_uniforms(const ViewSetup& v) {
     positions[i * 4 + 2] = p.position.z, positions[i * 4 + 3] = std::max(p.range, 1e-3f);
     colors[i * 3 + 0] = p.color.x, colors[i * 3 + 1] = p.color.y, colors[i * 3 + 2] = p.color.z;
   }
-  glUniform4fv(program_.uniform("u_point_position"), 4, positions);
-  glUniform3fv(program_.uniform("u_point_color"), 4, colors);
-  set_fog_uniforms(program_, v);
-  glUniform1i(program_.uniform("u_texture"), 0);
+  glUniform4fv(program.uniform("u_point_position"), 4, positions);
+  glUniform3fv(program.uniform("u_point_color"), 4, colors);
+  set_fog_uniforms(program, v);
+  glUniform1i(program.uniform("u_texture"), 0);
 }
 
 void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view,
@@ -116,6 +117,7 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
                                      [&](const Item& i) { return !blended(i); });
   std::stable_sort(items_.begin(), split, [](const Item& a, const Item& b) {
     const Material &ma = a.renderer->material(), &mb = b.renderer->material();
+    if ((a.texture == 0) != (b.texture == 0)) return a.texture == 0;  // one program switch
     if (a.renderer->mesh()->id != b.renderer->mesh()->id)
       return a.renderer->mesh()->id < b.renderer->mesh()->id;
     if (a.texture != b.texture) return a.texture < b.texture;
@@ -130,8 +132,10 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance)),
                upload_.data(), GL_STREAM_DRAW);
 
-  set_uniforms(view);
+  set_uniforms(flat_, view);
+  set_uniforms(textured_, view);
   glActiveTexture(GL_TEXTURE0);
+  current_ = nullptr;
   size_t start = 0;
   for (size_t i = 1; i <= items_.size(); ++i) {
     const Item& first = items_[start];
@@ -151,7 +155,12 @@ void MeshPass::draw_run(const Item* first, size_t count, FrameStats& stats) {
   const GpuMesh& gpu = meshes_.get(first->renderer->mesh());
   apply_blend(mat.blend);
   set_culling(!mat.double_sided);
-  glBindTexture(GL_TEXTURE_2D, first->texture);
+  const GlProgram* program = first->texture == 0 ? &flat_ : &textured_;
+  if (program != current_) {
+    glUseProgram(program->id());
+    current_ = program;
+  }
+  if (first->texture != 0) glBindTexture(GL_TEXTURE_2D, first->texture);
   glBindVertexArray(gpu.vertex_array);
   meshes_.bind_instances(static_cast<size_t>(first - items_.data()) * sizeof(MeshInstance));
   glDrawElementsInstanced(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr,

@@ -19,7 +19,7 @@ class MeshPass {
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
-  bool ready() const { return program_.id() != 0; }
+  bool ready() const { return textured_.id() != 0 && flat_.id() != 0; }
   void draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view,
             TextureCache& textures, FrameStats& stats);
   void collect() { meshes_.collect(); }
@@ -27,18 +27,19 @@ class MeshPass {
  private:
   struct Item {
     const MeshRenderer* renderer;
-    GLuint texture;
+    GLuint texture;  ///< 0: the material has none (drawn by the flat program)
     float distance;
     MeshInstance instance;
   };
-  void set_uniforms(const ViewSetup& view);
+  static void set_uniforms(const GlProgram& program, const ViewSetup& view);
   void draw_run(const Item* first, size_t count, FrameStats& stats);
 
-  GlProgram program_;
+  GlProgram textured_, flat_;
   GLuint instance_buffer_ = 0;
   MeshCache meshes_;
   std::vector<Item> items_;
   std::vector<MeshInstance> upload_;
+  const GlProgram* current_ = nullptr;
 };
 
 }  // namespace pa::gles

@@ -11,34 +11,27 @@ void Painter::use_atlas() {
 
 void Painter::fill(Rect r, Color color, float radius) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-  use_atlas();
-  QuadUv white = atlas_uv(atlas_.white());
   radius = std::min({radius, r.width / 2, r.height / 2});
+  BlendMode blend = color.a < 1 ? BlendMode::alpha : BlendMode::opaque;
+  batch_.set_state(0, false, blend);
   if (radius < 0.5f) {
-    batch_.add_rect(r, white, color);
+    batch_.add_rect(r, {}, color);
     return;
   }
-  // Nine pieces: the corners are quarters of the atlas disc, the rest is solid.
+  // The body in plain colour (a middle band and the strips between the corners), the corners
+  // as quarters of the atlas disc.
+  batch_.add_rect({r.x, r.y + radius, r.width, r.height - 2 * radius}, {}, color);
+  batch_.add_rect({r.x + radius, r.y, r.width - 2 * radius, radius}, {}, color);
+  batch_.add_rect({r.x + radius, r.y_max() - radius, r.width - 2 * radius, radius}, {}, color);
+  use_atlas();
   AtlasRect d = atlas_.disc();
   float um = (d.u0 + d.u1) / 2, vm = (d.v0 + d.v1) / 2;
-  const float xs[4] = {r.x, r.x + radius, r.x_max() - radius, r.x_max()};
-  const float ys[4] = {r.y, r.y + radius, r.y_max() - radius, r.y_max()};
-  // Disc texture coordinates per column / row edge: outer edge, centre, centre, outer edge.
-  const float us[4] = {d.u0, um, um, d.u1};
-  const float vs[4] = {d.v1, vm, vm, d.v0};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      if (piece.width <= 0 || piece.height <= 0) continue;
-      bool corner = col != 1 && row != 1;
-      QuadUv uv = corner ? QuadUv{us[col], vs[row], us[col + 1], vs[row + 1]} : white;
-      if (!corner && (col != 1 || row != 1)) {
-        // Edge pieces take the disc's solid middle column or row, so they fade at the rim.
-        uv = col == 1 ? QuadUv{um, vs[row], um, vs[row + 1]} : QuadUv{us[col], vm, us[col + 1], vm};
-      }
-      batch_.add_rect(piece, uv, color);
-    }
-  }
+  // Atlas rows run top down, so the disc's bottom is at v1.
+  batch_.add_rect({r.x, r.y, radius, radius}, {d.u0, d.v1, um, vm}, color);
+  batch_.add_rect({r.x_max() - radius, r.y, radius, radius}, {um, d.v1, d.u1, vm}, color);
+  batch_.add_rect({r.x, r.y_max() - radius, radius, radius}, {d.u0, vm, um, d.v0}, color);
+  batch_.add_rect({r.x_max() - radius, r.y_max() - radius, radius, radius}, {um, vm, d.u1, d.v0},
+                  color);
 }
 
 void Painter::image(Rect r, const TexturePtr& texture, QuadUv uv, Color color) {

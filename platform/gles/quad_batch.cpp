@@ -16,13 +16,14 @@ const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 }  // namespace
 
 QuadBatch::QuadBatch() {
-  if (!program_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment)) return;
+  if (!textured_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment) ||
+      !flat_.build("flat quad", shaders::kQuadVertex, shaders::kQuadFlatFragment)) {
+    return;
+  }
   glGenVertexArrays(1, &vertex_array_);
   glBindVertexArray(vertex_array_);
   glGenBuffers(1, &vertices_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)),
-               nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         offset(offsetof(QuadVertex, x)));
@@ -53,32 +54,41 @@ QuadBatch::~QuadBatch() {
   glDeleteBuffers(1, &indices_);
 }
 
+void QuadBatch::begin_program(const GlProgram& program, const Mat4& matrix, const ViewSetup& fog) {
+  glUseProgram(program.id());
+  glUniformMatrix4fv(program.uniform("u_matrix"), 1, GL_FALSE, matrix.m);
+  glUniform3f(program.uniform("u_camera"), fog.camera_position.x, fog.camera_position.y,
+              fog.camera_position.z);
+  set_fog_uniforms(program, fog);
+}
+
 void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats) {
   stats_ = &stats;
   queued_.clear();
-  glUseProgram(program_.id());
-  glUniformMatrix4fv(program_.uniform("u_matrix"), 1, GL_FALSE, matrix.m);
-  glUniform3f(program_.uniform("u_camera"), view.camera_position.x, view.camera_position.y,
-              view.camera_position.z);
   ViewSetup fog = view;
   fog.fog = fogged && view.fog;
-  set_fog_uniforms(program_, fog);
-  glUniform1i(program_.uniform("u_texture"), 0);
-  glUniform1f(program_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
+  begin_program(flat_, matrix, fog);
+  begin_program(textured_, matrix, fog);
+  glUniform1i(textured_.uniform("u_texture"), 0);
+  glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
+  if (texture_ == 0) glUseProgram(flat_.id());
   apply_blend(blend_);
   set_culling(false);
 }
 
 void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
-  if (texture == texture_ && coverage == coverage_ && blend == blend_) return;
+  if (texture == texture_ && (texture == 0 || coverage == coverage_) && blend == blend_) return;
   flush();
+  if ((texture == 0) != (texture_ == 0)) glUseProgram(texture == 0 ? flat_.id() : textured_.id());
   texture_ = texture;
-  if (coverage != coverage_) {
+  if (texture != 0 && coverage != coverage_) {
     coverage_ = coverage;
-    glUniform1f(program_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
+    glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
   }
-  blend_ = blend;
-  apply_blend(blend_);
+  if (blend != blend_) {
+    blend_ = blend;
+    apply_blend(blend_);
+  }
 }
 
 void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
@@ -108,11 +118,10 @@ void QuadBatch::flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  // Orphaning the store lets the driver keep drawing the previous batch meanwhile.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)),
-               nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(queued_.size() * sizeof(QuadVertex)),
-                  queued_.data());
+  // A fresh store of just this batch's size: no stall on the previous draw, and no large
+  // allocation per flush (software drivers clear what they allocate).
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued_.size() * sizeof(QuadVertex)),
+               queued_.data(), GL_STREAM_DRAW);
   auto quads = static_cast<GLsizei>(queued_.size() / 4);
   glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
   glBindVertexArray(0);

@@ -35,10 +35,11 @@ class QuadBatch {
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
-  bool ready() const { return program_.id() != 0; }
+  bool ready() const { return textured_.id() != 0 && flat_.id() != 0; }
   /// Starts a run of quads under `matrix` (with the view's fog when `fogged`).
   void begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats);
-  /// Later quads use this texture (a coverage mask when `coverage`) and blend mode.
+  /// Later quads use this texture (a coverage mask when `coverage`) and blend mode; texture 0
+  /// draws plain colour.
   void set_state(GLuint texture, bool coverage, BlendMode blend);
   /// A quad from four corners in order lower left, lower right, upper right, upper left; the
   /// lower left corner takes (u0, v0), the upper right (u1, v1).
@@ -51,7 +52,9 @@ class QuadBatch {
   void end();
 
  private:
-  GlProgram program_;
+  void begin_program(const GlProgram& program, const Mat4& matrix, const ViewSetup& fog);
+
+  GlProgram textured_, flat_;
   GLuint vertex_array_ = 0, vertices_ = 0, indices_ = 0;
   std::vector<QuadVertex> queued_;
   GLuint texture_ = 0;

@@ -71,6 +71,18 @@ void main() {
 }
 )";
 
+const char* const kMeshFlatFragment = R"(#version 300 es
+precision mediump float;
+uniform vec3 u_fog_color;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_fog;
+out vec4 o_color;
+void main() {
+  o_color = vec4(mix(v_color.rgb, u_fog_color, v_fog), v_color.a);
+}
+)";
+
 const char* const kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -105,5 +117,7 @@ void main() {
   o_color = vec4(mix(c.rgb, u_fog_color, v_fog), c.a);
 }
 )";
+
+const char* const kQuadFlatFragment = kMeshFlatFragment;
 
 }  // namespace pa::gles::shaders

@@ -7,10 +7,15 @@ namespace pa::gles::shaders {
 /// transform; lighting and fog per vertex, which suits low-poly models and software GPUs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+/// The same without a texture. Software rasterisers fill untextured surfaces about twice as
+/// fast, and most surfaces of low-poly content carry none.
+extern const char* const kMeshFlatFragment;
 
 /// Coloured, textured quads: sprites, particles, 3D text and the UI. A coverage texture (the
 /// glyph atlas) reads as white with that coverage as alpha.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
+/// Plain-colour quads (panel bodies): no texture fetch.
+extern const char* const kQuadFlatFragment;
 
 }  // namespace pa::gles::shaders

@@ -42,11 +42,6 @@ TEST(GlyphAtlas, BakesOnceAndMarksTheRowsToUpload) {
   const AtlasGlyph& space = atlas.glyph(*face, false, ' ', 32);
   EXPECT_FALSE(space.has_bitmap);
   EXPECT_GT(space.advance, 0);
-  // The white texel really is white, so plain fills are solid.
-  AtlasRect w = atlas.white();
-  auto x = static_cast<size_t>(w.u0 * GlyphAtlas::kSize);
-  auto y = static_cast<size_t>(w.v0 * GlyphAtlas::kSize);
-  EXPECT_EQ(atlas.pixels()[y * GlyphAtlas::kSize + x], 255);
 }
 
 TEST(GlyphAtlas, StartsOverWhenFullAndStillBakesTheGlyph) {
