@@ -62,6 +62,10 @@ SceneObject& BuildHorse(World& w, SceneObject& model, Hero& hero) {
     box.set_trigger(true);
     box.set_size({0.4f, 0.5f, 0.6f});
   }
+  // The mane and the saddle cloth ride on the collision objects, so their clips show.
+  Part(w, colneck, "mane", Primitive::box, {0, 0.1f, -0.1f}, {0.08f, 0.3f, 0.45f}, colour::tyre);
+  Part(w, colbody, "saddlecloth", Primitive::box, {0, 0.26f, -0.1f}, {0.56f, 0.05f, 0.5f},
+       colour::cape);
   AddClips(colneck, {c.nechcolanim}, false);
   AddClips(colbody, {c.bodycolanim}, false);
   p.horse = horse;
