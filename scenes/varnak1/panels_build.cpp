@@ -21,7 +21,7 @@ constexpr Color kPower2 = Color::rgb8(60, 110, 220);
 
 SceneObject& BuildHome(SceneObject& canvas, Playercntl& p) {
   SceneObject& home = ui::group(canvas, "menuui", UiLayout::stretch());
-  ui::label(home, "title", UiLayout::at({0.5f, 1}, {680, 160}, {0, -180}), "VARNAK\nRIDER", 84,
+  ui::label(home, "title", UiLayout::at({0.5f, 1}, {680, 90}, {0, -250}), "VARNAK RIDER", 66,
             colour::gold)
       .bold = true;
   ui::button(home, UiLayout::at({0.5f, 0}, {360, 120}, {0, 260}), "RIDE", p.object(), "Rollcamcon",
