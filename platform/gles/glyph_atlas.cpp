@@ -9,7 +9,6 @@ namespace pa::gles {
 namespace {
 
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
-constexpr int kDiscSize = 64;
 
 uint64_t glyph_key(bool bold, uint32_t codepoint, int bake_size) {
   return (static_cast<uint64_t>(codepoint) << 16) | (static_cast<uint64_t>(bake_size) << 1) |
@@ -32,22 +31,9 @@ void GlyphAtlas::reset() {
   shelf_x_ = shelf_y_ = shelf_height_ = 0;
   ++generation_;
   mark_dirty(0, kSize);
-
-  int x = 0, y = 0;
-  place(kDiscSize, kDiscSize, x, y);
-  const float radius = kDiscSize / 2.0f;
-  for (int r = 0; r < kDiscSize; ++r) {
-    for (int c = 0; c < kDiscSize; ++c) {
-      float dx = static_cast<float>(c) + 0.5f - radius, dy = static_cast<float>(r) + 0.5f - radius;
-      float inside = clamp01(radius - std::sqrt(dx * dx + dy * dy));  // one texel of soft edge
-      pixels_[static_cast<size_t>((y + r) * kSize + x + c)] =
-          static_cast<uint8_t>(std::lround(inside * 255));
-    }
-  }
-  disc_ = rect_uv(x, y, kDiscSize, kDiscSize);
 }
 
-AtlasRect GlyphAtlas::rect_uv(int x, int y, int width, int height) const {
+AtlasRect GlyphAtlas::rect_uv(int x, int y, int width, int height) {
   const float s = 1.0f / kSize;
   return {static_cast<float>(x) * s, static_cast<float>(y) * s, static_cast<float>(x + width) * s,
           static_cast<float>(y + height) * s};

@@ -1,5 +1,4 @@
-// One coverage image holding every glyph drawn lately, plus a soft disc for rounded corners and
-// round handles, so text and panel corners draw from one texture in one batch.
+// One coverage image holding every glyph drawn lately, so all text draws from one texture.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +38,6 @@ class GlyphAtlas {
   /// it starts over (glyphs of earlier frames are baked again as they are asked for).
   const AtlasGlyph& glyph(const FontFace& face, bool bold, uint32_t codepoint, int bake_size);
 
-  /// A disc filling the rectangle, its edge softened, for rounded corners and round handles.
-  AtlasRect disc() const { return disc_; }
-
   /// Coverage bytes, kSize × kSize, rows top down.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   /// Rows changed since the last mark_uploaded(): [first, last), empty when first >= last.
@@ -55,14 +51,13 @@ class GlyphAtlas {
   bool place(int width, int height, int& x, int& y);
   void reset();
   void mark_dirty(int y, int height);
-  AtlasRect rect_uv(int x, int y, int width, int height) const;
+  static AtlasRect rect_uv(int x, int y, int width, int height);
 
   std::vector<uint8_t> pixels_;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
   int dirty_first_ = 0, dirty_last_ = kSize;
   int generation_ = 0;
-  AtlasRect disc_;
 };
 
 }  // namespace pa::gles

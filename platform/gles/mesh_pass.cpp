@@ -121,7 +121,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
     if (a.renderer->mesh()->id != b.renderer->mesh()->id)
       return a.renderer->mesh()->id < b.renderer->mesh()->id;
     if (a.texture != b.texture) return a.texture < b.texture;
-    return ma.double_sided < mb.double_sided;
+    if (ma.double_sided != mb.double_sided) return ma.double_sided < mb.double_sided;
+    return a.distance < b.distance;
   });
   std::stable_sort(split, items_.end(),
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -136,16 +137,25 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
   set_uniforms(textured_, view);
   glActiveTexture(GL_TEXTURE0);
   current_ = nullptr;
+  runs_.clear();
+  const size_t opaque_count = static_cast<size_t>(split - items_.begin());
   size_t start = 0;
   for (size_t i = 1; i <= items_.size(); ++i) {
     const Item& first = items_[start];
-    if (i < items_.size() &&
+    if (i < items_.size() && i != opaque_count &&
         same_batch(*first.renderer, first.texture, *items_[i].renderer, items_[i].texture)) {
       continue;
     }
-    draw_run(&items_[start], i - start, stats);
+    runs_.push_back({start, i - start});
     start = i;
   }
+  // Opaque groups nearest first, so the depth test spares the fill of what they hide.
+  auto opaque_runs = std::partition_point(runs_.begin(), runs_.end(),
+                                          [&](const Run& r) { return r.first < opaque_count; });
+  std::stable_sort(runs_.begin(), opaque_runs, [&](const Run& a, const Run& b) {
+    return items_[a.first].distance < items_[b.first].distance;
+  });
+  for (const Run& r : runs_) draw_run(&items_[r.first], r.count, stats);
   glBindVertexArray(0);
   apply_blend(BlendMode::opaque);
 }

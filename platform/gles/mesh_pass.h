@@ -37,7 +37,11 @@ class MeshPass {
   GlProgram textured_, flat_;
   GLuint instance_buffer_ = 0;
   MeshCache meshes_;
+  struct Run {
+    size_t first, count;  ///< a range of items_ drawn by one instanced call
+  };
   std::vector<Item> items_;
+  std::vector<Run> runs_;
   std::vector<MeshInstance> upload_;
   const GlProgram* current_ = nullptr;
 };

@@ -11,27 +11,16 @@ void Painter::use_atlas() {
 
 void Painter::fill(Rect r, Color color, float radius) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-  radius = std::min({radius, r.width / 2, r.height / 2});
-  BlendMode blend = color.a < 1 ? BlendMode::alpha : BlendMode::opaque;
-  batch_.set_state(0, false, blend);
-  if (radius < 0.5f) {
-    batch_.add_rect(r, {}, color);
-    return;
-  }
-  // The body in plain colour (a middle band and the strips between the corners), the corners
-  // as quarters of the atlas disc.
-  batch_.add_rect({r.x, r.y + radius, r.width, r.height - 2 * radius}, {}, color);
-  batch_.add_rect({r.x + radius, r.y, r.width - 2 * radius, radius}, {}, color);
-  batch_.add_rect({r.x + radius, r.y_max() - radius, r.width - 2 * radius, radius}, {}, color);
-  use_atlas();
-  AtlasRect d = atlas_.disc();
-  float um = (d.u0 + d.u1) / 2, vm = (d.v0 + d.v1) / 2;
-  // Atlas rows run top down, so the disc's bottom is at v1.
-  batch_.add_rect({r.x, r.y, radius, radius}, {d.u0, d.v1, um, vm}, color);
-  batch_.add_rect({r.x_max() - radius, r.y, radius, radius}, {um, d.v1, d.u1, vm}, color);
-  batch_.add_rect({r.x, r.y_max() - radius, radius, radius}, {d.u0, vm, um, d.v0}, color);
-  batch_.add_rect({r.x_max() - radius, r.y_max() - radius, radius, radius}, {um, vm, d.u1, d.v0},
-                  color);
+  // Square opaque panels need no blending; anything with a soft edge does.
+  bool opaque = color.a >= 1 && radius < 0.5f;
+  batch_.set_state(0, false, opaque ? BlendMode::opaque : BlendMode::alpha);
+  batch_.add_shape(r, color, radius, 1);
+}
+
+void Painter::shadow(Rect r, Color color, float radius, float softness) {
+  if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
+  batch_.set_state(0, false, BlendMode::alpha);
+  batch_.add_shape(r, color, radius, std::max(softness, 1.0f));
 }
 
 void Painter::image(Rect r, const TexturePtr& texture, QuadUv uv, Color color) {

@@ -26,6 +26,8 @@ class Painter {
   /// A rectangle of colour; corners rounded by `radius` pixels (clamped to half the shorter
   /// side).
   void fill(Rect r, Color color, float radius = 0);
+  /// A soft-edged rectangle whose outline fades over `softness` pixels (drop shadows).
+  void shadow(Rect r, Color color, float radius, float softness);
   /// A texture rectangle `uv` stretched over `r`.
   void image(Rect r, const TexturePtr& texture, QuadUv uv, Color color);
   /// Text laid out inside `r` and placed by `anchor`; returns the block's size.
@@ -36,7 +38,7 @@ class Painter {
   }
   /// Glyph quads of a laid-out block, its lower left corner at `origin`.
   void glyphs(const TextBlock& block, Vec2 origin, Color color);
-  /// Makes the atlas (glyphs and shapes) the batch's texture, uploading fresh glyphs first.
+  /// Makes the glyph atlas the batch's texture, uploading fresh glyphs first.
   void use_atlas();
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/gles/quad_batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -17,7 +18,7 @@ const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 QuadBatch::QuadBatch() {
   if (!textured_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment) ||
-      !flat_.build("flat quad", shaders::kQuadVertex, shaders::kQuadFlatFragment)) {
+      !shapes_.build("shape", shaders::kQuadVertex, shaders::kQuadShapeFragment)) {
     return;
   }
   glGenVertexArrays(1, &vertex_array_);
@@ -33,6 +34,9 @@ QuadBatch::QuadBatch() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                         offset(offsetof(QuadVertex, rgba)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, shape)));
   std::vector<uint16_t> index(kMaxQuads * 6);
   for (size_t q = 0; q < kMaxQuads; ++q) {
     auto b = static_cast<uint16_t>(q * 4);
@@ -67,11 +71,11 @@ void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, Fr
   queued_.clear();
   ViewSetup fog = view;
   fog.fog = fogged && view.fog;
-  begin_program(flat_, matrix, fog);
+  begin_program(shapes_, matrix, fog);
   begin_program(textured_, matrix, fog);
   glUniform1i(textured_.uniform("u_texture"), 0);
   glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
-  if (texture_ == 0) glUseProgram(flat_.id());
+  if (texture_ == 0) glUseProgram(shapes_.id());
   apply_blend(blend_);
   set_culling(false);
 }
@@ -79,7 +83,7 @@ void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, Fr
 void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
   if (texture == texture_ && (texture == 0 || coverage == coverage_) && blend == blend_) return;
   flush();
-  if ((texture == 0) != (texture_ == 0)) glUseProgram(texture == 0 ? flat_.id() : textured_.id());
+  if ((texture == 0) != (texture_ == 0)) glUseProgram(texture == 0 ? shapes_.id() : textured_.id());
   texture_ = texture;
   if (texture != 0 && coverage != coverage_) {
     coverage_ = coverage;
@@ -97,12 +101,9 @@ void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
   for (int i = 0; i < 4; ++i) {
-    queued_.push_back({corners[i].x,
-                       corners[i].y,
-                       corners[i].z,
-                       us[i],
-                       vs[i],
-                       {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    QuadVertex v{corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], {}, {}};
+    std::copy_n(rgba, 4, v.rgba);
+    queued_.push_back(v);
   }
 }
 
@@ -110,6 +111,20 @@ void QuadBatch::add_rect(Rect r, QuadUv uv, Color color, float z) {
   const Vec3 corners[4] = {
       {r.x, r.y, z}, {r.x_max(), r.y, z}, {r.x_max(), r.y_max(), z}, {r.x, r.y_max(), z}};
   add(corners, uv, color);
+}
+
+void QuadBatch::add_shape(Rect r, Color color, float radius, float edge) {
+  edge = std::max(edge, 1e-3f);
+  // Grown by half the edge so the fade outside the outline is drawn too.
+  float hw = r.width / 2, hh = r.height / 2, grow = edge / 2;
+  Vec2 c = r.center();
+  QuadUv local{-hw - grow, -hh - grow, hw + grow, hh + grow};
+  Rect quad{c.x + local.u0, c.y + local.v0, local.u1 - local.u0, local.v1 - local.v0};
+  add_rect(quad, local, color);
+  for (size_t i = queued_.size() - 4; i < queued_.size(); ++i) {
+    float* s = queued_[i].shape;
+    s[0] = hw, s[1] = hh, s[2] = std::clamp(radius, 0.0f, std::min(hw, hh)), s[3] = edge;
+  }
 }
 
 void QuadBatch::flush() {

@@ -19,6 +19,7 @@ struct QuadVertex {
   float x, y, z;
   float u, v;
   uint8_t rgba[4];
+  float shape[4];  ///< shapes only: half width, half height, corner radius, edge width
 };
 
 /// Texture coordinates of a quad's corners: (u0, v0) goes with the first corner.
@@ -35,17 +36,20 @@ class QuadBatch {
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
-  bool ready() const { return textured_.id() != 0 && flat_.id() != 0; }
+  bool ready() const { return textured_.id() != 0 && shapes_.id() != 0; }
   /// Starts a run of quads under `matrix` (with the view's fog when `fogged`).
   void begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats);
   /// Later quads use this texture (a coverage mask when `coverage`) and blend mode; texture 0
-  /// draws plain colour.
+  /// draws shapes (add_shape) instead.
   void set_state(GLuint texture, bool coverage, BlendMode blend);
   /// A quad from four corners in order lower left, lower right, upper right, upper left; the
   /// lower left corner takes (u0, v0), the upper right (u1, v1).
   void add(const Vec3 corners[4], QuadUv uv, Color color);
   /// An axis-aligned rectangle in the xy plane at depth z.
   void add_rect(Rect r, QuadUv uv, Color color, float z = 0);
+  /// A rounded rectangle in the xy plane (texture 0 state): corners of `radius`, the edge
+  /// fading over `edge` pixels centred on the outline (1 for a crisp edge, more for a shadow).
+  void add_shape(Rect r, Color color, float radius, float edge);
   /// Draws what is queued.
   void flush();
   /// Flushes and leaves the program.
@@ -54,7 +58,7 @@ class QuadBatch {
  private:
   void begin_program(const GlProgram& program, const Mat4& matrix, const ViewSetup& fog);
 
-  GlProgram textured_, flat_;
+  GlProgram textured_, shapes_;
   GLuint vertex_array_ = 0, vertices_ = 0, indices_ = 0;
   std::vector<QuadVertex> queued_;
   GLuint texture_ = 0;

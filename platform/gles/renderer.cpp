@@ -25,6 +25,14 @@ void viewport_of(const Camera& camera, int width, int height, GLint out[4]) {
   out[0] = x0, out[1] = y0, out[2] = x1 - x0, out[3] = y1 - y0;
 }
 
+// Whether the camera's own clear covers the framebuffer, so clearing it before is wasted fill.
+bool clears_whole_frame(const Camera& camera, int width, int height) {
+  GLint vp[4];
+  viewport_of(camera, width, height, vp);
+  return camera.clear_mode == ClearMode::color && vp[0] == 0 && vp[1] == 0 && vp[2] == width &&
+         vp[3] == height;
+}
+
 Mat4 screen_matrix(int width, int height) {
   Mat4 m;
   m.at(0, 0) = 2.0f / static_cast<float>(std::max(width, 1));
@@ -115,16 +123,16 @@ FrameStats Renderer::draw(World& world, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   RenderSystem* render = world.service<RenderSystem>();
-  Color clear = render ? render->settings().clear_color : Color::black();
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!ready()) return stats;
-
-  if (render != nullptr) {
-    // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
-    std::vector<Camera*> cameras = render->cameras();
-    for (Camera* camera : cameras) draw_camera(*camera, *render, width, height, stats);
+  // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
+  std::vector<Camera*> cameras;
+  if (render != nullptr) cameras = render->cameras();
+  if (!ready() || cameras.empty() || !clears_whole_frame(*cameras.front(), width, height)) {
+    Color clear = render ? render->settings().clear_color : Color::black();
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  if (!ready()) return stats;
+  for (Camera* camera : cameras) draw_camera(*camera, *render, width, height, stats);
   if (UiSystem* ui = world.service<UiSystem>()) {
     const std::vector<UiDrawItem>& items = ui->draw_list();
     if (!items.empty()) {

@@ -87,16 +87,19 @@ const char* const kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_shape;
 uniform mat4 u_matrix;
 uniform vec3 u_camera;
 uniform vec3 u_fog;  // start, 1 / (end - start), enabled
 out vec2 v_uv;
 out vec4 v_color;
 out float v_fog;
+out vec4 v_shape;
 void main() {
   gl_Position = u_matrix * vec4(a_position, 1.0);
   v_uv = a_uv;
   v_color = a_color;
+  v_shape = a_shape;
   v_fog = u_fog.z * clamp((distance(a_position, u_camera) - u_fog.x) * u_fog.y, 0.0, 1.0);
 }
 )";
@@ -118,6 +121,17 @@ void main() {
 }
 )";
 
-const char* const kQuadFlatFragment = kMeshFlatFragment;
+const char* const kQuadShapeFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;     // pixels from the rectangle's centre
+in vec4 v_color;
+in vec4 v_shape;  // half width, half height, corner radius, edge width (pixels)
+out vec4 o_color;
+void main() {
+  vec2 q = abs(v_uv) - v_shape.xy + v_shape.z;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+  o_color = vec4(v_color.rgb, v_color.a * clamp(0.5 - d / v_shape.w, 0.0, 1.0));
+}
+)";
 
 }  // namespace pa::gles::shaders

@@ -15,7 +15,8 @@ extern const char* const kMeshFlatFragment;
 /// glyph atlas) reads as white with that coverage as alpha.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
-/// Plain-colour quads (panel bodies): no texture fetch.
-extern const char* const kQuadFlatFragment;
+/// Rounded rectangles of plain colour (panels, shadows, handles) by their distance function:
+/// no texture fetch, smooth edges, one quad each.
+extern const char* const kQuadShapeFragment;
 
 }  // namespace pa::gles::shaders

@@ -42,8 +42,8 @@ void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
     if (button->pressed()) {
       r.y -= lift * 0.75f;  // sinks onto its shadow
     } else if (button->interactable) {
-      painter.fill({r.x, r.y - lift, r.width, r.height}, Color{0, 0, 0, 0.3f * item.color.a},
-                   radius);
+      painter.shadow({r.x, r.y - lift, r.width, r.height}, Color{0, 0, 0, 0.35f * item.color.a},
+                     radius, lift * 1.5f);
     }
   }
   if (image.sprite.valid()) {

@@ -57,11 +57,6 @@ TEST(GlyphAtlas, StartsOverWhenFullAndStillBakesTheGlyph) {
   EXPECT_EQ(atlas.generation(), start + 1);
   EXPECT_TRUE(log.contains("glyph atlas full"));
   EXPECT_TRUE(atlas.glyph(*face, true, 'W', 160).has_bitmap);
-  // The shapes survive the restart.
-  AtlasRect d = atlas.disc();
-  auto cx = static_cast<size_t>((d.u0 + d.u1) / 2 * GlyphAtlas::kSize);
-  auto cy = static_cast<size_t>((d.v0 + d.v1) / 2 * GlyphAtlas::kSize);
-  EXPECT_EQ(atlas.pixels()[cy * GlyphAtlas::kSize + cx], 255);
 }
 
 }  // namespace

@@ -147,9 +147,10 @@ TEST_F(RenderSnapshot, ScenesDrawSomethingAndDifferFromEachOther) {
   EXPECT_GT(distinct_colours(road), 20u);
   EXPECT_GT(distinct_colours(board), 20u);
   EXPECT_NE(road.rgba, board.rgba);
-  // Meshes are instanced (three boxes: one draw) and the UI shares the atlas batch.
+  // The three boxes share one instanced draw; the UI needs one per change between shapes and
+  // text (panel, label, shadow and face, caption).
   EXPECT_EQ(road_stats.instances, 3);
-  EXPECT_LE(road_stats.draw_calls, 4);
+  EXPECT_LE(road_stats.draw_calls, 1 + 6);
   EXPECT_GE(board_stats.quads, 5 + 7 + 50);
 }
 
