@@ -114,6 +114,18 @@ class DesktopSession {
         s.width, s.height, [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
   }
 
+  // The game may ask to keep the screen awake (during a ride); the desktop's screen saver obeys.
+  void follow_screen_sleep() {
+    bool allowed = world_->app().screen_sleep_allowed();
+    if (allowed == screen_sleep_allowed_) return;
+    screen_sleep_allowed_ = allowed;
+    if (allowed) {
+      SDL_EnableScreenSaver();
+    } else {
+      SDL_DisableScreenSaver();
+    }
+  }
+
   // Shows the last state again (the window was uncovered while the game is paused).
   void redraw() {
     update_surface();
@@ -123,6 +135,7 @@ class DesktopSession {
 
   void frame(float dt) {
     update_surface();
+    follow_screen_sleep();
     overlay_.record_frame(dt);
     mapper_.stage_tilt(dt, world_->input());
     script_.apply(*world_, frame_++, [](const std::string&) {});
@@ -140,6 +153,7 @@ class DesktopSession {
   gles::DebugOverlay overlay_;
   gles::FrameStats stats_;
   bool controllers_ = false;
+  bool screen_sleep_allowed_ = true;
   bool quit_ = false;
   int frame_ = 0;
 };

@@ -31,7 +31,9 @@ Window::Window(const WindowSettings& s) {
     error_ = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
     return;
   }
-  if (SDL_GL_SetSwapInterval(s.vsync ? 1 : 0) != 0 && s.vsync) {
+  paced_by_vsync_ = s.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!s.vsync) SDL_GL_SetSwapInterval(0);
+  if (s.vsync && !paced_by_vsync_) {
     log::info("window", "vsync is not available; frames are paced by the loop");
   }
 }
@@ -62,6 +64,21 @@ void Window::toggle_fullscreen() {
   }
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+  if (paced_by_vsync_) return;
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
+  uint64_t frequency = SDL_GetPerformanceFrequency();
+  uint64_t due = last_swap_ + frequency / static_cast<uint64_t>(rate);
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (last_swap_ != 0 && now < due) {
+    SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+  }
+  last_swap_ = SDL_GetPerformanceCounter();
+}
 
 }  // namespace pa

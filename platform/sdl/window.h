@@ -1,6 +1,7 @@
 // The desktop window: SDL video, a resizable high-DPI window and its OpenGL ES 3 context.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -32,12 +33,15 @@ class Window {
   /// Dots per inch of the window's display, or 0 when SDL cannot tell.
   float dpi() const;
   void toggle_fullscreen();
+  /// Shows the frame; without vsync, waits so frames come no faster than the display's rate.
   void swap();
 
  private:
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool paced_by_vsync_ = false;
+  uint64_t last_swap_ = 0;
   std::string error_;
 };
 
