@@ -108,6 +108,10 @@ class RenderSnapshot : public ::testing::Test {
 
   static gles::Image snapshot(const std::string& scene, int width, int height,
                               gles::FrameStats* stats = nullptr) {
+    std::unique_ptr<World> world = start(scene, width, height);
+    return gles::render_snapshot(*renderer_, *world, stats);
+  }
+  static std::unique_ptr<World> start(const std::string& scene, int width, int height) {
     RunOptions o;
     o.headless = true;
     o.width = width;
@@ -115,7 +119,7 @@ class RenderSnapshot : public ::testing::Test {
     auto world = create_world(o);
     EXPECT_TRUE(world->load_scene_now(scene));
     world->frame(1.0f / 60);
-    return gles::render_snapshot(*renderer_, *world, stats);
+    return world;
   }
 
   static Color pixel(const gles::Image& img, int x, int y_from_top) {
@@ -171,6 +175,33 @@ TEST_F(RenderSnapshot, PortraitBoardIsLetterboxedOnAWideScreen) {
   EXPECT_TRUE(near(pixel(board, 2, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 197, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 100, 99), Color::rgb8(30, 30, 60)));
+}
+
+TEST_F(RenderSnapshot, PressedButtonSinksOntoItsShadow) {
+  auto world = start("render_test_road", 320, 240);
+  Button* play = world->find("Play")->get_component<Button>();
+  ASSERT_NE(play, nullptr);
+  Rect face = play->object().get_component<UiRect>()->screen_rect();
+  int x = static_cast<int>(face.center().x);
+  int top = 240 - static_cast<int>(face.y_max()) + 1;  // just inside the face's top edge
+  Color raised = pixel(gles::render_snapshot(*renderer_, *world), x, top);
+  play->set_pressed(true);
+  Color pressed = pixel(gles::render_snapshot(*renderer_, *world), x, top);
+  EXPECT_TRUE(near(raised, Color::rgb8(240, 120, 40), 0.05f));
+  EXPECT_FALSE(near(pressed, raised, 0.1f));
+}
+
+TEST_F(RenderSnapshot, ChangedTexturePixelsAreUploadedAgain) {
+  auto world = start("render_test_board", 100, 100);
+  SpriteRenderer* bubble = world->find("Bubble")->get_component<SpriteRenderer>();
+  auto texture = textures::solid(Color::rgb8(255, 0, 0), 8);
+  bubble->sprite = Sprite::from_texture(texture, 8);
+  bubble->color = Color::white();
+  Vec3 at = render().main_camera()->world_to_screen_point(bubble->placement().position());
+  int x = static_cast<int>(at.x), y = 100 - static_cast<int>(at.y);
+  EXPECT_TRUE(near(pixel(gles::render_snapshot(*renderer_, *world), x, y), Color::rgb8(255, 0, 0)));
+  texture->set_pixels(std::vector<uint8_t>(8 * 8 * 4, 255));
+  EXPECT_TRUE(near(pixel(gles::render_snapshot(*renderer_, *world), x, y), Color::white()));
 }
 
 class ScreenshotRun : public RenderSnapshot {
