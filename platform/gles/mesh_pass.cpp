@@ -57,7 +57,7 @@ MeshPass::MeshPass() : instance_buffer_(new_buffer()), meshes_(instance_buffer_)
 
 MeshPass::~MeshPass() { glDeleteBuffers(1, &instance_buffer_); }
 
-void MeshPass::set_uniforms(const GlProgram& program, const ViewSetup& v) {
+void MeshPass::set_uniforms(const GlProgram& program, const ViewSetup& v) const {
   glUseProgram(program.id());
   glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE, v.view_projection.m);
   glUniform3f(program.uniform("u_camera"), v.camera_position.x, v.camera_position.y,
@@ -77,6 +77,8 @@ void MeshPass::set_uniforms(const GlProgram& program, const ViewSetup& v) {
   glUniform4fv(program.uniform("u_point_position"), 4, positions);
   glUniform3fv(program.uniform("u_point_color"), 4, colors);
   set_fog_uniforms(program, v);
+  glUniform4f(program.uniform("u_vertex_fog"), v.fog_color.x, v.fog_color.y, v.fog_color.z,
+              &program == &flat_ ? 1.0f : 0.0f);
   glUniform1i(program.uniform("u_texture"), 0);
 }
 

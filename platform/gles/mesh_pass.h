@@ -31,7 +31,7 @@ class MeshPass {
     float distance;
     MeshInstance instance;
   };
-  static void set_uniforms(const GlProgram& program, const ViewSetup& view);
+  void set_uniforms(const GlProgram& program, const ViewSetup& view) const;
   void draw_run(const Item* first, size_t count, FrameStats& stats);
 
   GlProgram textured_, flat_;

@@ -22,6 +22,7 @@ uniform int u_point_count;
 uniform vec4 u_point_position[4];  // xyz, range
 uniform vec3 u_point_color[4];
 uniform vec3 u_fog;  // start, 1 / (end - start), enabled
+uniform vec4 u_vertex_fog;  // fog colour, and a = 1 where it is applied here (untextured)
 
 out vec2 v_uv;
 out vec4 v_color;
@@ -54,6 +55,7 @@ void main() {
   v_color = vec4(i_color.rgb * light, i_color.a);
   v_color.rgb += i_emission.rgb;
   v_fog = u_fog.z * clamp((distance(world, u_camera) - u_fog.x) * u_fog.y, 0.0, 1.0);
+  v_color.rgb = mix(v_color.rgb, u_vertex_fog.rgb, v_fog * u_vertex_fog.a);
 }
 )";
 
@@ -73,13 +75,10 @@ void main() {
 
 const char* const kMeshFlatFragment = R"(#version 300 es
 precision mediump float;
-uniform vec3 u_fog_color;
-in vec2 v_uv;
 in vec4 v_color;
-in float v_fog;
 out vec4 o_color;
 void main() {
-  o_color = vec4(mix(v_color.rgb, u_fog_color, v_fog), v_color.a);
+  o_color = v_color;
 }
 )";
 

@@ -7,8 +7,8 @@ namespace pa::gles::shaders {
 /// transform; lighting and fog per vertex, which suits low-poly models and software GPUs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-/// The same without a texture. Software rasterisers fill untextured surfaces about twice as
-/// fast, and most surfaces of low-poly content carry none.
+/// The same without a texture, fogged per vertex: software rasterisers fill these surfaces
+/// about twice as fast, and most surfaces of low-poly content carry no texture.
 extern const char* const kMeshFlatFragment;
 
 /// Coloured, textured quads: sprites, particles, 3D text and the UI. A coverage texture (the

@@ -42,8 +42,11 @@ void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
     if (button->pressed()) {
       r.y -= lift * 0.75f;  // sinks onto its shadow
     } else if (button->interactable) {
-      painter.shadow({r.x, r.y - lift, r.width, r.height}, Color{0, 0, 0, 0.35f * item.color.a},
-                     radius, lift * 1.5f);
+      // Only the band that shows below the face is drawn; the face hides the rest.
+      float softness = lift * 1.5f;
+      float band = std::min(r.height, lift + 2 * radius + softness);
+      painter.shadow({r.x, r.y - lift, r.width, band}, Color{0, 0, 0, 0.35f * item.color.a}, radius,
+                     softness);
     }
   }
   if (image.sprite.valid()) {
