@@ -143,12 +143,12 @@ Hero BuildHero(World& w) {
 
   SceneObject& dust = Group(w, model, "dustpart", {0, 0.15f, -1.2f}, {0, 180, 0});
   dust.add_component<ParticleSystem>(
-          ParticleSettings{.lifetime = {0.4f, 0.8f},
+          ParticleSettings{.lifetime = {0.3f, 0.6f},
                            .start_speed = {2, 4},
-                           .start_size = {0.3f, 0.7f},
-                           .start_color = Color::rgb8(180, 150, 110, 150),
+                           .start_size = {0.15f, 0.35f},
+                           .start_color = Color::rgb8(180, 150, 110, 110),
                            .end_color = Color::white().with_alpha(0),
-                           .end_size = 2.5f,
+                           .end_size = 2,
                            .blend = BlendMode::alpha})
       .set_emission_rate(30);
   p.dustpart = dust;
