@@ -1,9 +1,12 @@
 // Render cost per frame of every registered scene at 1280×720, drawn off screen by the GLES
-// renderer (software rendering unless a GPU is asked for), with the draw calls per frame.
-// BM_Draw times the renderer alone on a still world; BM_Frame a whole frame, game and drawing.
-// Software rendering runs on LP_NUM_THREADS threads (2 unless set).
+// renderer in software (llvmpipe), with the draw calls per frame. BM_Draw times the renderer
+// alone on a still world; BM_Frame a whole frame, game and drawing. The process keeps to two
+// CPUs and llvmpipe to two threads, the smallest machine the desktop game should hold 60 fps on.
+// Besides each scene as it opens, the runner is measured mid-ride (its start button pressed).
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "engine/scene/scene_registry.h"
+#include "engine/ui/ui_system.h"
 #include "platform/gles/offscreen_target.h"
 #include "platform/gles/renderer.h"
 #include "platform/headless/runtime.h"
@@ -22,11 +26,31 @@ using namespace pa;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kWarmUpFrames = 120;  // past intros and first spawns
+constexpr int kRideFrames = 300;    // five seconds into the ride
 constexpr float kFrameTime = 1.0f / 60;
+
+// A scene state reached by pressing a button: what the player sees most of the time.
+struct Situation {
+  const char* label;
+  const char* scene;
+  const char* button;
+};
+constexpr Situation kSituations[] = {{"varnak1_riding", "varnak1", "Rollcamcon"}};
 
 gles::Renderer* renderer = nullptr;
 
-std::unique_ptr<World> start_scene(const std::string& scene) {
+// The first two CPUs the process may use; llvmpipe's threads inherit this.
+void keep_to_two_cpus() {
+  cpu_set_t allowed, two;
+  CPU_ZERO(&two);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &two), ++kept;
+  }
+  sched_setaffinity(0, sizeof two, &two);
+}
+
+std::unique_ptr<World> start_scene(const std::string& scene, const char* button = nullptr) {
   RunOptions options;
   options.headless = true;  // memory-only preferences: a measurement never touches the player's
   options.scene = scene;
@@ -35,6 +59,10 @@ std::unique_ptr<World> start_scene(const std::string& scene) {
   auto world = create_world(options);
   world->load_scene_now(scene);
   for (int i = 0; i < kWarmUpFrames; ++i) world->frame(kFrameTime);
+  if (button != nullptr) {
+    ui().click(button);
+    for (int i = 0; i < kRideFrames; ++i) world->frame(kFrameTime);
+  }
   return world;
 }
 
@@ -44,8 +72,8 @@ void report(benchmark::State& state, const gles::FrameStats& stats) {
   state.counters["quads"] = stats.quads;
 }
 
-void draw_only(benchmark::State& state, const std::string& scene) {
-  auto world = start_scene(scene);
+void draw_only(benchmark::State& state, const std::string& scene, const char* button) {
+  auto world = start_scene(scene, button);
   gles::OffscreenTarget target(kWidth, kHeight);
   target.bind();
   gles::FrameStats stats;
@@ -56,8 +84,8 @@ void draw_only(benchmark::State& state, const std::string& scene) {
   report(state, stats);
 }
 
-void whole_frame(benchmark::State& state, const std::string& scene) {
-  auto world = start_scene(scene);
+void whole_frame(benchmark::State& state, const std::string& scene, const char* button) {
+  auto world = start_scene(scene, button);
   gles::OffscreenTarget target(kWidth, kHeight);
   target.bind();
   gles::FrameStats stats;
@@ -68,9 +96,19 @@ void whole_frame(benchmark::State& state, const std::string& scene) {
   report(state, stats);
 }
 
+void add(const std::string& label, const std::string& scene, const char* button) {
+  benchmark::RegisterBenchmark(("BM_Draw/" + label).c_str(), draw_only, scene, button)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark(("BM_Frame/" + label).c_str(), whole_frame, scene, button)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_to_two_cpus();
   setenv("LP_NUM_THREADS", "2", 0);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -83,13 +121,9 @@ int main(int argc, char** argv) {
   std::printf("GL: %s / %s\n", glGetString(GL_VERSION), glGetString(GL_RENDERER));
   gles::Renderer r;
   renderer = &r;
-  for (const std::string& scene : scenes::names()) {
-    benchmark::RegisterBenchmark(("BM_Draw/" + scene).c_str(), draw_only, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(("BM_Frame/" + scene).c_str(), whole_frame, scene)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+  for (const std::string& scene : scenes::names()) add(scene, scene, nullptr);
+  for (const Situation& s : kSituations) {
+    if (scenes::find(s.scene) != nullptr) add(s.label, s.scene, s.button);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
