@@ -44,8 +44,9 @@ std::vector<std::string> DebugOverlay::lines(World& world, Vec2 pointer_px,
   std::snprintf(buffer, sizeof buffer, "%d draw calls   %d meshes   %d quads   %zu objects",
                 stats.draw_calls, stats.instances, stats.quads, world.object_count());
   out.emplace_back(buffer);
+  std::snprintf(buffer, sizeof buffer, "   pointer %.0f, %.0f", pointer_px.x, pointer_px.y);
   out.push_back("scene " + world.scene_name() + "   time scale " +
-                short_number(world.time().time_scale()));
+                short_number(world.time().time_scale()) + buffer);
 
   SceneObject* picked = pick_object(world, pointer_px);
   if (picked == nullptr) {

@@ -24,12 +24,14 @@ constexpr int kBackgroundWaitMs = 100;  // how often a backgrounded app looks fo
 // The interactive session: everything that lives as long as the window.
 class DesktopSession {
  public:
+  /// `frame_limit` < 0 plays until the game quits or the window closes.
   DesktopSession(Window& window, gles::Renderer& renderer, std::unique_ptr<World> world,
-                 InputScript script)
+                 InputScript script, int frame_limit)
       : window_(window),
         renderer_(renderer),
         world_(std::move(world)),
-        script_(std::move(script)) {}
+        script_(std::move(script)),
+        frame_limit_(frame_limit) {}
 
   void run() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) {
@@ -39,7 +41,7 @@ class DesktopSession {
       log::info("input", std::string("no controller or sensor support: ") + SDL_GetError());
     }
     uint64_t last = SDL_GetPerformanceCounter();
-    while (!quit_ && !world_->quit_requested()) {
+    while (!quit_ && !world_->quit_requested() && frame_ != frame_limit_) {
       pump_events();
       if (quit_) break;
       uint64_t now = SDL_GetPerformanceCounter();
@@ -156,6 +158,7 @@ class DesktopSession {
   bool screen_sleep_allowed_ = true;
   bool quit_ = false;
   int frame_ = 0;
+  int frame_limit_;
 };
 
 }  // namespace
@@ -186,7 +189,8 @@ int run_desktop(const RunOptions& options) {
   }
   // The session owns the world, so it is destroyed (services shut down, preferences flushed)
   // while the window and its context still exist.
-  DesktopSession(window, renderer, std::move(world), std::move(script)).run();
+  DesktopSession(window, renderer, std::move(world), std::move(script), options.frame_limit())
+      .run();
   return 0;
 }
 
