@@ -1,8 +1,9 @@
 // One frame of the runner scene while the hero rides: scripts, physics and the engine's other
 // per-frame services, at the headless frame time. Reports the time per frame and the heap
-// allocations per frame (global operator new and Bullet's allocator), split into frames with
-// a road hand-over and frames without. Steering, swipes and power attacks keep the scripts busy;
-// a death is continued through a reload of the scene, outside the timing and the counts.
+// allocations per frame (global operator new and Bullet's allocator), split into frames
+// without a road hand-over, hand-overs of a furnished tile (pooled objects only) and hand-overs
+// of the river tile (which copies a bridge). Steering, swipes and power attacks keep the scripts
+// busy; a death is continued through a reload of the scene, outside the timing and the counts.
 #include <benchmark/benchmark.h>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -15,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
@@ -36,8 +38,12 @@ constexpr float kFrame = 1.0f / 60;
 class HandoverReader : public Inspector {
  public:
   int handovers = 0;
+  bool bridge = false;  ///< the tile moved last is the one that gets bridges
   void field(std::string_view n, int v) override {
     if (n == "handovers") handovers = v;
+  }
+  void field(std::string_view n, const SceneObject* target) override {
+    if (n == "newtile") bridge = target && !target->compare_tag(tag::tile);
   }
   void field(std::string_view, bool) override {}
   void field(std::string_view, float) override {}
@@ -46,7 +52,6 @@ class HandoverReader : public Inspector {
   void field(std::string_view, Vec2) override {}
   void field(std::string_view, Vec3) override {}
   void field(std::string_view, Color) override {}
-  void field(std::string_view, const SceneObject*) override {}
   void begin_group(std::string_view) override {}
   void end_group() override {}
 };
@@ -71,11 +76,12 @@ struct Ride {
     // Past the start-of-ride effects and the first allocations of every pool.
     for (int i = 0; i < 300; ++i) Advance();
   }
-  int Handovers() {
+  HandoverReader Road() {
     HandoverReader r;
     world->find_first<Levelman>()->inspect(r);
-    return r.handovers;
+    return r;
   }
+  int Handovers() { return Road().handovers; }
   /// Input for this frame: tilt changes, a swipe now and then, a power attack rarely.
   void StageInput() {
     Input& in = world->input();
@@ -116,13 +122,18 @@ void BM_RunnerFrame(benchmark::State& state) {
   btAlignedAllocSetCustom(counted_malloc, std::free);
   Ride ride;
   int64_t steady_frames = 0, steady_allocs = 0, handover_frames = 0, handover_allocs = 0;
+  int64_t bridge_frames = 0, bridge_allocs = 0;
   int64_t worst_steady = 0;
   for (auto _ : state) {
     int before = ride.Handovers();
     int64_t allocs = bench::allocations();
     ride.Advance();
     allocs = bench::allocations() - allocs;
-    if (ride.Handovers() != before) {
+    HandoverReader road = ride.Road();
+    if (road.handovers != before && road.bridge) {
+      ++bridge_frames;
+      bridge_allocs += allocs;
+    } else if (road.handovers != before) {
       ++handover_frames;
       handover_allocs += allocs;
     } else {
@@ -142,6 +153,8 @@ void BM_RunnerFrame(benchmark::State& state) {
   state.counters["allocs_per_handover_frame"] =
       benchmark::Counter(handover_frames ? double(handover_allocs) / double(handover_frames) : 0);
   state.counters["handover_frames"] = benchmark::Counter(double(handover_frames));
+  state.counters["allocs_per_bridge_handover_frame"] =
+      benchmark::Counter(bridge_frames ? double(bridge_allocs) / double(bridge_frames) : 0);
   state.counters["objects"] = benchmark::Counter(double(ride.world->object_count()));
   btAlignedAllocSetCustom(nullptr, nullptr);
   log::set_sink({});
