@@ -9,12 +9,13 @@ void Painter::use_atlas() {
   batch_.set_state(atlas_texture_.id(), true, BlendMode::alpha);
 }
 
-void Painter::fill(Rect r, Color color, float radius) {
-  if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-  // Square opaque panels need no blending; anything with a soft edge does.
-  bool opaque = color.a >= 1 && radius < 0.5f;
+void Painter::fill(Rect r, Color color, float radius, float border, Color border_color) {
+  if (border <= 0) border_color = color;
+  if (r.width <= 0 || r.height <= 0 || (color.a <= 0 && border_color.a <= 0)) return;
+  // Square opaque panels need no blending; anything with a soft edge or see-through part does.
+  bool opaque = color.a >= 1 && border_color.a >= 1 && radius < 0.5f;
   batch_.set_state(0, false, opaque ? BlendMode::opaque : BlendMode::alpha);
-  batch_.add_shape(r, color, radius, 1);
+  batch_.add_shape(r, color, radius, 1, border, border_color);
 }
 
 void Painter::shadow(Rect r, Color color, float radius, float softness) {

@@ -1,5 +1,5 @@
-// Flat drawing for the UI and the debug overlay: plain and rounded rectangles, images and
-// text, all through one quad batch (the atlas holds both the glyphs and the corner shapes).
+// Flat drawing for the UI and the debug overlay: plain, rounded, bordered and soft rectangles,
+// images and text, all through one quad batch.
 #pragma once
 
 #include <string_view>
@@ -24,8 +24,9 @@ class Painter {
         textures_(textures) {}
 
   /// A rectangle of colour; corners rounded by `radius` pixels (clamped to half the shorter
-  /// side).
-  void fill(Rect r, Color color, float radius = 0);
+  /// side), with a `border` pixels wide band of `border_color` inside its outline.
+  void fill(Rect r, Color color, float radius = 0, float border = 0,
+            Color border_color = Color::clear());
   /// A soft-edged rectangle whose outline fades over `softness` pixels (drop shadows).
   void shadow(Rect r, Color color, float radius, float softness);
   /// A texture rectangle `uv` stretched over `r`.

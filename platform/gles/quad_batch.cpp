@@ -12,6 +12,10 @@ namespace {
 
 uint8_t to_byte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
 
+void to_bytes(Color c, uint8_t out[4]) {
+  out[0] = to_byte(c.r), out[1] = to_byte(c.g), out[2] = to_byte(c.b), out[3] = to_byte(c.a);
+}
+
 const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -37,6 +41,12 @@ QuadBatch::QuadBatch() {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         offset(offsetof(QuadVertex, shape)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, border_rgba)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        offset(offsetof(QuadVertex, border)));
   std::vector<uint16_t> index(kMaxQuads * 6);
   for (size_t q = 0; q < kMaxQuads; ++q) {
     auto b = static_cast<uint16_t>(q * 4);
@@ -97,12 +107,13 @@ void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
 
 void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
   if (queued_.size() >= kMaxQuads * 4) flush();
-  const uint8_t rgba[4] = {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
+  QuadVertex v{};
+  to_bytes(color, v.rgba);
   for (int i = 0; i < 4; ++i) {
-    QuadVertex v{corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], {}, {}};
-    std::copy_n(rgba, 4, v.rgba);
+    v.x = corners[i].x, v.y = corners[i].y, v.z = corners[i].z;
+    v.u = us[i], v.v = vs[i];
     queued_.push_back(v);
   }
 }
@@ -113,7 +124,8 @@ void QuadBatch::add_rect(Rect r, QuadUv uv, Color color, float z) {
   add(corners, uv, color);
 }
 
-void QuadBatch::add_shape(Rect r, Color color, float radius, float edge) {
+void QuadBatch::add_shape(Rect r, Color color, float radius, float edge, float border,
+                          Color border_color) {
   edge = std::max(edge, 1e-3f);
   // Grown by half the edge so the fade outside the outline is drawn too.
   float hw = r.width / 2, hh = r.height / 2, grow = edge / 2;
@@ -122,8 +134,11 @@ void QuadBatch::add_shape(Rect r, Color color, float radius, float edge) {
   Rect quad{c.x + local.u0, c.y + local.v0, local.u1 - local.u0, local.v1 - local.v0};
   add_rect(quad, local, color);
   for (size_t i = queued_.size() - 4; i < queued_.size(); ++i) {
-    float* s = queued_[i].shape;
-    s[0] = hw, s[1] = hh, s[2] = std::clamp(radius, 0.0f, std::min(hw, hh)), s[3] = edge;
+    QuadVertex& v = queued_[i];
+    v.shape[0] = hw, v.shape[1] = hh;
+    v.shape[2] = std::clamp(radius, 0.0f, std::min(hw, hh)), v.shape[3] = edge;
+    v.border = std::max(border, 0.0f);
+    to_bytes(border_color, v.border_rgba);
   }
 }
 

@@ -20,6 +20,8 @@ struct QuadVertex {
   float u, v;
   uint8_t rgba[4];
   float shape[4];  ///< shapes only: half width, half height, corner radius, edge width
+  uint8_t border_rgba[4];
+  float border;  ///< shapes only: border width inside the outline
 };
 
 /// Texture coordinates of a quad's corners: (u0, v0) goes with the first corner.
@@ -48,8 +50,10 @@ class QuadBatch {
   /// An axis-aligned rectangle in the xy plane at depth z.
   void add_rect(Rect r, QuadUv uv, Color color, float z = 0);
   /// A rounded rectangle in the xy plane (texture 0 state): corners of `radius`, the edge
-  /// fading over `edge` pixels centred on the outline (1 for a crisp edge, more for a shadow).
-  void add_shape(Rect r, Color color, float radius, float edge);
+  /// fading over `edge` pixels centred on the outline (1 for a crisp edge, more for a shadow),
+  /// and a band `border` pixels wide inside the outline in `border_color`.
+  void add_shape(Rect r, Color color, float radius, float edge, float border = 0,
+                 Color border_color = Color::clear());
   /// Draws what is queued.
   void flush();
   /// Flushes and leaves the program.

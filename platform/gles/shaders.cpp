@@ -87,6 +87,8 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_shape;
+layout(location = 4) in vec4 a_border_color;
+layout(location = 5) in float a_border;
 uniform mat4 u_matrix;
 uniform vec3 u_camera;
 uniform vec3 u_fog;  // start, 1 / (end - start), enabled
@@ -94,11 +96,15 @@ out vec2 v_uv;
 out vec4 v_color;
 out float v_fog;
 out vec4 v_shape;
+out vec4 v_border_color;
+out float v_border;
 void main() {
   gl_Position = u_matrix * vec4(a_position, 1.0);
   v_uv = a_uv;
   v_color = a_color;
   v_shape = a_shape;
+  v_border_color = a_border_color;
+  v_border = a_border;
   v_fog = u_fog.z * clamp((distance(a_position, u_camera) - u_fog.x) * u_fog.y, 0.0, 1.0);
 }
 )";
@@ -125,11 +131,15 @@ precision highp float;
 in vec2 v_uv;     // pixels from the rectangle's centre
 in vec4 v_color;
 in vec4 v_shape;  // half width, half height, corner radius, edge width (pixels)
+in vec4 v_border_color;
+in float v_border;  // border width inside the outline (pixels)
 out vec4 o_color;
 void main() {
   vec2 q = abs(v_uv) - v_shape.xy + v_shape.z;
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
-  o_color = vec4(v_color.rgb, v_color.a * clamp(0.5 - d / v_shape.w, 0.0, 1.0));
+  float inside_border = v_border > 0.0 ? clamp(0.5 - d - v_border, 0.0, 1.0) : 1.0;
+  vec4 c = mix(v_border_color, v_color, inside_border);
+  o_color = vec4(c.rgb, c.a * clamp(0.5 - d / v_shape.w, 0.0, 1.0));
 }
 )";
 

@@ -15,8 +15,8 @@ extern const char* const kMeshFlatFragment;
 /// glyph atlas) reads as white with that coverage as alpha.
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
-/// Rounded rectangles of plain colour (panels, shadows, handles) by their distance function:
-/// no texture fetch, smooth edges, one quad each.
+/// Rounded rectangles of plain colour with an optional border (panels, shadows, handles) by
+/// their distance function: no texture fetch, smooth edges, one quad and one layer each.
 extern const char* const kQuadShapeFragment;
 
 }  // namespace pa::gles::shaders

@@ -31,8 +31,6 @@ bool sits_on_pressed_button(const SceneObject& o) {
   return b != nullptr && b->pressed();
 }
 
-Rect inset(Rect r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
-
 void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
   Rect r = item.rect;
   const PanelStyle& panel = image.panel;
@@ -57,13 +55,10 @@ void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
     painter.image(area, s.texture, {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height}, item.color);
     return;
   }
-  float border = panel.border_width * item.scale;
-  if (border > 0 && panel.border_color.a > 0) {
-    painter.fill(r, panel.border_color.with_alpha(panel.border_color.a * item.color.a), radius);
-    r = inset(r, border);
-    radius = std::max(0.0f, radius - border);
-  }
-  painter.fill(r, item.color, radius);
+  // The border fades with the control's state tint (disabled buttons), not with the fill.
+  float tint = image.color.a > 0 ? item.color.a / image.color.a : 1;
+  painter.fill(r, item.color, radius, panel.border_width * item.scale,
+               panel.border_color.with_alpha(panel.border_color.a * tint));
 }
 
 void paint_text(const Text& text, const UiDrawItem& item, Painter& painter) {

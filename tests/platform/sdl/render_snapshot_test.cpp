@@ -87,7 +87,17 @@ void build_board(World& w) {
   sparks.add_component<ParticleSystem>().emit(50);
 }
 
+// Only UI over the clear colour: a see-through bordered panel with round corners.
+void build_panels(World& w) {
+  render().settings().clear_color = Color::black();
+  SceneObject& canvas = ui_build::canvas(w, "ui");
+  ui_build::panel(
+      canvas, "glass", UiLayout::stretch(), Color{1, 1, 1, 0.5f},
+      {.corner_radius = 300, .border_width = 60, .border_color = Color::rgb8(255, 0, 0)});
+}
+
 const SceneRegistration road_scene{"render_test_road", build_road};
+const SceneRegistration panels_scene{"render_test_panels", build_panels};
 const SceneRegistration board_scene{"render_test_board", build_board};
 
 class RenderSnapshot : public ::testing::Test {
@@ -175,6 +185,16 @@ TEST_F(RenderSnapshot, PortraitBoardIsLetterboxedOnAWideScreen) {
   EXPECT_TRUE(near(pixel(board, 2, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 197, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 100, 99), Color::rgb8(30, 30, 60)));
+}
+
+TEST_F(RenderSnapshot, SeeThroughPanelsShowWhatIsBehindNotTheirBorder) {
+  // The canvas is laid out for 720 × 1280, so at 72 × 128 a canvas unit is a tenth of a pixel.
+  gles::Image panels = snapshot("render_test_panels", 72, 128);
+  EXPECT_TRUE(near(pixel(panels, 36, 64), Color{0.5f, 0.5f, 0.5f}));  // white at half over black
+  Color border = pixel(panels, 36, 2);
+  EXPECT_GT(border.r, 0.9f);
+  EXPECT_LT(border.g, 0.1f);
+  EXPECT_TRUE(near(pixel(panels, 0, 0), Color::black()));  // outside the rounded corner
 }
 
 TEST_F(RenderSnapshot, PressedButtonSinksOntoItsShadow) {
