@@ -1,5 +1,7 @@
 // The ride's state machine across loads of the runner scene: home, camera roll, riding, dead,
 // continue granted, play again; the score, the best score and the seeded preferences.
+#include "engine/audio/master_volume.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/ui/button.h"
 #include "game/common/vocabulary.h"
@@ -72,6 +74,24 @@ TEST_F(RideState, ScoreGrowsByTwoPerStepAndTheBestIsStoredMidRide) {
   ASSERT_TRUE(RunUntil([] { return Playercntl::score > 100; }, 120));
   Frames(1);
   EXPECT_EQ(Prefs().get_int(key::hiscore), Playercntl::score);
+}
+
+TEST_F(RideState, TheRideSoundAndTheVolumeFollowThePauseMessagesAndTheStore) {
+  LoadRunner();
+  Frames(2);
+  StartRide();
+  auto* engine = Find("enginesound").get_component<SoundSource>();
+  EXPECT_TRUE(engine->is_playing());
+  world().send_message(Find("Playermain"), msg::EnginesoundOff);
+  EXPECT_FALSE(engine->enabled());
+  EXPECT_FALSE(engine->is_playing());
+  world().send_message(Find("Playermain"), msg::EnginesoundOn);
+  EXPECT_TRUE(engine->enabled());
+  EXPECT_TRUE(engine->is_playing());
+  Prefs().set_float(key::soundvol, 0.25f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(master_volume(), 0.25f);
+  set_master_volume(1);
 }
 
 TEST_F(RideState, ContinueKeepsScoreCoinsAndRatesAndRestartsAtTheOrigin) {

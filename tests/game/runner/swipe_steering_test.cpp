@@ -1,6 +1,8 @@
 // Swipes start attacks only when long enough and mostly horizontal; tilt steers and leans the
 // mount, also while the game is paused, but never pushes far past the steering limit.
+#include "engine/anim/animation_player.h"
 #include "engine/physics/collider.h"
+#include "game/runner/clip_names.h"
 #include "game/runner/hero/Playercntl.h"
 #include "runner_fixture.h"
 
@@ -73,6 +75,24 @@ TEST_F(Riding, TheAttackEndsThreeKickLengthsLater) {
   Frames(10);
   EXPECT_FALSE(Playercntl::playerattacking);
   EXPECT_FALSE(Find("weapon").get_component<BoxCollider>()->enabled());
+}
+
+TEST_F(Riding, ASecondSwipeMidSwingIsNotParriedPastTheFirstSwingsEnd) {
+  Swipe({300, 600}, {400, 600}, true);
+  Frames(45);
+  Swipe({300, 600}, {200, 600}, true);
+  ASSERT_EQ(AttackSide(), -1);
+  Frames(45);  // 1.5 s after the first swipe
+  EXPECT_FALSE(Playercntl::playerattacking) << "the first swing's end clears the flag";
+}
+
+TEST_F(Riding, ACrouchingRiderSwingsWithoutAHitVolumeAndStaysAttacking) {
+  Find("varnak").get_component<AnimationPlayer>()->play(clip::varnakcrouch);
+  Swipe({300, 600}, {400, 600}, true);
+  EXPECT_TRUE(Playercntl::playerattacking);
+  EXPECT_FALSE(Find("weapon").get_component<BoxCollider>()->enabled());
+  Frames(200);
+  EXPECT_TRUE(Playercntl::playerattacking);
 }
 
 TEST_F(Riding, PausedTouchesAreIgnoredButTiltStillLeansTheMount) {
