@@ -53,6 +53,7 @@ TEST_F(LongRide, StaysCleanAndFlat) {
 
   const int frames = RideMinutes() * 60 * 60;
   size_t baseline = 0;
+  size_t first_baseline = 0;
   int scene_frames = 0;
   int handovers = 0;
   int rides = 1;
@@ -74,6 +75,14 @@ TEST_F(LongRide, StaysCleanAndFlat) {
     }
     Frames(1);
     ++scene_frames;
+    // A player closes an advertisement before anything else.
+    if (SceneObject* ad = world().find("HouseAd")) {
+      if (Placement* close = ad->placement().find_child("Card")) {
+        if (Placement* button = close->find_child("Close"))
+          button->object().get_component<Button>()->click();
+      }
+      continue;
+    }
     if (Shown("goverui")) {
       Press(Prefs().get_int(key::totallifesaver) > 0 ? "savemebut" : "PlayAgain");
       Frames(1);  // the reload
@@ -85,7 +94,12 @@ TEST_F(LongRide, StaysCleanAndFlat) {
       continue;
     }
     // Steady once the start-of-ride effects are gone.
-    if (scene_frames == 240) baseline = world().object_count();
+    if (scene_frames == 240) {
+      baseline = world().object_count();
+      if (!first_baseline) first_baseline = baseline;
+      // Nothing piles up across reloads either (objects kept across loads included).
+      EXPECT_LE(baseline, first_baseline + 2) << "ride " << rides;
+    }
     if (baseline) {
       EXPECT_LE(world().object_count(), baseline + 2) << "frame " << f;
       EXPECT_GE(world().object_count(), baseline - 1) << "frame " << f;
