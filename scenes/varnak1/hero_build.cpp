@@ -182,14 +182,16 @@ Hero BuildHero(World& w) {
   p.shield = shield;
 
   // Sword holder: follows the rider's hand; its child "weapon" is the swing's hit volume and
-  // belongs to the holder's own body, so the holder hears what the swing touches.
+  // belongs to the holder's own body, so the holder hears what the swing touches. The swords
+  // it chooses from sit in the hand itself, so they go down with the rider.
   SceneObject& holder = Group(w, root, "swordholder");
   holder.add_component<Body>().set_kinematic(true);
   auto& swords = holder.add_component<Weaponman>();
-  swords.weponpos = Descendant(rider, "armR/hand/weponpos");
+  SceneObject& hand = Descendant(rider, "armR/hand/weponpos");
+  swords.weponpos = hand;
   for (auto [sword_name, blade] :
        {std::pair{"sword1", colour::metal}, std::pair{"sword2", colour::gold}}) {
-    SceneObject& sword = Group(w, holder, sword_name, {}, {-30, 0, 0});
+    SceneObject& sword = Group(w, hand, sword_name, {}, {-30, 0, 0});
     Part(w, sword, "blade", Primitive::box, {0, 0, 0.6f}, {0.08f, 0.04f, 1.1f}, blade);
     Part(w, sword, "guard", Primitive::box, {0, 0, 0.02f}, {0.3f, 0.06f, 0.06f}, colour::wood);
     SceneObject& trail = Part(w, sword, std::string(name::Swordtrail), Primitive::quad,
