@@ -70,29 +70,44 @@ class Playercntl : public Script {
   void every_step() override;
 
   // The ride.
+  /// Hides the home panel and starts the intro camera roll.
   void Rollcamcon();
+  /// Begins a ride at the origin: fresh, or with the score and coins kept after a continue.
   void LetsPlay();
+  /// One steering step to the right or left within the limit, leaning the mount.
   void Moveright();
   void Moveleft();
+  /// The pony's jump and its neck duck, with their collision objects.
   void Jump();
   void Crouch();
+  /// The next scene start goes straight into a new ride.
   void PlayAgain();
+  /// Enables and plays, or disables and stops, the ride sound.
   void EnginesoundOn();
   void EnginesoundOff();
 
   // Attacks and powers.
+  /// A punch or kick to the right or left, parrying blows while it lasts.
   void Sra();
   void Sla();
+  /// Ends the attack: parrying stops and the hit volume goes off.
   void PlayIdle();
+  /// A power attack paid from its stored stock; nothing when dead or out of stock.
   void Powera1();
   void Powera2();
+  /// A power attack without the tests and without spending stock.
   void Appypower1();
   void Appypower2();
+  /// Hides both power effects.
   void PowerDeactive();
 
   // Hits, pickups, death and continue.
+  /// A blow, from the left when `isleft`: costs the armour-reduced hit; 0 or less is death.
   void Hitbyenemy(bool isleft);
+  /// Death: the wreck shows, the hero stops, the game-over panel follows 3 s later.
   void Ondie();
+  /// Pickups: a coin (also stored), health, the shield for the stored time, the rise, a
+  /// stored life saver.
   void OnCollect();
   void OnArmour(float health);
   void OnHeal(float health);
@@ -100,14 +115,20 @@ class Playercntl : public Script {
   void Shieldoff();
   void OnFlyUP();
   void OnLifesaver();
+  /// Points for a kill or a gift.
   void KillEnemy(int point);
   void OnGift(int point);
+  /// The sound of a bike enemy's strike.
   void Enemyattack();
+  /// Opens the game-over panel and asks the ads object for an advertisement.
   void Gaover();
+  /// Spends a stored life saver on a continue, or shows the shortage when none is left.
   void SavemePlay();
+  /// A missed bridge: the hero falls; the game-over panel follows 3 s later.
   void BridgeMiss();
   void Restartg();
 
+  /// Health now; 1 fills the bar.
   float health() const { return phealth; }
 
  private:

@@ -22,7 +22,9 @@ class Weaponman : public Script {
   void every_step() override;
   void on_trigger_entry(Collider& other) override;
 
+  /// Shows the sword named by the stored "sworduse" and hides the others.
   void Selectsword();
+  /// Shows or hides the shown sword's trail.
   void Activatetrail();
   void Deactivatetrail();
 

@@ -31,7 +31,9 @@ class Enemyarch : public Script {
   void every_frame() override;
   void every_step() override;
 
+  /// Starts a new life of the pooled enemy.
   void Enemyborn();
+  /// Killed by the hero: the collider goes off and the death effect starts.
   void Enemydie();
   /// The strike, at the end of the wind-up.
   void Arrowshoot();

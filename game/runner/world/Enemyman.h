@@ -27,7 +27,9 @@ class Enemyman : public Script {
   void before_first_frame() override;
   void every_step() override;
 
+  /// Starts a new life of the pooled enemy.
   void Enemyborn();
+  /// Killed by the hero: the collider goes off and the death effect starts.
   void Enemydie();
   /// Hides the whole enemy, a second after its death.
   void SelfD();

@@ -39,9 +39,13 @@ class Levelman : public Script {
   void before_first_frame() override;
   void every_step() override;
 
+  /// Moves the next tile to the front and has it furnished.
   void CreateTile();
+  /// Copies the bridge onto the last tile moved, in a random lane.
   void CreateBridge();
+  /// Places a row of seven collectable copies on the last tile moved, in one lane.
   void CreateCollectable();
+  /// Shows a pooled item, or the life saver, 30 (35) ahead of the last tile moved.
   void CreateItem();
   void CreateLivesaver();
 

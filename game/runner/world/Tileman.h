@@ -29,12 +29,17 @@ class Tileman : public Script {
   void inspect(Inspector& in) const override;
   void before_first_frame() override;
 
+  /// Shows one obstacle, a lane obstacle in a random lane.
   void CreateObstacle();
+  /// Shows one building variant on each side.
   void CreateBuilding();
+  /// Shows the tile's enemy 20 ahead, born anew, at its side offset; or hides it.
   void CreateEnemy();
   void DestroyEnemy();
+  /// Shows the eight coins in one lane, or hides them.
   void CreateCollectable();
   void DestroyCollectable();
+  /// Shows three gifts at enemy places, or hides all five.
   void CreateGift();
   void DestroyGift();
 
