@@ -2,6 +2,7 @@
 // where no GL context can be made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +97,23 @@ void build_panels(World& w) {
       {.corner_radius = 300, .border_width = 60, .border_color = Color::rgb8(255, 0, 0)});
 }
 
+// Two grey boxes in the dark; a point light reaches the left one only.
+void build_lamp(World& w) {
+  RenderSettings& s = render().settings();
+  s.ambient = Color::black();
+  add_camera(w, {0, 0, -10}, {0, 0, 0}).background = Color::black();
+  add_box(w, "Lit", {-3, 0, 0}, {2, 2, 2}, Color::rgb8(200, 200, 200));
+  add_box(w, "Unlit", {3, 0, 0}, {2, 2, 2}, Color::rgb8(200, 200, 200));
+  SceneObject& lamp = w.create_object("Lamp");
+  lamp.placement().set_position({-3, 0, -3});
+  Light& l = lamp.add_component<Light>();
+  l.type = LightType::point;
+  l.color = Color::rgb8(255, 200, 100);
+  l.range = 5;
+}
+
 const SceneRegistration road_scene{"render_test_road", build_road};
+const SceneRegistration lamp_scene{"render_test_lamp", build_lamp};
 const SceneRegistration panels_scene{"render_test_panels", build_panels};
 const SceneRegistration board_scene{"render_test_board", build_board};
 
@@ -135,6 +152,15 @@ class RenderSnapshot : public ::testing::Test {
   static Color pixel(const gles::Image& img, int x, int y_from_top) {
     const uint8_t* p = &img.rgba[static_cast<size_t>((y_from_top * img.width + x) * 4)];
     return Color::rgb8(p[0], p[1], p[2]);
+  }
+  // Pixel (from the top) of a world point seen by a default camera at (0, 0, -10) looking at
+  // the origin with a 60 degree vertical field of view.
+  static std::pair<int, int> screen_of(const gles::Image& img, Vec3 p) {
+    float half_h = std::tan(30 * kDegToRad) * (p.z + 10);
+    float aspect = static_cast<float>(img.width) / static_cast<float>(img.height);
+    float x = (p.x / (half_h * aspect) + 1) / 2 * static_cast<float>(img.width);
+    float y = (1 - (p.y / half_h + 1) / 2) * static_cast<float>(img.height);
+    return {static_cast<int>(x), static_cast<int>(y)};
   }
   static bool near(Color a, Color b, float tolerance = 0.03f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -195,6 +221,17 @@ TEST_F(RenderSnapshot, SeeThroughPanelsShowWhatIsBehindNotTheirBorder) {
   EXPECT_GT(border.r, 0.9f);
   EXPECT_LT(border.g, 0.1f);
   EXPECT_TRUE(near(pixel(panels, 0, 0), Color::black()));  // outside the rounded corner
+}
+
+TEST_F(RenderSnapshot, PointLightsLightOnlyWhatIsInRange) {
+  gles::Image lamp = snapshot("render_test_lamp", 160, 90);
+  Vec3 lit_at{-3, 0, -1}, unlit_at{3, 0, -1};  // the faces towards the camera
+  auto [lx, ly] = screen_of(lamp, lit_at);
+  auto [ux, uy] = screen_of(lamp, unlit_at);
+  Color lit = pixel(lamp, lx, ly), unlit = pixel(lamp, ux, uy);
+  EXPECT_GT(lit.r, 0.1f);   // lit per vertex: the face corners are 2.4 units away
+  EXPECT_GT(lit.r, lit.b);  // the lamp's warm colour
+  EXPECT_TRUE(near(unlit, Color::black()));
 }
 
 TEST_F(RenderSnapshot, PressedButtonSinksOntoItsShadow) {
