@@ -8,8 +8,7 @@
 #include "engine/core/log.h"
 #include "platform/gles/debug_overlay.h"
 #include "platform/gles/renderer.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/runtime.h"
+#include "platform/headless/run_setup.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/focus_tracker.h"
 #include "platform/sdl/input_mapper.h"
@@ -165,14 +164,8 @@ class DesktopSession {
 
 int run_desktop(const RunOptions& options) {
   if (!options.screenshot.empty()) return run_screenshot(options);
-  InputScript script;
-  if (!options.input_file.empty()) {
-    std::string error;
-    if (!script.load_file(options.input_file, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
-    }
-  }
+  PreparedRun run;
+  if (!prepare_run(options, run)) return 2;
   WindowSettings settings;
   if (options.screen_given) settings.width = options.width, settings.height = options.height;
   Window window(settings);
@@ -182,14 +175,10 @@ int run_desktop(const RunOptions& options) {
   }
   gles::Renderer renderer;
   if (!renderer.ready()) return 2;
-  auto world = create_world(options);
-  if (!world->load_scene_now(options.scene)) {
-    std::fprintf(stderr, "no scene named \"%s\"\n", options.scene.c_str());
-    return 2;
-  }
   // The session owns the world, so it is destroyed (services shut down, preferences flushed)
   // while the window and its context still exist.
-  DesktopSession(window, renderer, std::move(world), std::move(script), options.frame_limit())
+  DesktopSession(window, renderer, std::move(run.world), std::move(run.script),
+                 options.frame_limit())
       .run();
   return 0;
 }
