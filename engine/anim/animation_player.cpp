@@ -181,7 +181,8 @@ void AnimationPlayer::set_time(std::string_view name, float seconds) {
 void AnimationPlayer::advance(float dt) {
   if (autoplay_pending_) {
     autoplay_pending_ = false;
-    if (!is_playing() && has_clip(default_clip_)) play(default_clip_);
+    // Read the switch now: a builder may turn it off after attaching the player.
+    if (play_automatically && !is_playing() && has_clip(default_clip_)) play(default_clip_);
   }
   if (!is_playing()) {
     // A clip stopped by hand also ends: the queue moves on.

@@ -128,8 +128,6 @@ AnimationPlayer& AddClips(SceneObject& o, std::initializer_list<Clip> clips, boo
   auto& anim = o.add_component<AnimationPlayer>();
   for (const Clip& c : clips) anim.add_clip(c);
   anim.play_automatically = autoplay;
-  // The player was attached active, so its first autoplay is already pending.
-  if (!autoplay) anim.stop();
   return anim;
 }
 

@@ -198,6 +198,14 @@ TEST_F(AnimationPlayerTest, DefaultClipPlaysWhenThePlayerBecomesActive) {
   EXPECT_FALSE(player.is_playing());
 }
 
+TEST_F(AnimationPlayerTest, AutoplaySwitchedOffRightAfterAttachingPlaysNothing) {
+  // The fixture's player was attached to an active object, so its autoplay was pending.
+  player.add_clip(slide("idle", 1, 0, 10, WrapMode::loop));
+  player.play_automatically = false;
+  world.frame(kFrame);
+  EXPECT_FALSE(player.is_playing());
+}
+
 TEST_F(AnimationPlayerTest, UnknownClipsAndChildrenAreLoggedAndIgnored) {
   LogCapture log;
   player.add_clip(slide("c", 1, 0, 10));
