@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/settings.h"
+#include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
 
@@ -33,10 +34,13 @@ constexpr HouseCard kCards[] = {
      Color::rgb8(130, 80, 200)},
 };
 
+// Which card comes next; reset with the other process-wide state so runs repeat exactly.
+size_t g_card_turn = 0;
+const static_state::StaticReset reset_turn{[] { g_card_turn = 0; }};
+
 const HouseCard& next_card(std::string_view playing) {
-  static size_t turn = 0;
   for (size_t tries = 0; tries < std::size(kCards); ++tries) {
-    const HouseCard& c = kCards[turn++ % std::size(kCards)];
+    const HouseCard& c = kCards[g_card_turn++ % std::size(kCards)];
     if (c.scene != playing) return c;
   }
   return kCards[0];
@@ -52,12 +56,23 @@ class HouseAdPanel : public Script {
   void Close() {
     if (owner) owner->request_close();
   }
+  // As on a phone, the back key closes the advertisement once it may be closed.
+  void every_frame() override {
+    if (!world().input().key_down(Key::Escape)) return;
+    Placement* close = placement().find_child("Card");
+    close = close ? close->find_child("Close") : nullptr;
+    Button* button = close ? close->object().get_component<Button>() : nullptr;
+    if (button && button->interactable) Close();
+  }
   HouseInterstitial* owner = nullptr;  ///< cleared by the advertisement before it goes
 };
 
 }  // namespace
 
-HouseInterstitial::~HouseInterstitial() { remove_panel(); }
+HouseInterstitial::~HouseInterstitial() {
+  if (state_ == State::showing) *screen_taken_ = false;
+  remove_panel();
+}
 
 void HouseInterstitial::load(const AdRequest&) {
   state_ = State::loading;
@@ -66,7 +81,8 @@ void HouseInterstitial::load(const AdRequest&) {
 }
 
 void HouseInterstitial::show() {
-  if (state_ != State::loaded) return;
+  if (state_ != State::loaded || *screen_taken_) return;
+  *screen_taken_ = true;
   state_ = State::showing;
   timer_ = timing_.close_seconds;
   opened_ = false;
@@ -109,6 +125,7 @@ void HouseInterstitial::update(float dt) {
       // A panel destroyed from outside (e.g. the world closing) counts as closed too.
       if (close_requested_ || !panel) {
         remove_panel();
+        *screen_taken_ = false;
         state_ = State::closed;
         closed.emit();
       }
@@ -162,7 +179,7 @@ void HouseInterstitial::remove_panel() {
 }
 
 std::shared_ptr<Interstitial> HouseAdsProvider::create_interstitial(std::string_view) {
-  live_.push_back(std::make_shared<HouseInterstitial>(timing_));
+  live_.push_back(std::make_shared<HouseInterstitial>(timing_, screen_taken_));
   return live_.back();
 }
 

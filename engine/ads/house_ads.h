@@ -21,10 +21,13 @@ struct HouseAdTiming {
 
 class HouseInterstitial : public Interstitial {
  public:
-  explicit HouseInterstitial(HouseAdTiming timing) : timing_(timing) {}
+  /// `screen_taken` is shared by every interstitial of one provider: one ad on screen at a time.
+  HouseInterstitial(HouseAdTiming timing, std::shared_ptr<bool> screen_taken)
+      : timing_(timing), screen_taken_(std::move(screen_taken)) {}
   ~HouseInterstitial() override;
   void load(const AdRequest& request) override;
-  bool is_loaded() const override { return state_ == State::loaded; }
+  /// Loaded and free to show: while another advertisement covers the screen, none is ready.
+  bool is_loaded() const override { return state_ == State::loaded && !*screen_taken_; }
   void show() override;
   /// The player pressed close (reported by the panel).
   void request_close() { close_requested_ = true; }
@@ -37,6 +40,7 @@ class HouseInterstitial : public Interstitial {
   void build_panel();
   void remove_panel();
   HouseAdTiming timing_;
+  std::shared_ptr<bool> screen_taken_;
   State state_ = State::idle;
   float timer_ = 0;
   bool fail_load_ = false;
@@ -53,6 +57,7 @@ class HouseAdsProvider : public AdsProvider {
 
  private:
   HouseAdTiming timing_;
+  std::shared_ptr<bool> screen_taken_ = std::make_shared<bool>(false);
   std::vector<std::shared_ptr<HouseInterstitial>> live_;
   std::vector<std::shared_ptr<HouseInterstitial>> walk_;
 };

@@ -1,0 +1,95 @@
+#include "engine/ads/house_ads.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/settings.h"
+#include "engine/scene/static_state.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+
+namespace pa {
+namespace {
+
+class HouseAdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { static_state::reset_all(); }
+  void TearDown() override { settings::clear("ads.force_load_failure"); }
+
+  std::shared_ptr<Interstitial> loaded_ad() {
+    auto ad = provider_.create_interstitial("unit");
+    ad->loaded.subscribe([this] { ++loaded_; });
+    ad->failed_to_load.subscribe([this](std::string_view) { ++failed_; });
+    ad->opening.subscribe([this] { ++opened_; });
+    ad->closed.subscribe([this] { ++closed_; });
+    ad->load(AdRequest{});
+    run(1.1f);
+    return ad;
+  }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      provider_.update(0.1f);
+      world_.frame(0.1f);
+    }
+  }
+  SceneObject* panel() { return world_.find("HouseAd"); }
+
+  World world_;
+  HouseAdsProvider provider_;
+  int loaded_ = 0, failed_ = 0, opened_ = 0, closed_ = 0;
+};
+
+TEST_F(HouseAdsTest, LoadsShowsAPanelThatClosesOnlyAfterTheWait) {
+  auto ad = loaded_ad();
+  ASSERT_EQ(loaded_, 1);
+  ASSERT_TRUE(ad->is_loaded());
+  ad->show();
+  run(0.2f);
+  EXPECT_EQ(opened_, 1);
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_FALSE(ui().click("Close"));  // locked for the first seconds
+  run(2.0f);
+  EXPECT_TRUE(ui().click("Close"));
+  run(0.2f);
+  EXPECT_EQ(closed_, 1);
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_FALSE(ad->is_loaded());
+}
+
+TEST_F(HouseAdsTest, BackKeyClosesOnceUnlocked) {
+  auto ad = loaded_ad();
+  ad->show();
+  run(2.5f);
+  world_.input().stage_key(Key::Escape, true);
+  run(0.2f);
+  EXPECT_EQ(closed_, 1);
+}
+
+TEST_F(HouseAdsTest, OneAdvertisementOnScreenAtATime) {
+  auto first = loaded_ad();
+  auto second = loaded_ad();
+  first->show();
+  run(0.2f);
+  EXPECT_FALSE(second->is_loaded());  // the screen is taken
+  second->show();
+  run(0.2f);
+  std::vector<SceneObject*> panels;
+  for (auto& o : world_.objects())
+    if (!o->destroyed() && o->name() == "HouseAd") panels.push_back(o.get());
+  EXPECT_EQ(panels.size(), 1u);
+  run(2.5f);
+  ui().click("Close");
+  run(0.2f);
+  EXPECT_TRUE(second->is_loaded());  // free again
+}
+
+TEST_F(HouseAdsTest, SettingForcesLoadFailures) {
+  settings::set("ads.force_load_failure", "1");
+  auto ad = loaded_ad();
+  EXPECT_EQ(failed_, 1);
+  EXPECT_EQ(loaded_, 0);
+  EXPECT_FALSE(ad->is_loaded());
+}
+
+}  // namespace
+}  // namespace pa
