@@ -25,7 +25,7 @@ World::World() {
 }
 
 World::~World() {
-  for (auto& s : services_) s->on_shutdown();
+  for_each_service([&](Service& s) { s.on_shutdown(); });
   scheduler_.clear();
   for (size_t i = 0; i < objects_.size(); ++i) {
     SceneObject& o = *objects_[i];
@@ -230,7 +230,7 @@ bool World::load_scene_now(std::string_view name) {
 }
 
 void World::unload_scene() {
-  for (auto& s : services_) s->on_scene_unload();
+  for_each_service([&](Service& s) { s.on_scene_unload(); });
   for (size_t i = 0; i < objects_.size(); ++i) {
     SceneObject& o = *objects_[i];
     if (o.destroyed() || o.placement().parent() || o.keep_across_loads()) continue;
@@ -295,7 +295,7 @@ void World::run_steps() {
     time_.in_step_ = true;
     run_frame_hooks(Script::kStep);
     collect_garbage();
-    for (auto& s : services_) s->on_step(GameTime::kStep);
+    for_each_service([&](Service& s) { s.on_step(GameTime::kStep); });
     time_.in_step_ = false;
     collect_garbage();
   }
@@ -319,7 +319,7 @@ void World::run_deferred_destroys() {
 void World::frame(float real_dt, const std::function<void()>& draw) {
   run_pending_loads();
   input_.sample();
-  for (auto& s : services_) s->on_input();
+  for_each_service([&](Service& s) { s.on_input(); });
   float dt = std::clamp(real_dt, 0.0f, GameTime::kMaxFrame);
   time_.unscaled_delta_ = dt;
   time_.real_time_ += dt;
@@ -331,7 +331,7 @@ void World::frame(float real_dt, const std::function<void()>& draw) {
   run_steps();
   run_frame_hooks(Script::kFrame);
   collect_garbage();
-  for (auto& s : services_) s->on_frame(time_.frame_delta_, dt);
+  for_each_service([&](Service& s) { s.on_frame(time_.frame_delta_, dt); });
   scheduler_.run_due(time_.time_, time_.frame_);
   collect_garbage();
   run_frame_hooks(Script::kAfterFrame);
@@ -339,7 +339,7 @@ void World::frame(float real_dt, const std::function<void()>& draw) {
   if (draw) draw();
   run_deferred_destroys();
   collect_garbage();
-  for (auto& s : services_) s->on_end_frame();
+  for_each_service([&](Service& s) { s.on_end_frame(); });
   ++time_.frame_;
 }
 
@@ -349,7 +349,7 @@ void World::send_app_pause(bool paused) {
     if (s->destroyed() || !s->active_and_enabled() || !s->may_have(Script::kAppPause)) continue;
     guarded(*s, "on_app_pause", [s, paused] { s->on_app_pause(paused); });
   }
-  for (auto& s : services_) s->on_app_pause(paused);
+  for_each_service([&](Service& s) { s.on_app_pause(paused); });
 }
 
 }  // namespace pa

@@ -167,6 +167,11 @@ class World {
   void destroy_component(Component& c);
   void unload_scene();
   void snapshot_scripts();
+  /// Calls every service by index: a hook may add a service (ensure_service) meanwhile.
+  template <class F>
+  void for_each_service(F&& f) {
+    for (size_t i = 0; i < services_.size(); ++i) f(*services_[i]);
+  }
 
   GameTime time_;
   Scheduler scheduler_;
