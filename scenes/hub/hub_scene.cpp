@@ -1,5 +1,6 @@
-// "hub": the screen that opens the app. Three big cards lead to the games, the back key quits,
-// and the app's ads object is born here so it keeps its name for the whole run.
+// "hub": the screen that opens the app. Three big cards lead to the games (a column on portrait
+// screens, a row on landscape ones), the back key quits, and the app's ads object is born here
+// so it keeps its name for the whole run.
 #include "engine/audio/sound_source.h"
 #include "engine/audio/synth.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
 #include "game/shell/Quitbut.h"
+#include "scenes/common/canvas_fit.h"
+#include "scenes/hub/hub_layout.h"
 
 namespace pa {
 namespace {
@@ -34,7 +37,8 @@ const ClipPtr& ambient_loop() {
               .volume = 0.04f,
               .lowpass = 600,
               .envelope = {.attack = 4, .sustain = 1, .release = 4}};
-    return synth::clip("hub_ambient", Mix{.layers = {chords, fifths, air}, .length = 16, .loop = true});
+    return synth::clip("hub_ambient",
+                       Mix{.layers = {chords, fifths, air}, .length = 16, .loop = true});
   }();
   return loop;
 }
@@ -47,20 +51,20 @@ struct Card {
   bool ready;
 };
 
-void build_card(SceneObject& parent, SceneObject& nav, const Card& card, float y) {
-  Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}, {0, y}), "", nav,
+// The card's final place and text sizes are set by hub::lay_out for the screen's shape.
+hub::CardPieces build_card(SceneObject& parent, SceneObject& nav, const Card& card) {
+  Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}), "", nav,
                                card.operation, card.color);
   b.interactable = card.ready;
   SceneObject& face = b.object();
   face.placement().find_child("Label")->object().set_active(false);
-  Text& title = ui_build::label(face, "Title", UiLayout::at({0, 1}, {560, 90}, {30, -25}),
-                                card.caption, 64, Color::white(), TextAnchor::middle_left);
+  Text& title = ui_build::label(face, "Title", UiLayout::at({0, 1}, {560, 90}), card.caption, 64,
+                                Color::white(), TextAnchor::middle_left);
   title.bold = true;
-  title.object().get_component<UiRect>()->layout.pivot = {0, 1};
-  Text& blurb = ui_build::label(face, "Blurb", UiLayout::at({0, 0}, {560, 120}, {30, 20}),
+  Text& blurb = ui_build::label(face, "Blurb", UiLayout::at({0, 0}, {560, 120}),
                                 card.ready ? card.blurb : "Coming soon", 30, Color{1, 1, 1, 0.9f},
                                 TextAnchor::upper_left);
-  blurb.object().get_component<UiRect>()->layout.pivot = {0, 0};
+  return {face.get_component<UiRect>(), &title, &blurb};
 }
 
 void build_hub(World& w) {
@@ -84,16 +88,21 @@ void build_hub(World& w) {
   nav.add_component<Hubnav>();
 
   SceneObject& canvas = ui_build::canvas(w, "HubCanvas");
+  hub::HubPieces pieces;
+  pieces.canvas = canvas.get_component<Canvas>();
   ui_build::panel(canvas, "Background", UiLayout::stretch(), Color::rgb8(22, 26, 48));
   ui_build::panel(canvas, "Glow", UiLayout::at({0.5f, 1}, {900, 520}, {0, -60}),
                   Color{0.35f, 0.3f, 0.9f, 0.25f}, {.corner_radius = 260});
-  ui_build::label(canvas, "Title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}), "Pocket Arcade",
-                  86, Color::rgb8(255, 230, 140))
-      .bold = true;
-  ui_build::label(canvas, "Subtitle", UiLayout::at({0.5f, 1}, {680, 60}, {0, -225}),
-                  "Three games. One pocket.", 34, Color{1, 1, 1, 0.75f});
+  Text& title = ui_build::label(canvas, "Title", UiLayout::at({0.5f, 1}, {680, 120}),
+                                "Pocket Arcade", 86, Color::rgb8(255, 230, 140));
+  title.bold = true;
+  pieces.title = title.object().get_component<UiRect>();
+  pieces.subtitle = ui_build::label(canvas, "Subtitle", UiLayout::at({0.5f, 1}, {680, 60}),
+                                    "Three games. One pocket.", 34, Color{1, 1, 1, 0.75f})
+                        .object()
+                        .get_component<UiRect>();
 
-  const Card cards[] = {
+  const Card cards[hub::kCards] = {
       {"Playrunner", "Runner", "Ride, steer by tilting, swipe to punch and kick.",
        Color::rgb8(232, 120, 40), true},
       {"Playtiltball", "Tilt-ball", "Roll through rings to the gate.", Color::rgb8(110, 90, 150),
@@ -101,13 +110,16 @@ void build_hub(World& w) {
       {"Playbubbles", "Bubbles", "Aim, bounce and burst three of a colour.",
        Color::rgb8(30, 160, 180), true},
   };
-  float y = 230;
-  for (const Card& card : cards) {
-    build_card(canvas, nav, card, y);
-    y -= 290;
+  for (int i = 0; i < hub::kCards; ++i) {
+    pieces.cards[static_cast<size_t>(i)] = build_card(canvas, nav, cards[i]);
   }
   ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}), "Back quits the app",
                   28, Color{1, 1, 1, 0.5f});
+
+  // Added last, so every piece exists when it first lays the hub out.
+  CanvasFit& fit = canvas.add_component<CanvasFit>();
+  fit.canvas = pieces.canvas;
+  fit.on_turn = [pieces](bool landscape) { hub::lay_out(pieces, landscape); };
 }
 
 const SceneRegistration hub{std::string(scene::hub), build_hub};

@@ -7,6 +7,7 @@
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/hero/Powerattack.h"
 #include "game/runner/hero/Rideloader.h"
+#include "scenes/common/canvas_fit.h"
 #include "scenes/varnak1/varnak1_build.h"
 
 namespace pa::varnak1 {
@@ -110,6 +111,8 @@ void BuildPanels(World& w, Hero& hero) {
   SceneObject& loader = w.create_object("Rideloader");
   loader.add_component<Rideloader>();
   SceneObject& canvas = ui::canvas(w, "Canvas");
+  // The menus are laid out for a portrait phone; on a wider window they keep their shape.
+  canvas.add_component<CanvasFit>().canvas = canvas.get_component<Canvas>();
   p.menuui = BuildHome(canvas, p);
   p.gameui = BuildRide(canvas, p);
   p.goverui = BuildGameOver(canvas, p, loader);

@@ -145,14 +145,14 @@ void BuildOffer(SceneObject& list, const Offer& offer, float y, SceneObject& coi
   const std::string key(offer.keyname);
   SceneObject& card = ui::panel(list, key + "offer", UiLayout::at({0.5f, 1}, {660, 128}, {0, y}),
                                 kCard, {.corner_radius = 16});
-  ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {300, 50}, {24, 20}), offer.caption, 34,
+  ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {290, 50}, {24, 20}), offer.caption, 34,
             Color::white(), TextAnchor::middle_left)
       .bold = true;
-  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {300, 40}, {24, -26}), offer.detail, 26,
+  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {290, 40}, {24, -26}), offer.detail, 26,
             kSoft, TextAnchor::middle_left);
   Text& count =
-      ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {110, 50}, {-224, 0}), "x 0", 34);
-  ui::button(card, UiLayout::at({1, 0.5f}, {190, 96}, {-20, 0}),
+      ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {110, 50}, {-236, 0}), "x 0", 34);
+  ui::button(card, UiLayout::at({1, 0.5f}, {210, 96}, {-20, 0}),
              std::to_string(offer.price) + " COINS", card, "OnBuybut", kCoins);
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
@@ -184,8 +184,9 @@ Store BuildStore(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = Sheet(canvas, "storeui", "STORE");
   StoredNumber(page, key::totalcoin, "COINS  ", UiLayout::at({0.5f, 1}, {620, 60}, {0, -250}), 44);
   SceneObject& coinshort = BuildCoinShort(page, gui);
+  // Between the coin count under the title and the buttons at the bottom.
   SceneObject& list =
-      ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 712}, {0, 10}));
+      ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 688}, {0, -40}));
   const Offer offers[] = {
       {key::power1, "FIRE", "power attack", 50},
       {key::power2, "QUAKE", "power attack", 80},
@@ -196,7 +197,7 @@ Store BuildStore(SceneObject& canvas, SceneObject& gui) {
   float y = 0;
   for (const Offer& offer : offers) {
     BuildOffer(list, offer, y, coinshort);
-    y -= 146;
+    y -= 140;
   }
   Row(page, {0.5f, 0}, 100, {{"GET COINS", gui, "Getmoreb", kGo}, {"BACK", gui, "Homeb", kQuiet}});
   return {&page, &list, &coinshort};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/headless/runtime.h"
 
@@ -52,6 +53,78 @@ TEST_F(HubTest, AmbientSoundStartsAfterOneSecond) {
   frames(60);
   EXPECT_TRUE(source->is_playing());
 }
+
+struct ScreenCase {
+  const char* label;
+  Screen built, shown;  // the screen the hub is built on, and the one it is then shown on
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class HubLayoutTest : public ::testing::TestWithParam<ScreenCase> {
+ protected:
+  void SetUp() override {
+    RunOptions o;
+    o.headless = true;
+    o.width = GetParam().built.width;
+    o.height = GetParam().built.height;
+    world_ = create_world(o);
+    ASSERT_TRUE(world_->load_scene_now("hub"));
+    world_->frame(1.0f / 60);
+    world_->screen() = GetParam().shown;
+    world_->frame(1.0f / 60);
+  }
+  Rect rect(std::string_view name) const {
+    Placement* p = world_->find("HubCanvas")->placement().find_child(name);
+    EXPECT_NE(p, nullptr) << name;
+    return p ? p->object().get_component<UiRect>()->screen_rect() : Rect{};
+  }
+  static bool inside(const Rect& inner, const Rect& outer) {
+    constexpr float e = 0.5f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x_max() <= outer.x_max() + e &&
+           inner.y_max() <= outer.y_max() + e;
+  }
+  static bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x_max() && b.x < a.x_max() && a.y < b.y_max() && b.y < a.y_max();
+  }
+  std::unique_ptr<World> world_;
+};
+
+// Whatever the window's shape, and after it turns, every piece is on screen, nothing covers
+// anything else and each card's text stays on its card.
+TEST_P(HubLayoutTest, PiecesStayOnScreenAndApart) {
+  const Screen& s = GetParam().shown;
+  const Rect screen{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+  const std::vector<std::string_view> names = {"Title",        "Subtitle",    "Playrunner",
+                                               "Playtiltball", "Playbubbles", "Hint"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_TRUE(inside(rect(names[i]), screen)) << names[i];
+    for (size_t j = i + 1; j < names.size(); ++j) {
+      EXPECT_FALSE(overlap(rect(names[i]), rect(names[j]))) << names[i] << " / " << names[j];
+    }
+  }
+  for (std::string_view card : {"Playrunner", "Playtiltball", "Playbubbles"}) {
+    Placement& face = *world_->find("HubCanvas")->placement().find_child(card);
+    for (std::string_view part : {"Title", "Blurb"}) {
+      Rect r = face.find_child(part)->object().get_component<UiRect>()->screen_rect();
+      EXPECT_TRUE(inside(r, rect(card))) << card << " " << part;
+    }
+  }
+  // Cards in a row on a landscape screen, in a column on a portrait one.
+  const bool landscape = s.width > s.height;
+  const Rect first = rect("Playrunner"), last = rect("Playbubbles");
+  EXPECT_FLOAT_EQ(landscape ? first.y : first.x, landscape ? last.y : last.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HubLayoutTest,
+    ::testing::Values(ScreenCase{"phone", {720, 1280}, {720, 1280}},
+                      ScreenCase{"tall_phone", {1080, 2340}, {1080, 2340}},
+                      ScreenCase{"desktop", {1280, 720}, {1280, 720}},
+                      ScreenCase{"ultrawide", {2560, 1080}, {2560, 1080}},
+                      ScreenCase{"square", {1000, 1000}, {1000, 1000}},
+                      ScreenCase{"turned_to_landscape", {720, 1280}, {1920, 1080}},
+                      ScreenCase{"turned_to_portrait", {1280, 720}, {540, 960}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pa
