@@ -140,12 +140,13 @@ void build_manager(pa::World& w, pa::SceneObject& cannon, pa::SceneObject& compr
   manager._bubble_8 = s[7];
 }
 
-// The way back to the hub: the back key, or the small button above the board.
+// The way back to the hub: the back key, or the small button in the bottom right corner, beside
+// the cannon, where it covers no bubble on a portrait screen.
 void build_hub_link(pa::World& w) {
   pa::SceneObject& nav = w.create_object("Hubnav");
   nav.add_component<pa::Hubnav>().back_key_to_hub = true;
   pa::SceneObject& canvas = pa::ui_build::canvas(w, "Canvas");
-  pa::ui_build::button(canvas, pa::UiLayout::at({0, 1}, {150, 70}, {95, -55}), "< Hub", nav,
+  pa::ui_build::button(canvas, pa::UiLayout::at({1, 0}, {150, 70}, {-30, 30}), "< Hub", nav,
                        "Backtohub", pa::Color::rgb8(60, 70, 110));
 }
 
