@@ -10,6 +10,11 @@ namespace {
 
 constexpr float kTextBakePixels = 64;  // 3D text is laid out at this line height, then scaled
 
+// Distance in front of the camera, along its view direction.
+float depth_of(Vec3 p, const ViewSetup& view) {
+  return Vec3::dot(p - view.camera_position, view.camera_forward);
+}
+
 }  // namespace
 
 void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
@@ -21,16 +26,18 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
 
   // Sorting order first, then farthest first among equals.
   order_.assign(sprites.begin(), sprites.end());
-  auto depth = [&](const SpriteRenderer* s) {
-    return Vec3::dot(s->placement().position() - view.camera_position, view.camera_forward);
-  };
+  auto depth = [&](const Component* c) { return depth_of(c->placement().position(), view); };
   std::stable_sort(order_.begin(), order_.end(), [&](const auto* a, const auto* b) {
     if (a->sorting_order != b->sorting_order) return a->sorting_order < b->sorting_order;
     return depth(a) > depth(b);
   });
   for (const SpriteRenderer* s : order_) sprite(*s);
   for (const TextMesh* t : texts) text(*t);
-  for (const ParticleSystem* p : particles) this->particles(*p, view);
+  // Farthest system first, so nearer see-through particles blend over farther ones.
+  systems_.assign(particles.begin(), particles.end());
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [&](const auto* a, const auto* b) { return depth(a) > depth(b); });
+  for (const ParticleSystem* p : systems_) this->particles(*p, view);
   batch_.end();
 }
 
@@ -77,13 +84,27 @@ void WorldQuads::particles(const ParticleSystem& p, const ViewSetup& view) {
   const ParticleSettings& s = p.settings();
   if (!s.texture && !soft_disc_) soft_disc_ = textures::circle(Color::white(), 64, 0.6f);
   batch_.set_state(textures_.get(s.texture ? s.texture : soft_disc_), false, s.blend);
+  // Added light sums the same in any order; see-through particles are drawn far to near.
+  const bool sorted = s.blend == BlendMode::alpha;
+  by_depth_.clear();
   for (const Particle& particle : p.particles()) {
     Vec3 c = p.world_position(particle);
-    Vec3 r = view.camera_right * (particle.size * 0.5f);
-    Vec3 u = view.camera_up * (particle.size * 0.5f);
-    const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
-    batch_.add(corners, {0, 0, 1, 1}, particle.color);
+    if (sorted) {
+      by_depth_.push_back({depth_of(c, view), c, &particle});
+    } else {
+      particle_quad(c, particle, view);
+    }
   }
+  std::sort(by_depth_.begin(), by_depth_.end(),
+            [](const DepthEntry& a, const DepthEntry& b) { return a.depth > b.depth; });
+  for (const DepthEntry& e : by_depth_) particle_quad(e.centre, *e.particle, view);
+}
+
+void WorldQuads::particle_quad(Vec3 c, const Particle& particle, const ViewSetup& view) {
+  Vec3 r = view.camera_right * (particle.size * 0.5f);
+  Vec3 u = view.camera_up * (particle.size * 0.5f);
+  const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+  batch_.add(corners, {0, 0, 1, 1}, particle.color);
 }
 
 }  // namespace pa::gles

@@ -24,11 +24,21 @@ class WorldQuads {
   void sprite(const SpriteRenderer& s);
   void text(const TextMesh& t);
   void particles(const ParticleSystem& p, const ViewSetup& view);
+  void particle_quad(Vec3 centre, const Particle& particle, const ViewSetup& view);
+
+  /// A particle waiting to be drawn in depth order.
+  struct DepthEntry {
+    float depth;
+    Vec3 centre;
+    const Particle* particle;
+  };
 
   QuadBatch& batch_;
   Painter& painter_;
   TextureCache& textures_;
   std::vector<const SpriteRenderer*> order_;
+  std::vector<const ParticleSystem*> systems_;
+  std::vector<DepthEntry> by_depth_;  // kept between frames, so sorting allocates nothing
   TexturePtr soft_disc_;
 };
 

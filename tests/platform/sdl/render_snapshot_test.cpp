@@ -112,7 +112,47 @@ void build_lamp(World& w) {
   l.range = 5;
 }
 
+// Two see-through particles in front of the camera, the nearer one emitted first and shown in
+// red, the farther in white: in one system (the older particle has flown 5 units towards the
+// camera and reddened with age) or as two systems (the nearer made first).
+ParticleSystem& add_smoke(World& w, const char* name, Vec3 at, Color end_color) {
+  SceneObject& o = w.create_object(name);
+  o.placement().set_position(at);
+  o.placement().set_euler_angles({0, 180, 0});  // emits towards the camera
+  ParticleSettings s{.play_on_awake = false,
+                     .lifetime = {1.6f, 1.6f},
+                     .start_speed = {0, 0},
+                     .end_color = end_color,
+                     .cone_angle = 0,
+                     .radius = 0,
+                     .texture = textures::solid(Color::white()),
+                     .blend = BlendMode::alpha};
+  ParticleSystem& p = o.add_component<ParticleSystem>(s);
+  p.emit(1);
+  return p;
+}
+
+void build_smoke_one(World& w) {
+  add_camera(w, {0, 0, -10}, {0, 0, 0});
+  ParticleSystem& smoke = add_smoke(w, "Smoke", {0, 0, 0}, Color::rgb8(255, 0, 0));
+  smoke.clear();
+  smoke.settings().start_speed = {5 / 1.5f, 5 / 1.5f};
+  smoke.emit(1);
+  smoke.simulate(1.5f);
+  smoke.settings().start_speed = {0, 0};
+  smoke.emit(1);
+}
+
+void build_smoke_two(World& w) {
+  add_camera(w, {0, 0, -10}, {0, 0, 0});
+  add_smoke(w, "Near", {0, 0, -5}, Color::rgb8(255, 0, 0)).settings().start_color =
+      Color::rgb8(255, 0, 0);
+  add_smoke(w, "Far", {0, 0, 0}, Color::white());
+}
+
 const SceneRegistration road_scene{"render_test_road", build_road};
+const SceneRegistration smoke_one_scene{"render_test_smoke_one", build_smoke_one};
+const SceneRegistration smoke_two_scene{"render_test_smoke_two", build_smoke_two};
 const SceneRegistration lamp_scene{"render_test_lamp", build_lamp};
 const SceneRegistration panels_scene{"render_test_panels", build_panels};
 const SceneRegistration board_scene{"render_test_board", build_board};
@@ -232,6 +272,14 @@ TEST_F(RenderSnapshot, PointLightsLightOnlyWhatIsInRange) {
   EXPECT_GT(lit.r, 0.1f);   // lit per vertex: the face corners are 2.4 units away
   EXPECT_GT(lit.r, lit.b);  // the lamp's warm colour
   EXPECT_TRUE(near(unlit, Color::black()));
+}
+
+TEST_F(RenderSnapshot, SeeThroughParticlesBlendFarToNear) {
+  for (const char* scene : {"render_test_smoke_one", "render_test_smoke_two"}) {
+    Color c = pixel(snapshot(scene, 64, 64), 32, 32);
+    EXPECT_GT(c.r, 0.9f) << scene;
+    EXPECT_LT(c.g, 0.2f) << scene;  // red, not the white particle behind it
+  }
 }
 
 TEST_F(RenderSnapshot, PressedButtonSinksOntoItsShadow) {
