@@ -38,7 +38,22 @@ const char* level_name(LogLevel level) {
 }
 
 void write(LogLevel level, std::string_view module, std::string_view text) {
-  LogRecord record{level, std::string(module), std::string(text)};
+  // Scripts log on the frame path: one record per thread is refilled line after line, so its
+  // strings stop allocating once they have held the longest line. A line written from inside
+  // a sink or listener gets a record of its own, as the outer one is still being read.
+  thread_local LogRecord reused;
+  thread_local bool reused_busy = false;
+  LogRecord own;
+  LogRecord& record = reused_busy ? own : reused;
+  struct Hold {
+    bool& busy;
+    bool was;
+    ~Hold() { busy = was; }
+  } hold{reused_busy, reused_busy};
+  reused_busy = true;
+  record.level = level;
+  record.module.assign(module);
+  record.text.assign(text);
   auto& s = state();
   if (s.sink) {
     s.sink(record);

@@ -25,8 +25,13 @@ void SceneObject::refresh_active(bool parent_active) {
   active_in_hierarchy_ = now;
   // Components may be added by the hooks that run here; index so growth is safe.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->refresh_activation();
-  auto children = placement_.children();  // hooks may re-parent
-  for (Placement* c : children) c->object().refresh_active(now);
+  // Hooks may re-parent or switch objects: walk a snapshot (on the world's reusable stack),
+  // skip children that have moved away and hand on this object's state as it is now.
+  ScratchStack<Placement*>::Frame children(world_.activation_walk_, placement_.children());
+  for (size_t i = 0; i < children.size(); ++i) {
+    Placement* c = children[i];
+    if (c->parent() == &placement_) c->object().refresh_active(active_in_hierarchy_);
+  }
 }
 
 bool SceneObject::keep_across_loads() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/app/app_services.h"
+#include "engine/core/scratch_stack.h"
 #include "engine/input/input.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/scene_object.h"
@@ -193,6 +194,7 @@ class World {
   size_t build_start_ = 0;
   uint64_t build_first_creation_ = 0;
   std::vector<Ref<Component>> build_deferred_;  // older objects switched during a build
+  ScratchStack<Placement*> activation_walk_;    // children snapshots of SceneObject::refresh_active
   std::string pending_scene_;
   std::string scene_name_;
   uint64_t next_creation_ = 0;
