@@ -1,27 +1,14 @@
 // One physics step of a busy scene: 200 static boxes, 50 kinematic boxes moved every step,
 // 20 triggers and a dynamic ball. Reports the time per step and the heap allocations per step
-// (global operator new and Bullet's allocator both counted) once the scene is warmed up.
+// once the scene is warmed up (global operator new, which also feeds the engine's Bullet pool).
 #include <benchmark/benchmark.h>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
-
-namespace {
-
-// Bullet allocates through its own hook, not operator new: count those too.
-void* counted_malloc(size_t size) {
-  pa::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-
-}  // namespace
 
 namespace {
 
@@ -81,7 +68,6 @@ struct Scene {
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
-  btAlignedAllocSetCustom(counted_malloc, std::free);
   World world;
   Scene scene(world);
   PhysicsWorld& physics = world.ensure_service<PhysicsWorld>();

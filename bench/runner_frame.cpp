@@ -1,14 +1,12 @@
 // One frame of the runner scene while the hero rides: scripts, physics and the engine's other
 // per-frame services, at the headless frame time. Reports the time per frame and the heap
-// allocations per frame (global operator new and Bullet's allocator), split into frames
-// without a road hand-over, hand-overs of a furnished tile (pooled objects only) and hand-overs
-// of the river tile (which copies a bridge). Steering, swipes and power attacks keep the scripts
-// busy; a death is continued through a reload of the scene, outside the timing and the counts.
+// allocations per frame (global operator new, which also feeds the engine's Bullet pool),
+// split into frames without a road hand-over, hand-overs of a furnished tile (pooled objects only)
+// and hand-overs of the river tile (which copies a bridge). Steering, swipes and power attacks keep
+// the scripts busy; a death is continued through a reload of the scene, outside the timing and the
+// counts.
 #include <benchmark/benchmark.h>
 
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "allocation_counter.h"
@@ -26,11 +24,6 @@
 namespace {
 
 using namespace pa;
-
-void* counted_malloc(size_t size) {
-  bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -119,7 +112,6 @@ struct Ride {
 
 void BM_RunnerFrame(benchmark::State& state) {
   log::set_sink([](const LogRecord&) {});
-  btAlignedAllocSetCustom(counted_malloc, std::free);
   Ride ride;
   int64_t steady_frames = 0, steady_allocs = 0, handover_frames = 0, handover_allocs = 0;
   int64_t bridge_frames = 0, bridge_allocs = 0;
@@ -156,7 +148,6 @@ void BM_RunnerFrame(benchmark::State& state) {
   state.counters["allocs_per_bridge_handover_frame"] =
       benchmark::Counter(bridge_frames ? double(bridge_allocs) / double(bridge_frames) : 0);
   state.counters["objects"] = benchmark::Counter(double(ride.world->object_count()));
-  btAlignedAllocSetCustom(nullptr, nullptr);
   log::set_sink({});
 }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);

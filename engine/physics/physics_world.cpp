@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_pool.h"
 #include "engine/physics/physics_world_impl.h"
 
 namespace pa {
@@ -63,7 +64,14 @@ PhysicsWorld::Impl::~Impl() {
   }
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+// Bullet allocates through the pool from the first world on, so every block it frees came
+// from the pool.
+std::unique_ptr<PhysicsWorld::Impl> make_impl() {
+  use_bullet_pool();
+  return std::make_unique<PhysicsWorld::Impl>();
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(make_impl()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
