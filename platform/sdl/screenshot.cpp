@@ -9,11 +9,8 @@
 #include "platform/sdl/window.h"
 
 namespace pa {
-int run_screenshot(const RunOptions& options) {
-  PreparedRun run;
-  if (!prepare_run(options, run)) return 2;
-  const int frames = scripted_frame_count(options, run.script);
 
+int run_screenshot(const RunOptions& options) {
   // The window only carries the GL context; the frame is drawn into a target of its own.
   Window window({64, 64, true, false});
   if (!window.ok()) {
@@ -24,6 +21,10 @@ int run_screenshot(const RunOptions& options) {
   gles::Renderer renderer;
   if (!renderer.ready()) return 2;
 
+  // Made after the window and renderer, so the world goes first, while the GL context lives.
+  PreparedRun run;
+  if (!prepare_run(options, run)) return 2;
+  const int frames = scripted_frame_count(options, run.script);
   World& world = *run.world;
   const float dt = 1.0f / options.fps;
   auto ignore_dump = [](const std::string&) {};
