@@ -12,9 +12,6 @@
 namespace pa {
 namespace {
 
-// Scripts have hooks for down, up and enter; drag reaches pointer triggers only.
-enum class PointerHook { down, up, enter, drag };
-
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 bool handles_pointers(const SceneObject& o) {
@@ -28,18 +25,28 @@ bool handles_pointers(const SceneObject& o) {
   return false;
 }
 
+bool usable(const Component& control, bool interactable) {
+  if (!interactable || !control.active_and_enabled()) return false;
+  const Canvas* c = canvas_of(control.object());
+  return c && c->visible();
+}
+
+}  // namespace
+
 // Tells the scripts and pointer triggers of `target` about the pointer.
-void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
-  std::vector<Ref<Script>> scripts;  // hooks may add components; walk a snapshot
+void UiSystem::notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
+  // Hooks may add components: walk a snapshot, kept on a reusable stack as hooks may press
+  // controls themselves.
+  ScratchStack<Ref<Script>>::Frame scripts(notified_);
   PointerTrigger* trigger = nullptr;
   for (const auto& c : target.components()) {
     if (c->destroyed()) continue;
-    if (auto* s = dynamic_cast<Script*>(c.get())) scripts.emplace_back(s);
+    if (auto* s = dynamic_cast<Script*>(c.get())) scripts.push(s);
     if (auto* t = dynamic_cast<PointerTrigger*>(c.get()); t && !trigger) trigger = t;
   }
   World& w = target.world();
-  for (const Ref<Script>& ref : scripts) {
-    Script* s = ref.get();
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    Script* s = scripts[i].get();
     if (!s || !s->active_and_enabled()) continue;
     switch (hook) {
       case PointerHook::down:
@@ -63,32 +70,29 @@ void notify(SceneObject& target, PointerHook hook, const PointerEvent& event) {
   }
   Ref<PointerTrigger> live = trigger;
   if (!live || !live->active_and_enabled()) return;
-  std::vector<UiBinding> bindings;
+  const std::vector<UiBinding>* list = nullptr;
   switch (hook) {
     case PointerHook::down:
-      bindings = live->on_down();
+      list = &live->on_down();
       break;
     case PointerHook::up:
-      bindings = live->on_up();
+      list = &live->on_up();
       break;
     case PointerHook::enter:
-      bindings = live->on_enter();
+      list = &live->on_enter();
       break;
     case PointerHook::drag:
-      bindings = live->on_drag();
+      list = &live->on_drag();
       break;
   }
+  // Bindings may add bindings or destroy the trigger: call a snapshot.
+  ScratchStack<UiBinding>::Frame bindings(bound_, *list);
   std::string name = target.name();
-  for (const UiBinding& b : bindings) b.invoke(name);
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    UiBinding b = bindings[i];  // a nested press may move the stack
+    b.invoke(name);
+  }
 }
-
-bool usable(const Component& control, bool interactable) {
-  if (!interactable || !control.active_and_enabled()) return false;
-  const Canvas* c = canvas_of(control.object());
-  return c && c->visible();
-}
-
-}  // namespace
 
 void UiSystem::remove(Canvas* c) {
   auto it = std::find(canvases_.begin(), canvases_.end(), c);
@@ -119,10 +123,10 @@ void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
 
 const std::vector<UiDrawItem>& UiSystem::draw_list() {
   draw_list_.clear();
-  std::vector<const Canvas*> order(canvases_.begin(), canvases_.end());
-  std::stable_sort(order.begin(), order.end(),
+  order_.assign(canvases_.begin(), canvases_.end());
+  std::stable_sort(order_.begin(), order_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-  for (const Canvas* c : order) {
+  for (const Canvas* c : order_) {
     if (c->visible()) collect(c->object(), *c);
   }
   return draw_list_;
@@ -154,9 +158,9 @@ SceneObject* UiSystem::handler_under(Vec2 screen_px) {
 }
 
 void UiSystem::on_input() {
-  // Touches are values; copy them, as handlers may run any script code.
-  std::vector<Touch> touches = world().input().touches();
-  for (const Touch& t : touches) {
+  // Touches are values; copy them (into a reused list), as handlers may run any script code.
+  touches_.assign(world().input().touches().begin(), world().input().touches().end());
+  for (const Touch& t : touches_) {
     switch (t.phase) {
       case TouchPhase::began:
         pointer_began(t.id, t.position, t.delta);
@@ -177,7 +181,7 @@ void UiSystem::on_input() {
   }
   // A pointer whose touch vanished without ending (e.g. input dropped) is let go quietly.
   std::erase_if(pointers_, [&](auto& entry) {
-    bool gone = std::none_of(touches.begin(), touches.end(),
+    bool gone = std::none_of(touches_.begin(), touches_.end(),
                              [&](const Touch& t) { return t.id == entry.first; });
     if (gone && entry.second.button) entry.second.button->set_pressed(false);
     return gone;

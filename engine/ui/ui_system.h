@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/scratch_stack.h"
+#include "engine/input/input.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/service.h"
 #include "engine/ui/button.h"
@@ -63,6 +65,10 @@ class UiSystem : public Service {
     Ref<Button> button;        ///< the button it pressed
     Ref<Slider> slider;        ///< the slider it drags
   };
+  // Scripts have hooks for down, up and enter; drag reaches pointer triggers only.
+  enum class PointerHook { down, up, enter, drag };
+  /// Tells the scripts and pointer triggers of `target` about the pointer.
+  void notify(SceneObject& target, PointerHook hook, const PointerEvent& event);
   void pointer_began(int id, Vec2 position, Vec2 delta);
   void pointer_moved(int id, Vec2 position, Vec2 delta);
   void pointer_held(int id, Vec2 position, Vec2 delta);
@@ -73,6 +79,10 @@ class UiSystem : public Service {
 
   std::vector<Canvas*> canvases_;
   std::vector<UiDrawItem> draw_list_;
+  std::vector<const Canvas*> order_;  // canvases by sort order, reused by each draw list
+  std::vector<Touch> touches_;        // this frame's touches, reused
+  ScratchStack<Ref<Script>> notified_;
+  ScratchStack<UiBinding> bound_;
   std::unordered_map<int, PointerState> pointers_;
 };
 

@@ -186,5 +186,34 @@ TEST_F(UiTest, DrawListTintsButtonsAndKeepsChildOrder) {
   EXPECT_EQ(items[1].color, Color::white());
 }
 
+// A trigger binding that presses another control and adds a binding to its own trigger.
+class NestedPress : public Script {
+ public:
+  PointerTrigger* trigger = nullptr;
+  SceneObject* receiver = nullptr;
+  void Nested() {
+    ui().click("Playbut");
+    for (int i = 0; i < 8; ++i) trigger->add_on_down(*receiver, "Pressed");  // grows the list
+  }
+  const OperationList& operations() const override {
+    static const OperationList t = {op("Nested", &NestedPress::Nested)};
+    return t;
+  }
+};
+
+TEST_F(UiTest, ABindingThatPressesAnotherControlLeavesTheRestOfThePressIntact) {
+  button("Playbut", {400, 400, 100, 100});
+  SceneObject& pad = panel("pad", {0, 0, 100, 100});
+  auto& trigger = pad.add_component<PointerTrigger>();
+  auto& nested = receiver.add_component<NestedPress>();
+  nested.trigger = &trigger;
+  nested.receiver = &receiver;
+  trigger.add_on_down(receiver, "Nested");
+  trigger.add_on_down(receiver, "Plain");
+  touch(TouchPhase::began, {50, 50});
+  // The nested click ran inside the first binding; bindings added meanwhile wait for the next.
+  EXPECT_EQ(calls(), (Calls{"Pressed", "Plain"}));
+}
+
 }  // namespace
 }  // namespace pa
