@@ -10,6 +10,7 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "game/bubbles/AudioManager.h"
 #include "game/bubbles/ExtensionMethods.h"
 #include "game/bubbles/FallEffect.h"
@@ -58,7 +59,8 @@ void BubbleManager::before_first_frame() {
 void BubbleManager::every_frame() {
   if (!_fired) {
     const pa::Input& input = world().input();
-    if (input.touch_count() > 0) {
+    // A touch on one of the scene's buttons is not an aim or a shot.
+    if (input.touch_count() > 0 && !pa::ui().is_over_ui(input.touch(0).position)) {
       const pa::Touch& touch = input.touch(0);
       const Finger f{touch.position.x, touch.position.y};
       switch (touch.phase) {

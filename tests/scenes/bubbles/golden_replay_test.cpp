@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 #include "game/bubbles/BubbleManager.h"
 #include "game/bubbles/Levels.h"
 #include "platform/headless/input_script.h"
@@ -90,10 +91,24 @@ TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
 }
 
 // Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.
+TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
+  frame();
+  pa::SceneObject* button = world->find("Backtohub");
+  ASSERT_NE(button, nullptr);
+  const pa::Vec2 centre = button->get_component<pa::UiRect>()->screen_rect().center();
+  world->input().stage_touch(0, pa::TouchPhase::began, centre);
+  frame();
+  world->input().stage_touch(0, pa::TouchPhase::ended, centre);
+  frame();
+  EXPECT_FALSE(manager().fired());
+  frame();
+  EXPECT_EQ(world->scene_name(), "hub");
+}
+
 TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
   pa::LogCapture log;
   std::mt19937 player(7);
-  // Below the hub button at the top of the screen, which would leave the game.
+  // Above the cannon and the hub button beside it, which would leave the game.
   std::uniform_real_distribution<float> x(0, 720), y(300, 1160);
   const int frames = 10 * 60 * 60;
   int shots = 0;
