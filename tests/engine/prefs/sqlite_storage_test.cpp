@@ -13,7 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pa {
 namespace {

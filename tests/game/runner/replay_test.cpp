@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_driver.h"
 #include "runner_fixture.h"
+#include "support/temp_dir.h"
 
 namespace pa::testing {
 namespace {
@@ -15,14 +16,6 @@ namespace fs = std::filesystem;
 
 class Replay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pa_runner_replay_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   nlohmann::json Ride(const std::string& out) {
     RunOptions o;
     o.headless = true;
@@ -45,7 +38,7 @@ class Replay : public ::testing::Test {
     return none;
   }
 
-  fs::path dir_;
+  pa::testing::TempDir dir_;
 };
 
 TEST_F(Replay, TheDumpsShowTheRide) {

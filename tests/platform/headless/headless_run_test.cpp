@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
+
 #include "platform/headless/headless_driver.h"
 
 namespace pa {
@@ -13,14 +15,6 @@ namespace fs = std::filesystem;
 
 class HeadlessRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pa_headless_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   nlohmann::json run(const std::string& script, RunOptions o) {
     std::ofstream(dir_ / "in.txt") << script;
     o.headless = true;
@@ -40,7 +34,7 @@ class HeadlessRun : public ::testing::Test {
     return none;
   }
 
-  fs::path dir_;
+  pa::testing::TempDir dir_;
 };
 
 TEST_F(HeadlessRun, DumpsAtTheScriptedFramesAndAtTheEnd) {
@@ -93,9 +87,9 @@ TEST_F(HeadlessRun, MalformedScriptDoesNotStart) {
   o.scene = "demo";
   o.input_file = (dir_ / "bad.txt").string();
   o.dump_file = (dir_ / "never.json").string();
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(run_headless(o), 2);
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("line 2"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(dir_ / "never.json"));
 }

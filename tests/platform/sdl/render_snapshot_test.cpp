@@ -17,6 +17,7 @@
 #include "platform/headless/runtime.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/window.h"
+#include "support/temp_dir.h"
 
 namespace pa {
 namespace {
@@ -311,15 +312,7 @@ TEST_F(RenderSnapshot, ChangedTexturePixelsAreUploadedAgain) {
 
 class ScreenshotRun : public RenderSnapshot {
  protected:
-  void SetUp() override {
-    RenderSnapshot::SetUp();
-    dir_ =
-        fs::temp_directory_path() /
-        ("pa_shot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  pa::testing::TempDir dir_;
 };
 
 TEST_F(ScreenshotRun, WritesTheLastFrameAsPngAndReportsFailures) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_driver.h"
+#include "support/temp_dir.h"
 
 namespace pa {
 namespace {
@@ -25,8 +26,7 @@ struct Snapshot {
 };
 
 std::map<std::string, Snapshot> RunPanelsScript() {
-  const auto dir = std::filesystem::temp_directory_path() / "varnak1_shell_panels";
-  std::filesystem::create_directories(dir);
+  const pa::testing::TempDir dir;
   RunOptions options;
   options.headless = true;
   options.scene = "varnak1";

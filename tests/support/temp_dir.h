@@ -11,7 +11,7 @@ namespace pa::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pa-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "pa-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() {
