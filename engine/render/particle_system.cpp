@@ -78,7 +78,10 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::spawn_one() {
-  if (static_cast<int>(particles_.size()) >= std::max(0, settings_.max_particles)) return;
+  auto limit = static_cast<size_t>(std::max(0, settings_.max_particles));
+  if (particles_.size() >= limit) return;
+  // Room for the cap at the first particle: emission on the frame path never grows the list.
+  if (particles_.size() == particles_.capacity()) particles_.reserve(limit);
   Vec3 position, direction{0, 0, 1};
   switch (settings_.shape) {
     case EmitterShape::cone: {

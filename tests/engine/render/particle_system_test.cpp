@@ -1,5 +1,5 @@
 // Particle systems on game time: emission switch and rate, bursts, lifetimes, time scale 0,
-// the particle cap, and the same particles for the same seed.
+// the particle cap and the list sized for it once, and the same particles for the same seed.
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
@@ -85,6 +85,20 @@ TEST_F(Particles, BurstsFireOncePerCycleAndTheCapHolds) {
   ps.settings().max_particles = 12;
   ps.emit(100);
   EXPECT_EQ(count(), 12);
+}
+
+TEST_F(Particles, TheListIsSizedForTheCapOnceAndKeptThroughClears) {
+  ps.settings().max_particles = 50;
+  ps.emit(1);
+  const Particle* storage = ps.particles().data();
+  ps.emit(100);
+  EXPECT_EQ(count(), 50);
+  ps.object().set_active(false);  // clears
+  ps.object().set_active(true);
+  ps.set_emission_rate(600);
+  run(0.5f);
+  EXPECT_EQ(count(), 50);
+  EXPECT_EQ(ps.particles().data(), storage);
 }
 
 TEST_F(Particles, NonLoopingSystemStopsAfterItsDuration) {
