@@ -124,8 +124,11 @@ void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
 const std::vector<UiDrawItem>& UiSystem::draw_list() {
   draw_list_.clear();
   order_.assign(canvases_.begin(), canvases_.end());
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  // A stable insertion sort: canvases are few, and std::stable_sort takes a buffer each call.
+  auto by_order = [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; };
+  for (auto it = order_.begin(); it != order_.end(); ++it) {
+    std::rotate(std::upper_bound(order_.begin(), it, *it, by_order), it, it + 1);
+  }
   for (const Canvas* c : order_) {
     if (c->visible()) collect(c->object(), *c);
   }
@@ -180,12 +183,23 @@ void UiSystem::on_input() {
     }
   }
   // A pointer whose touch vanished without ending (e.g. input dropped) is let go quietly.
-  std::erase_if(pointers_, [&](auto& entry) {
+  std::erase_if(pointers_, [&](Pointer& p) {
     bool gone = std::none_of(touches_.begin(), touches_.end(),
-                             [&](const Touch& t) { return t.id == entry.first; });
-    if (gone && entry.second.button) entry.second.button->set_pressed(false);
+                             [&](const Touch& t) { return t.id == p.id; });
+    if (gone && p.state.button) p.state.button->set_pressed(false);
     return gone;
   });
+}
+
+UiSystem::PointerState& UiSystem::pointer(int id) {
+  auto it = find_pointer(id);
+  if (it != pointers_.end()) return it->state;
+  return pointers_.emplace_back(Pointer{.id = id, .state = {}}).state;
+}
+
+std::vector<UiSystem::Pointer>::iterator UiSystem::find_pointer(int id) {
+  return std::find_if(pointers_.begin(), pointers_.end(),
+                      [id](const Pointer& p) { return p.id == id; });
 }
 
 PointerEvent UiSystem::event_for(int id, const PointerState& state, Vec2 position, Vec2 delta) {
@@ -197,7 +211,7 @@ PointerEvent UiSystem::event_for(int id, const PointerState& state, Vec2 positio
 }
 
 void UiSystem::pointer_began(int id, Vec2 position, Vec2 delta) {
-  PointerState& st = pointers_[id];
+  PointerState& st = pointer(id);
   if (Button* b = st.button.get()) b->set_pressed(false);  // a repeated begin restarts the press
   st = {};
   st.press_position = position;
@@ -216,35 +230,35 @@ void UiSystem::pointer_began(int id, Vec2 position, Vec2 delta) {
   PointerEvent e = event_for(id, st, position, delta);
   notify(*handler, PointerHook::enter, e);
   if (target) notify(*target, PointerHook::down, e);
-  if (Slider* s = pointers_[id].slider.get()) s->drag_to(position);
+  if (Slider* s = pointer(id).slider.get()) s->drag_to(position);
 }
 
 void UiSystem::pointer_moved(int id, Vec2 position, Vec2 delta) {
-  PointerState& st = pointers_[id];
+  PointerState& st = pointer(id);
   SceneObject* handler = handler_under(position);
   if (Button* b = st.button.get()) b->set_pressed(handler == &b->object());
   if (handler != st.over.get()) {
     st.over = handler;
     if (handler) notify(*handler, PointerHook::enter, event_for(id, st, position, delta));
   }
-  if (Slider* s = pointers_[id].slider.get(); s && usable(*s, s->interactable)) {
+  if (Slider* s = pointer(id).slider.get(); s && usable(*s, s->interactable)) {
     s->drag_to(position);
   }
   pointer_held(id, position, delta);
 }
 
 void UiSystem::pointer_held(int id, Vec2 position, Vec2 delta) {
-  auto it = pointers_.find(id);
+  auto it = find_pointer(id);
   if (it == pointers_.end()) return;
-  if (SceneObject* pressed = it->second.pressed.get()) {
-    notify(*pressed, PointerHook::drag, event_for(id, it->second, position, delta));
+  if (SceneObject* pressed = it->state.pressed.get()) {
+    notify(*pressed, PointerHook::drag, event_for(id, it->state, position, delta));
   }
 }
 
 void UiSystem::pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled) {
-  auto it = pointers_.find(id);
+  auto it = find_pointer(id);
   if (it == pointers_.end()) return;
-  PointerState st = it->second;
+  PointerState st = it->state;
   pointers_.erase(it);
   Button* button = st.button.get();
   if (button) button->set_pressed(false);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -65,6 +64,10 @@ class UiSystem : public Service {
     Ref<Button> button;        ///< the button it pressed
     Ref<Slider> slider;        ///< the slider it drags
   };
+  struct Pointer {
+    int id;
+    PointerState state;
+  };
   // Scripts have hooks for down, up and enter; drag reaches pointer triggers only.
   enum class PointerHook { down, up, enter, drag };
   /// Tells the scripts and pointer triggers of `target` about the pointer.
@@ -73,6 +76,10 @@ class UiSystem : public Service {
   void pointer_moved(int id, Vec2 position, Vec2 delta);
   void pointer_held(int id, Vec2 position, Vec2 delta);
   void pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled);
+  /// The pointer's state, added fresh when it has none.
+  PointerState& pointer(int id);
+  /// The pointer's entry, or end().
+  std::vector<Pointer>::iterator find_pointer(int id);
   static PointerEvent event_for(int id, const PointerState& state, Vec2 position, Vec2 delta);
   SceneObject* handler_under(Vec2 screen_px);
   void collect(const SceneObject& object, const Canvas& canvas);
@@ -83,7 +90,9 @@ class UiSystem : public Service {
   std::vector<Touch> touches_;        // this frame's touches, reused
   ScratchStack<Ref<Script>> notified_;
   ScratchStack<UiBinding> bound_;
-  std::unordered_map<int, PointerState> pointers_;
+  // Few pointers at once: a flat list, reused from touch to touch. References into it last
+  // only until the next pointer is added.
+  std::vector<Pointer> pointers_;
 };
 
 /// The world's UI service (added on first use).

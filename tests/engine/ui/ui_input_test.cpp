@@ -1,5 +1,6 @@
 // Touches against the UI: presses through hit testing, covered buttons, pointer hooks and
-// triggers, drags over controls, slider drags, canvases that do not draw, is_over_ui.
+// triggers, drags over controls, several touches at once, slider drags, the canvas draw order,
+// canvases that do not draw, is_over_ui.
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_system.h"
@@ -74,6 +75,22 @@ TEST_F(UiTest, HigherSortOrderCanvasIsOnTop) {
   EXPECT_EQ(calls(), Calls{"Pressed"});
 }
 
+TEST_F(UiTest, CanvasesDrawBySortOrderAndEqualOnesInTheOrderTheyCameIn) {
+  const int orders[] = {3, 0, 3, -1};  // after the fixture's canvas at 0
+  std::vector<const Canvas*> made = {&canvas};
+  panel("p", {0, 0, 10, 10});
+  for (int order : orders) {
+    SceneObject& o = w.create_object("c");
+    Canvas& c = o.add_component<Canvas>();
+    c.sort_order = order;
+    panel("p", {0, 0, 10, 10}, &o);
+    made.push_back(&c);
+  }
+  std::vector<const Canvas*> drawn;
+  for (const UiDrawItem& item : ui().draw_list()) drawn.push_back(item.canvas);
+  EXPECT_EQ(drawn, (std::vector<const Canvas*>{made[4], made[0], made[2], made[1], made[3]}));
+}
+
 TEST_F(UiTest, CanvasNotDrawingIsInvisibleAndTakesNoInput) {
   button("Playbut", {100, 100, 200, 100});
   ASSERT_FALSE(ui().draw_list().empty());
@@ -132,6 +149,24 @@ TEST_F(UiTest, TwoTouchesPressTwoButtonsIndependently) {
   EXPECT_TRUE(a.pressed());
   touch(TouchPhase::ended, {50, 50}, 0);
   EXPECT_EQ(calls(), (Calls{"Plain", "Pressed"}));
+}
+
+TEST_F(UiTest, ATouchEndingAmongOthersLeavesTheirPressesAlone) {
+  Button& a = button("A", {0, 0, 100, 100});
+  Button& b = button("B", {200, 0, 100, 100});
+  Button& c = button("C", {400, 0, 100, 100});
+  touch(TouchPhase::began, {50, 50}, 0);
+  touch(TouchPhase::began, {250, 50}, 1);
+  touch(TouchPhase::began, {450, 50}, 2);
+  touch(TouchPhase::ended, {250, 50}, 1);
+  EXPECT_TRUE(a.pressed() && !b.pressed() && c.pressed());
+  touch(TouchPhase::ended, {50, 50}, 0);
+  EXPECT_TRUE(!a.pressed() && c.pressed());
+  touch(TouchPhase::began, {250, 50}, 1);  // a new press beside the held one
+  touch(TouchPhase::ended, {450, 50}, 2);
+  EXPECT_TRUE(b.pressed() && !c.pressed());
+  touch(TouchPhase::ended, {250, 50}, 1);
+  EXPECT_EQ(calls(), (Calls{"Pressed", "Pressed", "Pressed", "Pressed"}));
 }
 
 TEST_F(UiTest, DraggingASliderSendsItsValue) {
