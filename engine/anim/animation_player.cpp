@@ -81,12 +81,23 @@ void AnimationPlayer::add_clip(AnimationClipPtr clip) {
     halt(*old);
     old->clip = std::move(clip);
     bindings_[i] = {};
+    reserve_for(i);
     return;
   }
   if (default_clip_.empty()) default_clip_ = clip->name();
   states_.push_back({.clip = std::move(clip)});
   fades_.emplace_back();
   bindings_.emplace_back();
+  reserve_for(states_.size() - 1);
+}
+
+// Sized as clips are added, so playing, advancing and posing on the frame path do not allocate.
+void AnimationPlayer::reserve_for(size_t index) {
+  bindings_[index].targets.reserve(states_[index].clip->tracks().size());
+  size_t tracks = 0;
+  for (const AnimationState& s : states_) tracks += s.clip->tracks().size();
+  scratch_.reserve(tracks);  // one accumulator per target, so at most one per track
+  ended_.reserve(states_.size());
 }
 
 void AnimationPlayer::set_default_clip(std::string_view name) { default_clip_ = name; }
@@ -191,7 +202,8 @@ void AnimationPlayer::advance(float dt) {
   }
   step_fades(dt);
   // Clips that ran out this frame still pose their end before they stop.
-  std::vector<AnimationState*> ended;
+  std::vector<AnimationState*>& ended = ended_;
+  ended.clear();
   for (AnimationState& s : states_) {
     if (!s.enabled) continue;
     s.time += dt * s.speed;

@@ -114,6 +114,7 @@ class AnimationPlayer : public Component {
   size_t index_of(const AnimationState& s) const;
   void start(AnimationState& s, float weight);
   void halt(AnimationState& s);
+  void reserve_for(size_t index);
   void bind(size_t index);
   void step_fades(float dt);
   void step_times(float dt);
@@ -126,7 +127,8 @@ class AnimationPlayer : public Component {
   std::deque<std::string> queue_;
   std::string default_clip_;
   bool autoplay_pending_ = false;
-  std::vector<Accumulator> scratch_;  // reused by write_pose
+  std::vector<Accumulator> scratch_;    // reused by write_pose
+  std::vector<AnimationState*> ended_;  // reused by advance
 };
 
 }  // namespace pa
