@@ -33,7 +33,11 @@ Vec3 random_direction(Random& rng) {
 
 }  // namespace
 
-void ParticleSystem::on_attach() { detail::join_render(*this); }
+void ParticleSystem::on_attach() {
+  // Room for the cap while the scene is built, so emission on the frame path never grows it.
+  particles_.reserve(cap());
+  detail::join_render(*this);
+}
 void ParticleSystem::on_detach() { detail::leave_render(*this); }
 
 void ParticleSystem::on_activation_changed(bool now_active) {
@@ -78,9 +82,9 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::spawn_one() {
-  auto limit = static_cast<size_t>(std::max(0, settings_.max_particles));
+  size_t limit = cap();
   if (particles_.size() >= limit) return;
-  // Room for the cap at the first particle: emission on the frame path never grows the list.
+  // A cap raised after attaching grows the list once, to the new cap.
   if (particles_.size() == particles_.capacity()) particles_.reserve(limit);
   Vec3 position, direction{0, 0, 1};
   switch (settings_.shape) {
@@ -162,6 +166,10 @@ void ParticleSystem::simulate(float dt) {
       }
     }
   }
+}
+
+size_t ParticleSystem::cap() const {
+  return static_cast<size_t>(std::max(0, settings_.max_particles));
 }
 
 Vec3 ParticleSystem::world_position(const Particle& p) const {

@@ -122,6 +122,8 @@ class ParticleSystem : public Component {
   void on_activation_changed(bool now_active) override;
 
  private:
+  /// Particles alive at most, as a size.
+  size_t cap() const;
   void ensure_seeded();
   void spawn_one();
   void age_particles(float dt);

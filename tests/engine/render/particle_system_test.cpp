@@ -1,5 +1,5 @@
 // Particle systems on game time: emission switch and rate, bursts, lifetimes, time scale 0,
-// the particle cap and the list sized for it once, and the same particles for the same seed.
+// the particle cap and the list sized for it up front, and the same particles for the same seed.
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
@@ -87,18 +87,19 @@ TEST_F(Particles, BurstsFireOncePerCycleAndTheCapHolds) {
   EXPECT_EQ(count(), 12);
 }
 
-TEST_F(Particles, TheListIsSizedForTheCapOnceAndKeptThroughClears) {
-  ps.settings().max_particles = 50;
-  ps.emit(1);
+TEST_F(Particles, TheListIsSizedForTheCapWhenAttachedAndKeptThroughClears) {
   const Particle* storage = ps.particles().data();
-  ps.emit(100);
-  EXPECT_EQ(count(), 50);
+  ps.emit(ps.settings().max_particles + 10);
+  EXPECT_EQ(count(), ps.settings().max_particles);
   ps.object().set_active(false);  // clears
   ps.object().set_active(true);
-  ps.set_emission_rate(600);
+  ps.set_emission_rate(6000);
   run(0.5f);
-  EXPECT_EQ(count(), 50);
+  EXPECT_EQ(count(), ps.settings().max_particles);
   EXPECT_EQ(ps.particles().data(), storage);
+  ps.settings().max_particles += 500;  // a raised cap still holds
+  ps.emit(1000);
+  EXPECT_EQ(count(), ps.settings().max_particles);
 }
 
 TEST_F(Particles, NonLoopingSystemStopsAfterItsDuration) {
