@@ -1,6 +1,7 @@
 // A 3D text showing the stored "coin" value as "coin=" and the number.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/script.h"
@@ -13,7 +14,9 @@ class Coin : public Script {
   void every_step() override;
 
  private:
-  int shown = -1;  ///< the value in the text now, so the text is rebuilt only when it changes
+  /// The value in the text now, so the text is rebuilt only when it changes; none before the
+  /// first write.
+  std::optional<int> shown;
 };
 
 }  // namespace pa

@@ -148,5 +148,14 @@ TEST_F(Props, TheCoinSignShowsTheStoredCoin) {
   EXPECT_EQ(text.text, "coin=12");
 }
 
+TEST_F(Props, TheCoinSignShowsANegativeStoredCoinFromTheFirstStep) {
+  Prefs().set_int(key::coin, -1);
+  SceneObject& sign = world().create_object("sign");
+  auto& text = sign.add_component<TextMesh>("coin=0");
+  sign.add_component<Coin>();
+  Frames(3);
+  EXPECT_EQ(text.text, "coin=-1");
+}
+
 }  // namespace
 }  // namespace pa::testing
