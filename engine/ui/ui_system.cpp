@@ -296,25 +296,21 @@ T* usable_control(World& w, std::string_view command, std::string_view name,
                   std::string_view kind) {
   bool named = false, inactive = false;
   T* control = find_control<T>(w, name, named, inactive);
-  std::string quoted = "\"" + std::string(name) + "\"";
+  // The line is built only when the command fails.
+  auto fail = [&](std::string_view why) {
+    std::string text(command);
+    text.append(": ").append(kind).append(" \"").append(name).append("\" ").append(why);
+    log::error("ui", text);
+    return nullptr;
+  };
   if (!control) {
-    std::string why = inactive ? "is inactive"
-                      : named  ? "has no " + std::string(kind)
-                               : "does not exist";
-    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted + " " + why);
-    return nullptr;
+    if (inactive) return fail("is inactive");
+    if (named) return fail("has no " + std::string(kind));
+    return fail("does not exist");
   }
-  if (!control->enabled() || !control->interactable) {
-    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted +
-                         " is not interactable");
-    return nullptr;
-  }
+  if (!control->enabled() || !control->interactable) return fail("is not interactable");
   const Canvas* c = canvas_of(control->object());
-  if (!c || !c->visible()) {
-    log::error("ui", std::string(command) + ": " + std::string(kind) + " " + quoted +
-                         " is not on a drawing canvas");
-    return nullptr;
-  }
+  if (!c || !c->visible()) return fail("is not on a drawing canvas");
   return control;
 }
 

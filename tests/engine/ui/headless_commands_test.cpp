@@ -32,15 +32,18 @@ TEST_F(UiTest, ClickOnWhatAPlayerCouldNotPressFails) {
   button("OffCanvas", {0, 0, 100, 100}, &other);
   struct Case {
     const char* name;
-    const char* why;
+    const char* line;
   };
-  for (Case c : {Case{"Hidden", "inactive"}, Case{"Missing", "does not exist"},
-                 Case{"Locked", "not interactable"}, Case{"JustAPanel", "has no button"},
-                 Case{"OffCanvas", "drawing canvas"}}) {
+  for (Case c : {Case{"Hidden", "click: button \"Hidden\" is inactive"},
+                 Case{"Missing", "click: button \"Missing\" does not exist"},
+                 Case{"Locked", "click: button \"Locked\" is not interactable"},
+                 Case{"JustAPanel", "click: button \"JustAPanel\" has no button"},
+                 Case{"OffCanvas", "click: button \"OffCanvas\" is not on a drawing canvas"}}) {
     log.clear();
     EXPECT_FALSE(ui().click(c.name)) << c.name;
-    EXPECT_EQ(log.count(LogLevel::error, c.why), 1) << c.name;
-    EXPECT_TRUE(log.contains(c.name)) << c.name;
+    ASSERT_EQ(log.records().size(), 1u) << c.name;
+    EXPECT_EQ(log.records()[0].level, LogLevel::error) << c.name;
+    EXPECT_EQ(log.records()[0].text, c.line);
   }
   EXPECT_TRUE(calls().empty());
 }
