@@ -1,4 +1,5 @@
-// Playback through the AnimationSystem: play, queue, cross-fade, wrap modes, speed, time scale.
+// Playback through the AnimationSystem: play, queue, cross-fade, wrap modes, speed, time scale,
+// children found afresh at each play.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -226,6 +227,22 @@ TEST_F(AnimationPlayerTest, UnknownClipsAndChildrenAreLoggedAndIgnored) {
   EXPECT_EQ(log.count(LogLevel::warning, "ghost/hand"), 1);  // once, not per play
   EXPECT_FLOAT_EQ(arm_x(), 3);                               // the other tracks still play
   EXPECT_FLOAT_EQ(player.clip_length("partial"), 1);
+}
+
+TEST_F(AnimationPlayerTest, EachPlayFindsTheChildrenAsTheyAreThen) {
+  LogCapture log;  // the first play warns of the missing hand
+  auto clip = std::make_shared<AnimationClip>("reach", 1);
+  clip->add_position_key("arm", 1, {10, 0, 0}).add_position_key("arm/hand", 1, {0, 4, 0});
+  player.add_clip(clip);
+  player.play("reach");
+  run(1);
+  world.destroy_now(arm);  // replaced by a new arm, this time with a hand
+  SceneObject& new_arm = world.create_object("arm", &rider.placement());
+  SceneObject& hand = world.create_object("hand", &new_arm.placement());
+  player.play("reach");
+  run(1);
+  EXPECT_FLOAT_EQ(new_arm.placement().local_position().x, 10);
+  EXPECT_FLOAT_EQ(hand.placement().local_position().y, 4);
 }
 
 TEST_F(AnimationPlayerTest, AnimatesTheObjectItselfAndLeavesItAloneWhenStopped) {
