@@ -9,6 +9,7 @@
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/object_helpers.h"
+#include "game/runner/world/rearm.h"
 
 namespace pa {
 
@@ -59,6 +60,7 @@ void Enemyman::Enemyborn() {
   die = false;
   if (auto* anim = object().get_component<AnimationPlayer>()) anim->play(clip::run);
   if (auto* box = object().get_component<BoxCollider>()) box->set_enabled(true);
+  RearmWeapons(object());
   if (auto* ps = Particles()) ps->set_emission_rate(0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
+#include "game/runner/world/rearm.h"
 
 namespace pa {
 
@@ -32,6 +33,7 @@ Placement& Obstaclehammermon::MonsterRoot() const {
 
 void Obstaclehammermon::on_enable() {
   attack = false;
+  RearmWeapons(MonsterRoot().object());
   if (lhs) {
     MonsterRoot().set_local_scale({0.2f, 1, 0.2f});
     lhs = false;

@@ -189,3 +189,31 @@ TEST_F(Enemies, ABikeEnemyDyingDuringItsWindUpStillStrikesAndStays) {
 
 }  // namespace
 }  // namespace pa::testing
+
+namespace pa::testing {
+namespace {
+
+// A blow switches the enemy weapon's hit volume off; a pooled enemy's next life and a hammer
+// monster shown again must be able to hurt the hero again.
+TEST_F(Enemies, ANewLifeRearmsTheWeaponThatLandedABlow) {
+  SceneObject& e = Melee({0, 0, 40});
+  BoxCollider* club = Descendant(e, "weapon").get_component<BoxCollider>();
+  ASSERT_NE(club, nullptr);
+  club->set_enabled(false);  // what the hero's trigger does to a weapon that hit it
+  world().send_message(e, msg::Enemyborn);
+  EXPECT_TRUE(club->enabled());
+}
+
+TEST_F(Enemies, AHammerMonsterShownAgainRearmsItsHammer) {
+  SceneObject& monster = varnak1::BuildHammerMonster(world(), *road);
+  Frames(1);
+  BoxCollider* head = Descendant(monster, "hammer/swing/hammerhit").get_component<BoxCollider>();
+  ASSERT_NE(head, nullptr);
+  head->set_enabled(false);
+  monster.set_active(false);
+  monster.set_active(true);
+  EXPECT_TRUE(head->enabled());
+}
+
+}  // namespace
+}  // namespace pa::testing
