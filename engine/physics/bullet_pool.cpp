@@ -44,6 +44,15 @@ class Pool {
     return static_cast<char*>(block) + kHeader;
   }
 
+  /// Puts `count` fresh blocks of size class `c` on its free list.
+  void reserve(uint32_t c, int count) {
+    std::lock_guard lock(mutex_);
+    for (int i = 0; i < count; ++i) {
+      void* block = ::operator new(kSmallest << c);
+      free_[c] = new (block) FreeBlock{free_[c]};
+    }
+  }
+
   void release(void* p) {
     if (!p) return;
     void* block = static_cast<char*>(p) - kHeader;
@@ -80,7 +89,13 @@ void pool_release(void* p) { pool().release(p); }
 
 void use_bullet_pool() {
   static std::once_flag once;
-  std::call_once(once, [] { btAlignedAllocSetCustom(pool_allocate, pool_release); });
+  std::call_once(once, [] {
+    // Pooled objects re-entering the world take broadphase entries (mostly the 128-byte
+    // class): a stock made up front keeps a long ride's new peaks off the heap.
+    constexpr int kStock[kClasses] = {512, 2048, 512, 256, 64, 16, 8, 4};
+    for (uint32_t c = 0; c < kClasses; ++c) pool().reserve(c, kStock[c]);
+    btAlignedAllocSetCustom(pool_allocate, pool_release);
+  });
 }
 
 }  // namespace pa
