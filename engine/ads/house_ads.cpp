@@ -29,8 +29,8 @@ constexpr HouseCard kCards[] = {
      "before the ceiling comes down.",
      Color::rgb8(40, 170, 190)},
     {"levelgame", "Tilt-ball",
-     "Tilt the ball through rings, gates and checkpoints. Three stars "
-     "and a gold medal are waiting.",
+     "Coming soon: tilt the ball through rings, gates and checkpoints for three stars and a gold "
+     "medal.",
      Color::rgb8(130, 80, 200)},
 };
 
