@@ -10,7 +10,7 @@ float wrap_degrees(float d) {
   float r = std::fmod(d, 360.0f);
   if (r < 0) r += 360.0f;
   if (r >= 360.0f) r -= 360.0f;
-  return r;
+  return r + 0.0f;  // turns -0 into 0, so read-backs and dumps never show "-0"
 }
 
 }  // namespace

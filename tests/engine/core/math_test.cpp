@@ -1,6 +1,8 @@
 // Rotations: the Euler convention and its read-back range.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/math.h"
 
 namespace pa {
@@ -41,6 +43,7 @@ TEST_P(EulerReadBack, LiesInZeroTo360AndRebuildsTheRotation) {
   for (float a : {e.x, e.y, e.z}) {
     EXPECT_GE(a, 0.0f);
     EXPECT_LT(a, 360.0f);
+    EXPECT_FALSE(std::signbit(a)) << "a read-back of -0";
   }
   expect_near(e, GetParam().read_back, 2e-2f);
   EXPECT_LT(Quat::angle(Quat::euler(e), q), 0.05f);
