@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 #include "platform/gles/gl_state.h"
 #include "platform/gles/shaders.h"
@@ -29,24 +30,26 @@ QuadBatch::QuadBatch() {
   glBindVertexArray(vertex_array_);
   glGenBuffers(1, &vertices_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, rgba)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, shape)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, border_rgba)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        offset(offsetof(QuadVertex, border)));
+  struct Attribute {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    size_t at;
+  };
+  // Locations follow the quad shaders: position, uv, colour, shape, border colour, border.
+  const Attribute attributes[] = {
+      {3, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, x)},
+      {2, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, u)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(QuadVertex, rgba)},
+      {4, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, shape)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(QuadVertex, border_rgba)},
+      {1, GL_FLOAT, GL_FALSE, offsetof(QuadVertex, border)},
+  };
+  for (GLuint i = 0; i < std::size(attributes); ++i) {
+    const Attribute& a = attributes[i];
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(QuadVertex), offset(a.at));
+  }
   std::vector<uint16_t> index(kMaxQuads * 6);
   for (size_t q = 0; q < kMaxQuads; ++q) {
     auto b = static_cast<uint16_t>(q * 4);
