@@ -15,9 +15,9 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/ui_system.h"
+#include "platform/app/runtime.h"
 #include "platform/gles/offscreen_target.h"
 #include "platform/gles/renderer.h"
-#include "platform/headless/runtime.h"
 #include "platform/sdl/window.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/world/Levelman.h"
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Entry point: the headless driver or the desktop front end.
 #include <cstdio>
 
+#include "platform/app/options.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/options.h"
 #ifdef POCKET_ARCADE_HAS_FRONTEND
 #include "platform/sdl/desktop.h"
 #endif

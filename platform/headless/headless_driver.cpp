@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/headless/run_setup.h"
+#include "platform/app/run_setup.h"
 #include "platform/headless/state_dump.h"
 
 namespace pa {

@@ -1,7 +1,7 @@
 // The headless driver: runs a scene at a fixed frame time from an input script, writes dumps.
 #pragma once
 
-#include "platform/headless/options.h"
+#include "platform/app/options.h"
 
 namespace pa {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
 #include "platform/gles/renderer.h"
-#include "platform/headless/run_setup.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/focus_tracker.h"
 #include "platform/sdl/input_mapper.h"

@@ -1,7 +1,7 @@
 // The desktop front end: a window to play in, or a reproducible screenshot.
 #pragma once
 
-#include "platform/headless/options.h"
+#include "platform/app/options.h"
 
 namespace pa {
 

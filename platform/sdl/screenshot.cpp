@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "platform/app/run_setup.h"
 #include "platform/gles/snapshot.h"
-#include "platform/headless/run_setup.h"
 #include "platform/sdl/window.h"
 
 namespace pa {

@@ -1,7 +1,7 @@
 // `--screenshot`: a reproducible run rendered off screen, its last frame saved as PNG.
 #pragma once
 
-#include "platform/headless/options.h"
+#include "platform/app/options.h"
 
 namespace pa {
 

@@ -9,7 +9,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 namespace pa::testing {
 

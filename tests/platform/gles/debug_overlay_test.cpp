@@ -8,8 +8,8 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
+#include "platform/app/runtime.h"
 #include "platform/gles/object_picking.h"
-#include "platform/headless/runtime.h"
 
 namespace pa::gles {
 namespace {

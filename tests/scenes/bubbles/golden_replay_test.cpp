@@ -15,7 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/bubbles/BubbleManager.h"
 #include "game/bubbles/Levels.h"
-#include "platform/headless/input_script.h"
+#include "platform/app/input_script.h"
 #include "platform/headless/state_dump.h"
 
 namespace bubbles {

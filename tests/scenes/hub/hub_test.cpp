@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 namespace pa {
 namespace {

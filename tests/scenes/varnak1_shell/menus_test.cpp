@@ -12,7 +12,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 namespace pa {
 namespace {

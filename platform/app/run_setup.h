@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/options.h"
+#include "platform/app/input_script.h"
+#include "platform/app/options.h"
 
 namespace pa {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/options.h"
+#include "platform/app/options.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/headless/input_script.h"
+#include "platform/app/input_script.h"
 
 #include <algorithm>
 #include <charconv>

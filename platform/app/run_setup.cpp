@@ -1,9 +1,9 @@
-#include "platform/headless/run_setup.h"
+#include "platform/app/run_setup.h"
 
 #include <cstdio>
 
 #include "engine/core/log.h"
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 namespace pa {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/runtime.h"
+#include "platform/app/runtime.h"
 
 #include "engine/ads/ads_service.h"
 #include "engine/anim/animation_system.h"

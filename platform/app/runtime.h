@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/world.h"
-#include "platform/headless/options.h"
+#include "platform/app/options.h"
 
 namespace pa {
 
