@@ -5,14 +5,13 @@
 #include "engine/scene/inspector_ref.h"
 #include "engine/scene/static_state.h"
 
-namespace bubbles {
+namespace pa {
 
 namespace {
-const pa::static_state::StaticReset reset_singleton{
-    [] { Singleton<AudioManager>::ResetStatics(); }};
+const static_state::StaticReset reset_singleton{[] { Singleton<AudioManager>::ResetStatics(); }};
 
 // Resumes a paused source where it stopped; one that ended starts again.
-void resume(pa::SoundSource& source) {
+void resume(SoundSource& source) {
   if (source.is_playing()) return;
   if (source.is_paused())
     source.unpause();
@@ -28,35 +27,33 @@ void AudioManager::on_create() {
 
 void AudioManager::every_frame() { UpdateActiveAudio(); }
 
-pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip) {
-  return Play(clip, &placement(), 1, false);
-}
+SoundSource* AudioManager::Play(const ClipPtr& clip) { return Play(clip, &placement(), 1, false); }
 
-pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip, pa::Placement*, float volume) {
+SoundSource* AudioManager::Play(const ClipPtr& clip, Placement*, float volume) {
   return Play(clip, &placement(), volume, false);
 }
 
-pa::SoundSource* AudioManager::PlayLoop(const pa::ClipPtr& clip, pa::Placement*, float volume) {
+SoundSource* AudioManager::PlayLoop(const ClipPtr& clip, Placement*, float volume) {
   return Play(clip, &placement(), volume, true);
 }
 
-pa::SoundSource* AudioManager::PlayMusic(const pa::ClipPtr& music, float volume) {
-  pa::SoundSource* source = Play(music, &placement(), volume, true);
+SoundSource* AudioManager::PlayMusic(const ClipPtr& music, float volume) {
+  SoundSource* source = Play(music, &placement(), volume, true);
   _activeMusic = source;
   return source;
 }
 
-pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume,
-                                    bool isLoop) {
+SoundSource* AudioManager::Play(const ClipPtr& clip, Placement* emitter, float volume,
+                                bool isLoop) {
   if (!clip) {
-    pa::log::warning("AudioManager", "no clip to play; the sound is skipped");
+    log::warning("AudioManager", "no clip to play; the sound is skipped");
     return nullptr;
   }
-  pa::Placement& at = emitter ? *emitter : placement();
-  pa::SceneObject& holder = world().create_object("Audio: " + clip->name());
+  Placement& at = emitter ? *emitter : placement();
+  SceneObject& holder = world().create_object("Audio: " + clip->name());
   holder.placement().set_position(at.position());
   holder.placement().set_parent(&at, true);
-  auto& source = holder.add_component<pa::SoundSource>();
+  auto& source = holder.add_component<SoundSource>();
   SetSource(source, clip, volume, isLoop);
   source.play();
   // A looping sound ends here too: every sound lasts one pass of its clip.
@@ -65,8 +62,7 @@ pa::SoundSource* AudioManager::Play(const pa::ClipPtr& clip, pa::Placement* emit
   return &source;
 }
 
-void AudioManager::SetSource(pa::SoundSource& source, const pa::ClipPtr& clip, float volume,
-                             bool isLoop) {
+void AudioManager::SetSource(SoundSource& source, const ClipPtr& clip, float volume, bool isLoop) {
   source.set_spatial(true);  // logarithmic roll-off between the two distances
   source.set_doppler_level(0.2f);
   source.set_distances(150, 1500);
@@ -75,11 +71,11 @@ void AudioManager::SetSource(pa::SoundSource& source, const pa::ClipPtr& clip, f
   source.set_volume(volume);
 }
 
-void AudioManager::Stop(pa::SoundSource* toStop) {
+void AudioManager::Stop(SoundSource* toStop) {
   auto it = std::find_if(_activeAudio.begin(), _activeAudio.end(),
                          [&](const ClipInfo& c) { return toStop && c.source.get() == toStop; });
   if (it == _activeAudio.end()) {
-    pa::log::warning("AudioManager", "Stop: the source was not started here (or is gone)");
+    log::warning("AudioManager", "Stop: the source was not started here (or is gone)");
     return;
   }
   world().destroy_now(it->source->object());
@@ -114,9 +110,9 @@ void AudioManager::UpdateActiveAudio() {
     _activeAudio.erase(_activeAudio.begin() + static_cast<std::ptrdiff_t>(*it));
 }
 
-void AudioManager::inspect(pa::Inspector& in) const {
+void AudioManager::inspect(Inspector& in) const {
   in.field("_activeAudio", static_cast<int>(_activeAudio.size()));
   in.field("_activeMusic", _activeMusic);
 }
 
-}  // namespace bubbles
+}  // namespace pa

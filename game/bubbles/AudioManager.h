@@ -10,31 +10,31 @@
 #include "engine/scene/placement.h"
 #include "game/bubbles/Singleton.h"
 
-namespace bubbles {
+namespace pa {
 
 class AudioManager : public Singleton<AudioManager> {
  public:
   static constexpr const char* kTypeName = "AudioManager";
 
   struct ClipInfo {
-    pa::Ref<pa::SoundSource> source;
+    Ref<SoundSource> source;
     /// The volume it was started with.
     float defaultVolume = 1;
   };
 
   /// Plays once at the manager, full volume.
-  pa::SoundSource* Play(const pa::ClipPtr& clip);
+  SoundSource* Play(const ClipPtr& clip);
   /// Plays at `emitter` and follows it. The sound ends after one pass of the clip, looping or
   /// not. nullptr (with a log line) for a missing clip.
-  pa::SoundSource* Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume, bool isLoop);
+  SoundSource* Play(const ClipPtr& clip, Placement* emitter, float volume, bool isLoop);
   /// Plays once at the manager; `emitter` is not used.
-  pa::SoundSource* Play(const pa::ClipPtr& clip, pa::Placement* emitter, float volume);
+  SoundSource* Play(const ClipPtr& clip, Placement* emitter, float volume);
   /// Plays looping at the manager (still for one pass only); `emitter` is not used.
-  pa::SoundSource* PlayLoop(const pa::ClipPtr& clip, pa::Placement* emitter, float volume);
+  SoundSource* PlayLoop(const ClipPtr& clip, Placement* emitter, float volume);
   /// Plays looping at the manager and keeps the source as the music.
-  pa::SoundSource* PlayMusic(const pa::ClipPtr& music, float volume);
+  SoundSource* PlayMusic(const ClipPtr& music, float volume);
   /// Ends a source this manager started; any other source is logged and left alone.
-  void Stop(pa::SoundSource* toStop);
+  void Stop(SoundSource* toStop);
   /// Pause and resume every listed source except the music.
   void PauseFX();
   void UnpauseFX();
@@ -45,15 +45,15 @@ class AudioManager : public Singleton<AudioManager> {
 
   void on_create() override;
   void every_frame() override;
-  void inspect(pa::Inspector& in) const override;
+  void inspect(Inspector& in) const override;
 
  private:
-  void SetSource(pa::SoundSource& source, const pa::ClipPtr& clip, float volume, bool isLoop);
+  void SetSource(SoundSource& source, const ClipPtr& clip, float volume, bool isLoop);
   /// Drops the entries whose source is gone.
   void UpdateActiveAudio();
 
   std::vector<ClipInfo> _activeAudio;
-  pa::Ref<pa::SoundSource> _activeMusic;
+  Ref<SoundSource> _activeMusic;
 };
 
-}  // namespace bubbles
+}  // namespace pa

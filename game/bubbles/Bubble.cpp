@@ -4,10 +4,10 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/static_state.h"
 
-namespace bubbles {
+namespace pa {
 
 namespace {
-const pa::static_state::StaticReset reset_history{[] {
+const static_state::StaticReset reset_history{[] {
   Bubble::maxNormalColorType = 8;
   Bubble::_lastOne = Bubble::Type::None;
   Bubble::_lastTwo = Bubble::Type::None;
@@ -20,7 +20,7 @@ Bubble::Type Bubble::CharToType(char16_t ch) {
 }
 
 Bubble::Type Bubble::GetRandomColor() {
-  return static_cast<Type>(pa::random().range_int(1, maxNormalColorType));
+  return static_cast<Type>(random().range_int(1, maxNormalColorType));
 }
 
 Bubble::Type Bubble::GetRandomColorOtherThan(Type exclude) {
@@ -34,17 +34,17 @@ Bubble::Type Bubble::GetRandomColorFromList(const std::vector<Type>& all) {
   if (all.size() == 1) return all.front();
   Type candidate;
   do {
-    candidate = all[static_cast<size_t>(pa::random().range_int(0, static_cast<int>(all.size())))];
+    candidate = all[static_cast<size_t>(random().range_int(0, static_cast<int>(all.size())))];
   } while (candidate == _lastTwo && candidate == _lastOne);
   _lastTwo = _lastOne;
   _lastOne = candidate;
   return candidate;
 }
 
-void Bubble::inspect(pa::Inspector& in) const {
+void Bubble::inspect(Inspector& in) const {
   in.field("type", static_cast<int>(type));
   in.field("_lastOne", static_cast<int>(_lastOne));
   in.field("_lastTwo", static_cast<int>(_lastTwo));
 }
 
-}  // namespace bubbles
+}  // namespace pa

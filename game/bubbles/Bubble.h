@@ -6,9 +6,9 @@
 
 #include "engine/scene/script.h"
 
-namespace bubbles {
+namespace pa {
 
-class Bubble : public pa::Script {
+class Bubble : public Script {
  public:
   enum class Type : int32_t {
     None = 0,
@@ -40,7 +40,7 @@ class Bubble : public pa::Script {
   /// colours; empty gives None and a single entry is returned as is, both outside the history.
   static Type GetRandomColorFromList(const std::vector<Type>& all);
 
-  void inspect(pa::Inspector& in) const override;
+  void inspect(Inspector& in) const override;
 };
 
-}  // namespace bubbles
+}  // namespace pa

@@ -8,17 +8,17 @@
 #include "game/bubbles/G.h"
 #include "game/bubbles/Misc.h"
 
-namespace bubbles {
+namespace pa {
 
 BubbleGrid::BubbleGrid()
     : _rows(G::rows + 1), _cols(G::cols), _grids(static_cast<size_t>(_rows * _cols)) {}
 
-pa::Ref<Bubble>& BubbleGrid::cell(int row, int col) {
+Ref<Bubble>& BubbleGrid::cell(int row, int col) {
   assert(row >= 0 && row < _rows && col >= 0 && col < _cols);
   return _grids[static_cast<size_t>(row * _cols + col)];
 }
 
-const pa::Ref<Bubble>& BubbleGrid::cell(int row, int col) const {
+const Ref<Bubble>& BubbleGrid::cell(int row, int col) const {
   assert(row >= 0 && row < _rows && col >= 0 && col < _cols);
   return _grids[static_cast<size_t>(row * _cols + col)];
 }
@@ -87,4 +87,4 @@ std::string BubbleGrid::DescribeRow(int row) const {
   return text;
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -11,9 +11,9 @@
 #include "game/bubbles/Index.h"
 #include "game/bubbles/LBRect.h"
 
-namespace bubbles {
+namespace pa {
 
-class BubbleGrid : public pa::Script {
+class BubbleGrid : public Script {
  public:
   BubbleGrid();
 
@@ -42,12 +42,12 @@ class BubbleGrid : public pa::Script {
   int cols() const { return _cols; }
 
  private:
-  pa::Ref<Bubble>& cell(int row, int col);
-  const pa::Ref<Bubble>& cell(int row, int col) const;
+  Ref<Bubble>& cell(int row, int col);
+  const Ref<Bubble>& cell(int row, int col) const;
 
   int _rows;
   int _cols;
-  std::vector<pa::Ref<Bubble>> _grids;
+  std::vector<Ref<Bubble>> _grids;
 };
 
-}  // namespace bubbles
+}  // namespace pa

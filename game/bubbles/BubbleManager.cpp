@@ -17,7 +17,7 @@
 #include "game/bubbles/Levels.h"
 #include "game/bubbles/Misc.h"
 
-namespace bubbles {
+namespace pa {
 
 namespace {
 
@@ -43,11 +43,11 @@ LBRect board_rect() {
 void BubbleManager::before_first_frame() {
   _grid = object().get_component<BubbleGrid>();
   if (!_grid) {
-    pa::log::warning("BubbleManager", "no BubbleGrid beside the manager; one is added");
+    log::warning("BubbleManager", "no BubbleGrid beside the manager; one is added");
     _grid = &object().add_component<BubbleGrid>();
   }
   if (!ball) {
-    pa::log::error("BubbleManager", "no bubble template (ball) set; the shooter stays off");
+    log::error("BubbleManager", "no bubble template (ball) set; the shooter stays off");
     set_enabled(false);
     return;
   }
@@ -58,21 +58,21 @@ void BubbleManager::before_first_frame() {
 
 void BubbleManager::every_frame() {
   if (!_fired) {
-    const pa::Input& input = world().input();
+    const Input& input = world().input();
     // A touch on one of the scene's buttons is not an aim or a shot.
-    if (input.touch_count() > 0 && !pa::ui().is_over_ui(input.touch(0).position)) {
-      const pa::Touch& touch = input.touch(0);
+    if (input.touch_count() > 0 && !ui().is_over_ui(input.touch(0).position)) {
+      const Touch& touch = input.touch(0);
       const Finger f{touch.position.x, touch.position.y};
       switch (touch.phase) {
-        case pa::TouchPhase::began:
-        case pa::TouchPhase::moved:
+        case TouchPhase::began:
+        case TouchPhase::moved:
           HandleTouchMoved(f);
           break;
-        case pa::TouchPhase::ended:
+        case TouchPhase::ended:
           StartFire();
           break;
-        case pa::TouchPhase::stationary:
-        case pa::TouchPhase::canceled:
+        case TouchPhase::stationary:
+        case TouchPhase::canceled:
           break;
       }
     }
@@ -82,7 +82,7 @@ void BubbleManager::every_frame() {
     _fired = false;
     return;
   }
-  const pa::Vec3 p = _shooter->placement().position();
+  const Vec3 p = _shooter->placement().position();
   const ParkingStateInfo step =
       IsFinalParkingIndex(G::bubbleSpeed, collisionEpsilon, p.x, p.y, _dx, _dy, true);
   _dx = step.dx;
@@ -95,7 +95,7 @@ void BubbleManager::every_frame() {
   WinOrLose();
 }
 
-void BubbleManager::inspect(pa::Inspector& in) const {
+void BubbleManager::inspect(Inspector& in) const {
   in.field("_shootingAngle", _shootingAngle);
   in.field("_fired", _fired);
   in.field("_compressorLevel", _compressorLevel);
@@ -109,26 +109,26 @@ void BubbleManager::inspect(pa::Inspector& in) const {
 
 // ---- Aiming, dealing and flight ---------------------------------------------------------
 
-pa::Vec3 BubbleManager::GetShooterPosition() {
+Vec3 BubbleManager::GetShooterPosition() {
   const float r = G::radius;
   return {0, (2 * r + r * ((G::rows - 1) * kSqrt3)) * -0.5f - r - 5, -1};
 }
 
-pa::Vec3 BubbleManager::GetNextPosition() {
+Vec3 BubbleManager::GetNextPosition() {
   const float r = G::radius;
-  return GetShooterPosition() + pa::Vec3{r * -2 * 2.6f, r * -0.5f, 0};
+  return GetShooterPosition() + Vec3{r * -2 * 2.6f, r * -0.5f, 0};
 }
 
 void BubbleManager::HandleTouchMoved(Finger f) {
-  const pa::Camera* camera = pa::Camera::main();
+  const Camera* camera = Camera::main();
   if (!camera) {
-    pa::log::warning("BubbleManager", "no main camera to aim with");
+    log::warning("BubbleManager", "no main camera to aim with");
     return;
   }
-  const pa::Vec3 w = camera->screen_to_world_point({f.x, f.y, 0});
-  const pa::Vec3 s = GetShooterPosition();
+  const Vec3 w = camera->screen_to_world_point({f.x, f.y, 0});
+  const Vec3 s = GetShooterPosition();
   if (w.y < s.y) return;
-  const float a = std::atan2(w.y - s.y, w.x - s.x) * 57.29578f;
+  const float a = std::atan2(w.y - s.y, w.x - s.x) * kRadToDeg;
   _shootingAngle = std::clamp(a, G::shootingMinAngle, 180 - G::shootingMinAngle);
   if (cannon) cannon->placement().set_euler_angles({0, 0, _shootingAngle - 90});
 }
@@ -155,18 +155,17 @@ void BubbleManager::LoadShooterBubble() {
   _fired = false;
 }
 
-Bubble* BubbleManager::GetOneBubbleAtPosition(pa::Vec3 position, Bubble::Type type) {
-  pa::SceneObject& copy = world().instantiate(ball, position, pa::Quat::identity());
+Bubble* BubbleManager::GetOneBubbleAtPosition(Vec3 position, Bubble::Type type) {
+  SceneObject& copy = world().instantiate(ball, position, Quat::identity());
   if (type == Bubble::Type::None) type = Bubble::GetRandomColorFromList(_grid->GetAllUniqueTypes());
-  if (auto* sprite = copy.get_component<pa::SpriteRenderer>())
-    sprite->sprite = getBubbleSprite(type);
+  if (auto* sprite = copy.get_component<SpriteRenderer>()) sprite->sprite = getBubbleSprite(type);
   Bubble* bubble = copy.get_component<Bubble>();
   if (!bubble) bubble = &copy.add_component<Bubble>();
   bubble->type = type;
   return bubble;
 }
 
-pa::Sprite BubbleManager::getBubbleSprite(Bubble::Type type) const {
+Sprite BubbleManager::getBubbleSprite(Bubble::Type type) const {
   switch (type) {
     case Bubble::Type::Color1:
       return _bubble_1;
@@ -223,7 +222,7 @@ BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, 
       nx -= 2 * dx;
       ny -= 2 * dy;
     } while (IsCollidingOthers({nx, ny, 0}, epsilon));
-    const pa::Vec3 snapped =
+    const Vec3 snapped =
         Misc::IndexToPosition(_boundRect, Misc::PositionToIndex(_boundRect, {nx, ny, 0}), -1);
     nx = snapped.x;
     ny = snapped.y;
@@ -231,7 +230,7 @@ BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, 
   return {true, nx, ny, dx, dy};
 }
 
-bool BubbleManager::IsCollidingOthers(pa::Vec3 shooterPosition, float epsilon) const {
+bool BubbleManager::IsCollidingOthers(Vec3 shooterPosition, float epsilon) const {
   for (int row = G::rows - 1; row >= 0; --row) {
     for (int col = 0; col < G::cols; ++col) {
       const Bubble* b = _grid->Get(row, col);
@@ -241,14 +240,14 @@ bool BubbleManager::IsCollidingOthers(pa::Vec3 shooterPosition, float epsilon) c
   return false;
 }
 
-bool BubbleManager::IsCloseEnough(pa::Vec3 pos1, pa::Vec3 pos2, float collisionEpsilon) {
+bool BubbleManager::IsCloseEnough(Vec3 pos1, Vec3 pos2, float collisionEpsilon) {
   const float dx = pos1.x - pos2.x;
   const float dy = pos1.y - pos2.y;
   const float reach = 2 * G::radius * collisionEpsilon;
   return dx * dx + dy * dy <= reach * reach;
 }
 
-void BubbleManager::PlaySound(const pa::ClipPtr& clip) {
+void BubbleManager::PlaySound(const ClipPtr& clip) {
   if (AudioManager* audio = AudioManager::Instance())
     audio->Play(clip, &audio->placement(), 1, false);
 }
@@ -265,7 +264,7 @@ void BubbleManager::LoadNextLevel() {
   _newRoot = 0;
   _boundRect = board_rect();
   if (compressor) {
-    pa::tween::stop(*compressor);
+    tween::stop(*compressor);
     compressor->placement().set_position({0, _boundRect.top(), -1});
   }
   _compressorLevel = 0;
@@ -273,7 +272,7 @@ void BubbleManager::LoadNextLevel() {
   if (levels) {
     levels->Load();
     // Every level of the file can come up.
-    level = levels->GetLevel(pa::random().range_int(0, levels->Count()));
+    level = levels->GetLevel(random().range_int(0, levels->Count()));
   }
   _grid->Reset();
   if (level) {
@@ -281,7 +280,7 @@ void BubbleManager::LoadNextLevel() {
       for (int col = 0; col < G::cols; ++col) {
         const char16_t ch = level->data[static_cast<size_t>(row)][static_cast<size_t>(col)];
         if (ch == u'-') continue;
-        const pa::Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
+        const Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
         _grid->Set(row, col, GetOneBubbleAtPosition(at, Bubble::CharToType(ch)));
       }
     }
@@ -289,9 +288,9 @@ void BubbleManager::LoadNextLevel() {
   LoadShooterBubble();
 }
 
-void BubbleManager::ParkBubble(pa::Vec2 currentPosition) {
+void BubbleManager::ParkBubble(Vec2 currentPosition) {
   const Index idx = Misc::PositionToIndex(_boundRect, {currentPosition.x, currentPosition.y, 0});
-  const pa::Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
+  const Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
   if (_grid->Get(idx)) return;  // taken: the bubble flies on and is stepped again
   if (_compressorLevel + idx.row >= G::rows) {
     LoadNextLevel();
@@ -305,9 +304,8 @@ void BubbleManager::ParkBubble(pa::Vec2 currentPosition) {
   ++_newRoot;
   if (_newRoot == timeBeforeNewRoot - 1) {
     if (compressor)
-      pa::tween::shake_position(
-          *compressor,
-          {.x = 5, .y = 5, .time = 1, .looptype = pa::LoopType::loop, .oncomplete = {}});
+      tween::shake_position(
+          *compressor, {.x = 5, .y = 5, .time = 1, .looptype = LoopType::loop, .oncomplete = {}});
   } else if (_newRoot > timeBeforeNewRoot) {
     DropCompressor();
   }
@@ -318,7 +316,7 @@ void BubbleManager::DropCompressor() {
   _newRoot = 0;
   PlaySound(newRootSoloClip);
   if (compressor) {
-    pa::tween::stop(*compressor);
+    tween::stop(*compressor);
     ExtensionMethods::MoveBy(compressor->placement(), 0, -kRowPitch, 0);
   }
   ++_compressorLevel;
@@ -411,8 +409,8 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
     } else {
       fall.initialAngle = i == 0                    ? 15.0f
                           : i == bubbles.size() - 1 ? 165.0f
-                                                    : pa::random().range_float(15, 175);
-      fall.initialVelocity = pa::random().range_float(100, 200);
+                                                    : random().range_float(15, 175);
+      fall.initialVelocity = random().range_float(100, 200);
     }
     fall.lowerLimit = _boundRect.bottom();
     _grid->Remove(bubbles[i]);
@@ -427,4 +425,4 @@ void BubbleManager::WinOrLose() {
   }
 }
 
-}  // namespace bubbles
+}  // namespace pa

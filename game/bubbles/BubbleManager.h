@@ -18,9 +18,9 @@
 #include "game/bubbles/Index.h"
 #include "game/bubbles/LBRect.h"
 
-namespace bubbles {
+namespace pa {
 
-class BubbleManager : public pa::Script {
+class BubbleManager : public Script {
  public:
   enum class RemoveType : int32_t { ChainRemoval = 0, UnlinkRemoval = 1 };
 
@@ -41,23 +41,23 @@ class BubbleManager : public pa::Script {
 
   // Scene settings.
   /// The bubble: every copy carries a SpriteRenderer and a Bubble.
-  pa::ObjectTemplate ball;
+  ObjectTemplate ball;
   /// Put at the shooter position and turned to the aim.
-  pa::Ref<pa::SceneObject> cannon;
+  Ref<SceneObject> cannon;
   /// The ceiling bar on the board's top edge.
-  pa::Ref<pa::SceneObject> compressor;
+  Ref<SceneObject> compressor;
   /// Parkings between ceiling drops (the drop comes at parking timeBeforeNewRoot + 1).
   int timeBeforeNewRoot = 3;
   /// Touch distance as a share of a bubble's diameter.
   float collisionEpsilon = 0.82f;
-  pa::ClipPtr destroyGroupClip, launchClip, newRootSoloClip, reboundClip, stickClip;
+  ClipPtr destroyGroupClip, launchClip, newRootSoloClip, reboundClip, stickClip;
   /// Part of the scene's sound set; nothing plays them.
-  pa::ClipPtr hurryClip, loseClip, nohClip;
-  pa::Sprite _bubble_1, _bubble_2, _bubble_3, _bubble_4, _bubble_5, _bubble_6, _bubble_7, _bubble_8;
+  ClipPtr hurryClip, loseClip, nohClip;
+  Sprite _bubble_1, _bubble_2, _bubble_3, _bubble_4, _bubble_5, _bubble_6, _bubble_7, _bubble_8;
 
   void before_first_frame() override;
   void every_frame() override;
-  void inspect(pa::Inspector& in) const override;
+  void inspect(Inspector& in) const override;
 
   // Aiming, firing and flight.
   void HandleTouchBegan(Finger f) { HandleTouchMoved(f); }
@@ -71,27 +71,27 @@ class BubbleManager : public pa::Script {
   /// bubble, and ends the flight either way.
   void LoadShooterBubble();
   /// A new bubble at `position`; None draws a colour already on the board.
-  Bubble* GetOneBubbleAtPosition(pa::Vec3 position, Bubble::Type type);
+  Bubble* GetOneBubbleAtPosition(Vec3 position, Bubble::Type type);
   /// The picture of a colour; an empty sprite for None.
-  pa::Sprite getBubbleSprite(Bubble::Type type) const;
+  Sprite getBubbleSprite(Bubble::Type type) const;
   /// One flight step from (x, y) along (dx, dy): rebounds from the walls, stops at the top or
   /// on touching a bubble, and reloads the level when the stop lies in the loss row.
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx,
                                        float dy, bool playSound);
   /// Whether a board bubble (rows 0..14) touches a bubble at `shooterPosition`.
-  bool IsCollidingOthers(pa::Vec3 shooterPosition, float epsilon) const;
+  bool IsCollidingOthers(Vec3 shooterPosition, float epsilon) const;
   /// Centres at most 2r * collisionEpsilon apart in x and y.
-  static bool IsCloseEnough(pa::Vec3 pos1, pa::Vec3 pos2, float collisionEpsilon);
+  static bool IsCloseEnough(Vec3 pos1, Vec3 pos2, float collisionEpsilon);
   /// Below the board's bottom edge, centred.
-  static pa::Vec3 GetShooterPosition();
+  static Vec3 GetShooterPosition();
   /// Left of and a little below the shooter.
-  static pa::Vec3 GetNextPosition();
+  static Vec3 GetNextPosition();
 
   // Parking, groups, falls and levels.
   /// Clears the board and fills it from a random level of the level list.
   void LoadNextLevel();
   /// Fixes the shooter bubble into the cell at `currentPosition` and settles the board.
-  void ParkBubble(pa::Vec2 currentPosition);
+  void ParkBubble(Vec2 currentPosition);
   /// Bursts the shooter's colour group around `index` if it has three or more bubbles.
   void OnChain(Index index);
   /// Drops every bubble no longer hanging from the top row; the argument is not used.
@@ -120,12 +120,12 @@ class BubbleManager : public pa::Script {
   const LBRect& boundRect() const { return _boundRect; }
 
  private:
-  void PlaySound(const pa::ClipPtr& clip);
+  void PlaySound(const ClipPtr& clip);
   void DropCompressor();
 
   BubbleGrid* _grid = nullptr;
-  pa::Ref<Bubble> _shooter;
-  pa::Ref<Bubble> _next;
+  Ref<Bubble> _shooter;
+  Ref<Bubble> _next;
   bool _fired = false;
   float _shootingAngle = 90;
   float _dx = 0;
@@ -136,4 +136,4 @@ class BubbleManager : public pa::Script {
   std::array<std::array<bool, G::cols>, G::rows> _visited{};
 };
 
-}  // namespace bubbles
+}  // namespace pa

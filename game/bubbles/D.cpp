@@ -3,22 +3,22 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
-namespace bubbles {
+namespace pa {
 
 void D::log(std::string_view, const std::vector<std::string>&) {}
 
 void D::warn(std::string_view format, const std::vector<std::string>& paramList) {
-  pa::log::warning("D", Format(format, paramList));
+  log::warning("D", Format(format, paramList));
 }
 
 void D::error(std::string_view format, const std::vector<std::string>& paramList) {
-  pa::log::error("D", Format(format, paramList));
+  log::error("D", Format(format, paramList));
 }
 
 void(D::assert)(bool condition, std::string_view assertString, bool pauseOnFail) {
   if (condition) return;
-  pa::log::error("D", "assert failed! " + std::string(assertString));
-  if (pauseOnFail && pa::World::exists()) pa::world().time().set_time_scale(0);
+  log::error("D", "assert failed! " + std::string(assertString));
+  if (pauseOnFail && World::exists()) world().time().set_time_scale(0);
 }
 
 std::string D::Format(std::string_view format, const std::vector<std::string>& paramList) {
@@ -42,4 +42,4 @@ std::string D::Format(std::string_view format, const std::vector<std::string>& p
   return out;
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bubbles {
+namespace pa {
 
 struct D {
   /// Does nothing: debug chatter stays out of the log.
@@ -26,4 +26,4 @@ struct D {
   static std::string Format(std::string_view format, const std::vector<std::string>& paramList);
 };
 
-}  // namespace bubbles
+}  // namespace pa

@@ -4,15 +4,15 @@
 #include "engine/core/math.h"
 #include "engine/scene/placement.h"
 
-namespace bubbles {
+namespace pa {
 
 struct ExtensionMethods {
   /// Sets the world x; y and z stay.
-  static void SetX(pa::Placement& trans, float x);
-  static void MoveBy(pa::Placement& trans, float dx, float dy, float dz);
-  static void MoveBy(pa::Placement& trans, pa::Vec3 dv);
+  static void SetX(Placement& trans, float x);
+  static void MoveBy(Placement& trans, float dx, float dy, float dz);
+  static void MoveBy(Placement& trans, Vec3 dv);
   /// Moves in x and y only; z stays.
-  static void MoveBy(pa::Placement& trans, pa::Vec2 dv);
+  static void MoveBy(Placement& trans, Vec2 dv);
 };
 
-}  // namespace bubbles
+}  // namespace pa

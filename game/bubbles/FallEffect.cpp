@@ -8,7 +8,7 @@
 #include "game/bubbles/ExtensionMethods.h"
 #include "game/bubbles/G.h"
 
-namespace bubbles {
+namespace pa {
 
 void FallEffect::before_first_frame() {
   _trans = &placement();
@@ -19,13 +19,13 @@ void FallEffect::before_first_frame() {
 
 void FallEffect::every_frame() {
   const float dt = world().time().delta_time();
-  const pa::Vec2 d = _velocity * dt + ((_gravity * 0.5f) * dt) * dt;
+  const Vec2 d = _velocity * dt + ((_gravity * 0.5f) * dt) * dt;
   ExtensionMethods::MoveBy(*_trans, d);
   _velocity += _gravity * dt;
   if (_trans->position().y <= lowerLimit) world().destroy(object());
 }
 
-void FallEffect::inspect(pa::Inspector& in) const {
+void FallEffect::inspect(Inspector& in) const {
   in.field("gravity", gravity);
   in.field("initialVelocity", initialVelocity);
   in.field("initialAngle", initialAngle);
@@ -33,4 +33,4 @@ void FallEffect::inspect(pa::Inspector& in) const {
   in.field("_velocity", _velocity);
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -5,9 +5,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/script.h"
 
-namespace bubbles {
+namespace pa {
 
-class FallEffect : public pa::Script {
+class FallEffect : public Script {
  public:
   /// Downward acceleration, world units per second squared.
   float gravity = 5;
@@ -19,12 +19,12 @@ class FallEffect : public pa::Script {
 
   void before_first_frame() override;
   void every_frame() override;
-  void inspect(pa::Inspector& in) const override;
+  void inspect(Inspector& in) const override;
 
  private:
-  pa::Placement* _trans = nullptr;
-  pa::Vec2 _velocity;
-  pa::Vec2 _gravity;
+  Placement* _trans = nullptr;
+  Vec2 _velocity;
+  Vec2 _gravity;
 };
 
-}  // namespace bubbles
+}  // namespace pa

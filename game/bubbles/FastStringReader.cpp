@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bubbles {
+namespace pa {
 
 FastStringReader::FastStringReader(std::u16string s)
     : source(std::move(s)), sourceLength(static_cast<int>(source->size())) {}
@@ -61,4 +61,4 @@ std::u16string FastStringReader::ReadToEnd() {
   return rest;
 }
 
-}  // namespace bubbles
+}  // namespace pa

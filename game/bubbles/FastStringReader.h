@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bubbles {
+namespace pa {
 
 /// A read on a closed reader.
 class ObjectDisposedError : public std::logic_error {
@@ -54,4 +54,4 @@ class FastStringReader {
   int sourceLength = 0;
 };
 
-}  // namespace bubbles
+}  // namespace pa

@@ -1,7 +1,7 @@
 // Board constants of the bubble shooter; every length derives from the bubble radius.
 #pragma once
 
-namespace bubbles {
+namespace pa {
 
 struct G {
   /// Declared logical screen size; nothing reads it.
@@ -30,4 +30,4 @@ inline constexpr float kHalfSqrt3 = 0.8660254f;
 /// Degrees to radians as the shooter's angle arithmetic writes it.
 inline constexpr float kDegToRadians = 0.017453292f;
 
-}  // namespace bubbles
+}  // namespace pa

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace bubbles {
+namespace pa {
 
 struct Index {
   int32_t row = 0;
@@ -13,4 +13,4 @@ struct Index {
   constexpr bool operator==(const Index&) const = default;
 };
 
-}  // namespace bubbles
+}  // namespace pa

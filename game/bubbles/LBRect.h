@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 
-namespace bubbles {
+namespace pa {
 
 class LBRect {
  public:
@@ -28,7 +28,7 @@ class LBRect {
 
   /// Whether (x, y) lies inside the rectangle shrunk by `offset` on every side (edges count).
   bool IsInInnerOffset(float offset, float x, float y) const;
-  bool IsInBounds(pa::Vec2 hit) const { return IsInInnerOffset(0, hit.x, hit.y); }
+  bool IsInBounds(Vec2 hit) const { return IsInInnerOffset(0, hit.x, hit.y); }
 
  private:
   float _left;
@@ -37,4 +37,4 @@ class LBRect {
   float _height;
 };
 
-}  // namespace bubbles
+}  // namespace pa

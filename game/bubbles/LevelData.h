@@ -5,7 +5,7 @@
 
 #include "game/bubbles/G.h"
 
-namespace bubbles {
+namespace pa {
 
 struct LevelData {
   LevelData() {
@@ -14,4 +14,4 @@ struct LevelData {
   std::array<std::array<char16_t, G::cols>, G::rows> data;
 };
 
-}  // namespace bubbles
+}  // namespace pa

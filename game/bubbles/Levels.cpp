@@ -7,11 +7,11 @@
 #include "engine/scene/static_state.h"
 #include "game/bubbles/FastStringReader.h"
 
-namespace bubbles {
+namespace pa {
 
 namespace {
 
-const pa::static_state::StaticReset reset_singleton{[] { Singleton<Levels>::ResetStatics(); }};
+const static_state::StaticReset reset_singleton{[] { Singleton<Levels>::ResetStatics(); }};
 
 // Level files are UTF-8 on disk and one character per cell here; malformed bytes become
 // U+FFFD so that each still fills exactly one cell, and a leading byte-order mark is dropped.
@@ -85,10 +85,10 @@ void Levels::Load() {
   if (_loaded) return;
   _levels.emplace();
   if (!data) {
-    if (auto text = pa::resources::find("leveldata")) data = std::string(*text);
+    if (auto text = resources::find("leveldata")) data = std::string(*text);
   }
   if (!data) {
-    pa::log::error("Levels", "no level file \"leveldata\"; the board stays empty");
+    log::error("Levels", "no level file \"leveldata\"; the board stays empty");
     return;
   }
   FastStringReader reader(decode_utf8(*data));
@@ -106,9 +106,9 @@ void Levels::Load() {
       ++line_number;
       const std::u16string cells = clean(*line);
       if (cells.size() > static_cast<size_t>(G::cols)) {
-        pa::log::error("Levels", "leveldata line " + std::to_string(line_number) + " holds " +
-                                     std::to_string(cells.size()) + " cells, more than " +
-                                     std::to_string(G::cols) + "; its level is skipped");
+        log::error("Levels", "leveldata line " + std::to_string(line_number) + " holds " +
+                                 std::to_string(cells.size()) + " cells, more than " +
+                                 std::to_string(G::cols) + "; its level is skipped");
         well_formed = false;
         continue;
       }
@@ -121,14 +121,14 @@ void Levels::Load() {
   }
   reader.Close();
   _loaded = true;
-  if (_levels->empty()) pa::log::warning("Levels", "leveldata holds no complete level");
+  if (_levels->empty()) log::warning("Levels", "leveldata holds no complete level");
 }
 
 void Levels::before_first_frame() { object().set_keep_across_loads(true); }
 
-void Levels::inspect(pa::Inspector& in) const {
+void Levels::inspect(Inspector& in) const {
   in.field("current", _current);
   in.field("Count", Count());
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -9,7 +9,7 @@
 #include "game/bubbles/LevelData.h"
 #include "game/bubbles/Singleton.h"
 
-namespace bubbles {
+namespace pa {
 
 class Levels : public Singleton<Levels> {
  public:
@@ -31,7 +31,7 @@ class Levels : public Singleton<Levels> {
   void Load();
 
   void before_first_frame() override;
-  void inspect(pa::Inspector& in) const override;
+  void inspect(Inspector& in) const override;
 
  private:
   int _current = 0;
@@ -39,4 +39,4 @@ class Levels : public Singleton<Levels> {
   bool _loaded = false;
 };
 
-}  // namespace bubbles
+}  // namespace pa

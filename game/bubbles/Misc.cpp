@@ -5,14 +5,14 @@
 
 #include "game/bubbles/G.h"
 
-namespace bubbles {
+namespace pa {
 
 namespace {
 // Lowest bit, so that row -1 counts as odd like any two's-complement odd number.
 bool is_odd(int32_t row) { return (row & 1) != 0; }
 }  // namespace
 
-Index Misc::PositionToIndex(const LBRect& bounds, pa::Vec3 position) {
+Index Misc::PositionToIndex(const LBRect& bounds, Vec3 position) {
   const float r = G::radius;
   const float pitch = r * kSqrt3;
   // Half a pitch added before flooring rounds to the nearest row; a tie goes to the lower row.
@@ -29,7 +29,7 @@ Index Misc::PositionToIndex(const LBRect& bounds, pa::Vec3 position) {
   return {row, col};
 }
 
-pa::Vec3 Misc::IndexToPosition(const LBRect& bounds, Index idx, float z) {
+Vec3 Misc::IndexToPosition(const LBRect& bounds, Index idx, float z) {
   const float r = G::radius;
   const float x = is_odd(idx.row) ? bounds.left() + 2 * r + 2 * r * static_cast<float>(idx.col)
                                   : bounds.left() + r + 2 * r * static_cast<float>(idx.col);
@@ -46,4 +46,4 @@ std::array<Index, 6> Misc::GetNeighbours(Index current) {
           Index(row, col + 1),         Index(row + 1, shifted - 1), Index(row + 1, shifted)};
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -8,16 +8,16 @@
 #include "game/bubbles/Index.h"
 #include "game/bubbles/LBRect.h"
 
-namespace bubbles {
+namespace pa {
 
 struct Misc {
   /// The cell of a world position (z ignored): nearest row, then the column in that row.
   /// Rows are not clamped; even-row columns have no upper clamp.
-  static Index PositionToIndex(const LBRect& bounds, pa::Vec3 position);
+  static Index PositionToIndex(const LBRect& bounds, Vec3 position);
   /// World position of a cell's centre at depth `z`.
-  static pa::Vec3 IndexToPosition(const LBRect& bounds, Index idx, float z);
+  static Vec3 IndexToPosition(const LBRect& bounds, Index idx, float z);
   /// Upper left, upper right, left, right, lower left, lower right; not checked against the board.
   static std::array<Index, 6> GetNeighbours(Index current);
 };
 
-}  // namespace bubbles
+}  // namespace pa

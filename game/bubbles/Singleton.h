@@ -11,10 +11,10 @@
 #include "engine/scene/script.h"
 #include "engine/scene/world.h"
 
-namespace bubbles {
+namespace pa {
 
 template <class T>
-class Singleton : public pa::Script {
+class Singleton : public Script {
  public:
   /// The one T, found or created; nullptr once a T has been destroyed (the game is ending).
   static T* Instance();
@@ -28,7 +28,7 @@ class Singleton : public pa::Script {
   void on_destroy() override { applicationIsQuitting = true; }
 
  private:
-  static inline pa::Ref<T> _instance;
+  static inline Ref<T> _instance;
   static inline std::mutex _lock;
   static inline bool applicationIsQuitting = false;
 };
@@ -37,34 +37,34 @@ template <class T>
 T* Singleton<T>::Instance() {
   const std::string type_name = T::kTypeName;
   if (applicationIsQuitting) {
-    pa::log::warning("Singleton", "[Singleton] Instance '" + type_name +
-                                      "' already destroyed on application quit. Won't create "
-                                      "again - returning null.");
+    log::warning("Singleton", "[Singleton] Instance '" + type_name +
+                                  "' already destroyed on application quit. Won't create "
+                                  "again - returning null.");
     return nullptr;
   }
   std::lock_guard<std::mutex> hold(_lock);
   if (T* existing = _instance.get()) return existing;
-  pa::World& world = pa::world();
-  const auto found = world.find_all<T>();
+  World& current = pa::world();
+  const auto found = current.find_all<T>();
   if (!found.empty()) _instance = found.front();
   if (found.size() > 1) {
-    pa::log::error("Singleton",
-                   "[Singleton] Something went really wrong  - there should never be more than 1 "
-                   "singleton! Reopenning the scene might fix it.");
+    log::error("Singleton",
+               "[Singleton] Something went really wrong  - there should never be more than 1 "
+               "singleton! Reopenning the scene might fix it.");
     return _instance.get();
   }
   if (found.empty()) {
-    pa::SceneObject& holder = world.create_object("(singleton) " + type_name);
+    SceneObject& holder = current.create_object("(singleton) " + type_name);
     _instance = holder.add_component<T>();
     holder.set_keep_across_loads(true);
-    pa::log::info("Singleton", "[Singleton] An instance of " + type_name +
-                                   " is needed in the scene, so '" + holder.name() +
-                                   "' was created to survive scene loads.");
+    log::info("Singleton", "[Singleton] An instance of " + type_name +
+                               " is needed in the scene, so '" + holder.name() +
+                               "' was created to survive scene loads.");
   } else {
-    pa::log::info("Singleton",
-                  "[Singleton] Using instance already created: " + found.front()->object().name());
+    log::info("Singleton",
+              "[Singleton] Using instance already created: " + found.front()->object().name());
   }
   return _instance.get();
 }
 
-}  // namespace bubbles
+}  // namespace pa

@@ -161,7 +161,9 @@ inline constexpr float Gameover_effect = 2;
 
 /// Scene names.
 namespace scene {
+inline constexpr std::string_view hub = "hub";  // opens the app and leads to every game
 inline constexpr std::string_view varnak1 = "varnak1";
+inline constexpr std::string_view bubbles = "bubbles";
 inline constexpr std::string_view levelselecter = "levelselecter";
 }  // namespace scene
 

@@ -1,7 +1,6 @@
 #include "game/shell/Hubnav.h"
 
 #include "engine/scene/world.h"
-#include "game/common/app_scenes.h"
 #include "game/common/vocabulary.h"
 
 namespace pa {

@@ -8,7 +8,7 @@
 #include "engine/core/interpolate.h"
 #include "engine/render/texture.h"
 
-namespace bubbles::art {
+namespace pa::bubbles::art {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kBubblePixels = 64;
 constexpr float kBubbleDiameter = 54;
 
 // Hues far apart in both hue and lightness.
-constexpr std::array<pa::Color, kBubbleColours> kColours{{
+constexpr std::array<Color, kBubbleColours> kColours{{
     {0.86f, 0.16f, 0.18f, 1},  // red
     {0.98f, 0.55f, 0.10f, 1},  // orange
     {0.97f, 0.88f, 0.22f, 1},  // yellow
@@ -52,17 +52,17 @@ bool on_symbol(int colour, float u, float v) {
   }
 }
 
-pa::Sprite unit_sprite(std::shared_ptr<pa::Texture> texture, pa::Vec2 pivot = {0.5f, 0.5f}) {
+Sprite unit_sprite(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f}) {
   const auto size = static_cast<float>(texture->width());
-  return pa::Sprite::from_texture(std::move(texture), size, pivot);
+  return Sprite::from_texture(std::move(texture), size, pivot);
 }
 
 }  // namespace
 
-pa::Sprite bubble(int colour) {
-  const pa::Color base = kColours[static_cast<size_t>(std::clamp(colour, 1, kBubbleColours) - 1)];
-  auto texture = std::make_shared<pa::Texture>(kBubblePixels, kBubblePixels, pa::Color::clear(),
-                                               "bubble" + std::to_string(colour));
+Sprite bubble(int colour) {
+  const Color base = kColours[static_cast<size_t>(std::clamp(colour, 1, kBubbleColours) - 1)];
+  auto texture = std::make_shared<Texture>(kBubblePixels, kBubblePixels, Color::clear(),
+                                           "bubble" + std::to_string(colour));
   const float half = kBubblePixels / 2.0f;
   for (int py = 0; py < kBubblePixels; ++py) {
     for (int px = 0; px < kBubblePixels; ++px) {
@@ -74,8 +74,8 @@ pa::Sprite bubble(int colour) {
       const float nz = std::sqrt(std::max(0.0f, 1 - d * d));
       const float light =
           std::clamp(0.55f + 0.45f * (-0.45f * u + 0.55f * v + 0.7f * nz), 0.f, 1.2f);
-      pa::Color c = base * light;
-      if (on_symbol(colour, u, v)) c = pa::lerp(c, pa::Color{0.15f, 0.12f, 0.18f, 1}, 0.35f);
+      Color c = base * light;
+      if (on_symbol(colour, u, v)) c = lerp(c, Color{0.15f, 0.12f, 0.18f, 1}, 0.35f);
       const float hx = u + 0.38f, hy = v - 0.42f;
       const float highlight = std::max(0.0f, 1 - (hx * hx + hy * hy) / 0.05f);
       c = {std::min(1.f, c.r + highlight * 0.6f), std::min(1.f, c.g + highlight * 0.6f),
@@ -86,27 +86,27 @@ pa::Sprite bubble(int colour) {
       texture->set_pixel(px, py, c);
     }
   }
-  return pa::Sprite::from_texture(std::move(texture), kBubblePixels / kBubbleDiameter);
+  return Sprite::from_texture(std::move(texture), kBubblePixels / kBubbleDiameter);
 }
 
-pa::Sprite plain(pa::Color colour) { return unit_sprite(pa::textures::solid(colour, 4)); }
+Sprite plain(Color colour) { return unit_sprite(textures::solid(colour, 4)); }
 
-pa::Sprite blend(pa::Color bottom, pa::Color top, pa::Vec2 pivot) {
-  return unit_sprite(pa::textures::gradient(bottom, top, true, 64, 64), pivot);
+Sprite blend(Color bottom, Color top, Vec2 pivot) {
+  return unit_sprite(textures::gradient(bottom, top, true, 64, 64), pivot);
 }
 
-pa::Sprite barrel() {
+Sprite barrel() {
   constexpr int kSize = 32;
-  auto texture = std::make_shared<pa::Texture>(kSize, kSize, pa::Color::clear(), "barrel");
+  auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear(), "barrel");
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       // Rounded across like a tube, with a darker muzzle ring at the top.
       const float across = std::fabs((static_cast<float>(x) + 0.5f) / (kSize / 2.0f) - 1);
       const float shade = (0.9f - 0.5f * across * across) * (y >= kSize - 4 ? 0.65f : 1.0f);
-      texture->set_pixel(x, y, pa::Color{0.58f, 0.63f, 0.72f, 1} * shade);
+      texture->set_pixel(x, y, Color{0.58f, 0.63f, 0.72f, 1} * shade);
     }
   }
   return unit_sprite(std::move(texture), {0.5f, 0});
 }
 
-}  // namespace bubbles::art
+}  // namespace pa::bubbles::art

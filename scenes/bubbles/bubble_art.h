@@ -5,18 +5,18 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 
-namespace bubbles::art {
+namespace pa::bubbles::art {
 
 /// Colours that can be dealt; the bubble pictures are indexed 1..kBubbleColours.
 inline constexpr int kBubbleColours = 8;
 
 /// The bubble of colour `colour` (1..8), one bubble diameter (54 world units) across.
-pa::Sprite bubble(int colour);
+Sprite bubble(int colour);
 /// One colour, 1 x 1 world unit: scale its object to the size wanted.
-pa::Sprite plain(pa::Color colour);
+Sprite plain(Color colour);
 /// A vertical blend, 1 x 1 world unit, bottom colour first, pivot as given (default centre).
-pa::Sprite blend(pa::Color bottom, pa::Color top, pa::Vec2 pivot = {0.5f, 0.5f});
+Sprite blend(Color bottom, Color top, Vec2 pivot = {0.5f, 0.5f});
 /// The cannon's barrel, 1 x 1 world unit with its pivot at the bottom centre.
-pa::Sprite barrel();
+Sprite barrel();
 
-}  // namespace bubbles::art
+}  // namespace pa::bubbles::art

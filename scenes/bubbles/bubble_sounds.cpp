@@ -2,11 +2,11 @@
 
 #include "engine/audio/synth.h"
 
-namespace bubbles {
+namespace pa::bubbles {
 
 namespace {
 
-using namespace pa::synth;
+using namespace synth;
 
 BubbleSounds make_sounds() {
   BubbleSounds s;
@@ -104,4 +104,4 @@ const BubbleSounds& bubble_sounds() {
   return sounds;
 }
 
-}  // namespace bubbles
+}  // namespace pa::bubbles

@@ -3,13 +3,13 @@
 
 #include "engine/audio/sound_clip.h"
 
-namespace bubbles {
+namespace pa::bubbles {
 
 struct BubbleSounds {
-  pa::ClipPtr launch, rebound, stick, destroyGroup, newRootSolo, hurry, lose, noh;
+  ClipPtr launch, rebound, stick, destroyGroup, newRootSolo, hurry, lose, noh;
 };
 
 /// The clips, made on first use and shared afterwards.
 const BubbleSounds& bubble_sounds();
 
-}  // namespace bubbles
+}  // namespace pa::bubbles

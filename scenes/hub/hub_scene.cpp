@@ -7,7 +7,6 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
-#include "game/common/app_scenes.h"
 #include "game/common/vocabulary.h"
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"

@@ -17,7 +17,7 @@
 namespace pa::varnak1 {
 namespace {
 
-Camera& AddCamera(SceneObject& o) {
+Camera& add_camera(SceneObject& o) {
   auto& camera = o.add_component<Camera>();
   camera.field_of_view = 60;
   camera.far_plane = 400;
@@ -28,21 +28,21 @@ Camera& AddCamera(SceneObject& o) {
 
 }  // namespace
 
-void BuildCameras(World& w, Hero& hero) {
+void build_cameras(World& w, Hero& hero) {
   Playercntl& p = *hero.control;
   // The roll pulls back from over the hero's shoulder and rises; at z -9 the ride begins.
   SceneObject& rollcamobj = w.create_object("rollcamobj");
   rollcamobj.placement().set_position({1.2f, 1.9f, -1});
-  SceneObject& rollcam = Group(w, rollcamobj, "rollcam", {}, {14, -6, 0});
-  AddCamera(rollcam);
+  SceneObject& rollcam = group(w, rollcamobj, "rollcam", {}, {14, -6, 0});
+  add_camera(rollcam);
 
   SceneObject& mcam = w.create_object("mcam");
   mcam.set_tag(std::string(tag::MainCamera));
   mcam.placement().set_position({0, 3.6f, -7});
-  AddCamera(mcam);
+  add_camera(mcam);
   auto& follow = mcam.add_component<csSmoothFollow>();
   follow.target = hero.root;
-  follow.lookingat = Descendant(*hero.root, "camlookat");
+  follow.lookingat = descendant(*hero.root, "camlookat");
   follow.TargetDistance = 7;
   follow.height = 3.6f;
   mcam.set_active(false);
@@ -52,7 +52,7 @@ void BuildCameras(World& w, Hero& hero) {
   p.mcam = mcam;
 }
 
-void BuildEnvironment(World& w) {
+void build_environment(World& w) {
   RenderSettings& settings = render().settings();
   settings.clear_color = colour::sky;
   settings.ambient = Color::rgb8(110, 118, 130);

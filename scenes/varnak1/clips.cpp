@@ -34,13 +34,13 @@ struct ClipBuilder {
 constexpr Vec3 kHandlebars{-65, 0, 0};  // arms reaching forward to the bars
 
 /// A rider's swing to one side: `limb` turns out to `side` and back.
-Clip Swing(std::string_view name, std::string_view limb, float side, float length) {
+Clip swing(std::string_view name, std::string_view limb, float side, float length) {
   return ClipBuilder(name, length)
       .euler(limb, {{0, kHandlebars}, {length * 0.4f, {-20, 0, side}}, {length, kHandlebars}})
       .euler("torso", {{0, {5, 0, 0}}, {length * 0.4f, {5, 0, -side * 0.2f}}, {length, {5, 0, 0}}});
 }
 
-Clips Make() {
+Clips make() {
   Clips c;
   // The hero root: the whole model rises and lands.
   c.player_go_up = ClipBuilder("player go up", 1.8f)
@@ -90,10 +90,10 @@ Clips Make() {
                      .euler("armR", {{0, kHandlebars}, {1, kHandlebars}})
                      .euler("legL", {{0, {-40, 0, 0}}, {1, {-40, 0, 0}}})
                      .euler("legR", {{0, {-40, 0, 0}}, {1, {-40, 0, 0}}});
-  c.right_punch = Swing("right _punch", "armR", 95, 0.4f);
-  c.left_punch = Swing("left _punch", "armL", -95, 0.4f);
-  c.right_kick = Swing("right _kick", "legR", 75, 0.5f);
-  c.left_kick = Swing("left _kick", "legL", -75, 0.5f);
+  c.right_punch = swing("right _punch", "armR", 95, 0.4f);
+  c.left_punch = swing("left _punch", "armL", -95, 0.4f);
+  c.right_kick = swing("right _kick", "legR", 75, 0.5f);
+  c.left_kick = swing("left _kick", "legL", -75, 0.5f);
   c.head_down = ClipBuilder("head_down", 0.2f)
                     .euler("torso", {{0, {5, 0, 0}}, {0.1f, {30, 0, 0}}, {0.2f, {5, 0, 0}}});
   c.left_hit = ClipBuilder("left _hit", 0.4f)
@@ -124,15 +124,15 @@ Clips Make() {
 
 }  // namespace
 
-AnimationPlayer& AddClips(SceneObject& o, std::initializer_list<Clip> clips, bool autoplay) {
+AnimationPlayer& add_clips(SceneObject& o, std::initializer_list<Clip> clips, bool autoplay) {
   auto& anim = o.add_component<AnimationPlayer>();
   for (const Clip& c : clips) anim.add_clip(c);
   anim.play_automatically = autoplay;
   return anim;
 }
 
-const Clips& RunnerClips() {
-  static const Clips clips = Make();
+const Clips& runner_clips() {
+  static const Clips clips = make();
   return clips;
 }
 

@@ -17,7 +17,7 @@ namespace pa::varnak1 {
 namespace {
 
 /// Red sparks that the enemy's death switches on.
-void DeathSparks(SceneObject& o) {
+void death_sparks(SceneObject& o) {
   o.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.4f, 0.8f},
                                                    .start_speed = {3, 6},
                                                    .start_size = {0.2f, 0.4f},
@@ -28,48 +28,48 @@ void DeathSparks(SceneObject& o) {
       .set_emission_rate(0);
 }
 
-SceneObject& Limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
+SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
                   Color color) {
-  SceneObject& limb = Group(w, parent, std::move(name), joint);
-  Part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.22f, length, 0.22f}, color);
+  SceneObject& limb = group(w, parent, std::move(name), joint);
+  part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.22f, length, 0.22f}, color);
   return limb;
 }
 
 }  // namespace
 
-SceneObject& BuildMeleeEnemy(World& w, SceneObject& parent) {
-  const Clips& c = RunnerClips();
-  SceneObject& enemy = Group(w, parent, "enemy");
+SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
+  const Clips& c = runner_clips();
+  SceneObject& enemy = group(w, parent, "enemy");
   enemy.set_tag(std::string(tag::enemy));
   auto& box = enemy.add_component<BoxCollider>();
   box.set_size({1, 2, 1});
   box.set_center({0, 1, 0});
-  DeathSparks(enemy);
+  death_sparks(enemy);
 
-  SceneObject& bodymesh = Group(w, enemy, "bodymesh");
-  Part(w, bodymesh, "torso", Primitive::box, {0, 1.3f, 0}, {0.7f, 0.8f, 0.4f}, colour::enemy);
-  Part(w, bodymesh, "head", Primitive::sphere, {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, colour::skin);
-  Part(w, bodymesh, "horns", Primitive::box, {0, 2.15f, 0}, {0.6f, 0.08f, 0.08f}, colour::tyre);
-  Limb(w, bodymesh, "legL", {-0.2f, 0.9f, 0}, 0.9f, colour::tyre);
-  Limb(w, bodymesh, "legR", {0.2f, 0.9f, 0}, 0.9f, colour::tyre);
-  Limb(w, bodymesh, "armL", {-0.48f, 1.65f, 0}, 0.75f, colour::enemy);
-  Limb(w, bodymesh, "armR", {0.48f, 1.65f, 0}, 0.75f, colour::enemy);
+  SceneObject& bodymesh = group(w, enemy, "bodymesh");
+  part(w, bodymesh, "torso", Primitive::box, {0, 1.3f, 0}, {0.7f, 0.8f, 0.4f}, colour::enemy);
+  part(w, bodymesh, "head", Primitive::sphere, {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, colour::skin);
+  part(w, bodymesh, "horns", Primitive::box, {0, 2.15f, 0}, {0.6f, 0.08f, 0.08f}, colour::tyre);
+  limb(w, bodymesh, "legL", {-0.2f, 0.9f, 0}, 0.9f, colour::tyre);
+  limb(w, bodymesh, "legR", {0.2f, 0.9f, 0}, 0.9f, colour::tyre);
+  limb(w, bodymesh, "armL", {-0.48f, 1.65f, 0}, 0.75f, colour::enemy);
+  limb(w, bodymesh, "armR", {0.48f, 1.65f, 0}, 0.75f, colour::enemy);
 
   // The club: its trigger is what hurts the hero.
-  SceneObject& weapon = Group(w, enemy, "weapon", {0.55f, 1.4f, 0.3f});
+  SceneObject& weapon = group(w, enemy, "weapon", {0.55f, 1.4f, 0.3f});
   weapon.set_tag(std::string(tag::enemyweapon));
   auto& club = weapon.add_component<BoxCollider>();
   club.set_trigger(true);
   club.set_size({0.5f, 0.5f, 1.6f});
   club.set_center({0, 0, 0.8f});
-  Part(w, weapon, "club", Primitive::cylinder, {0, 0, 0.8f}, {0.25f, 0.8f, 0.25f}, colour::wood,
+  part(w, weapon, "club", Primitive::cylinder, {0, 0, 0.8f}, {0.25f, 0.8f, 0.25f}, colour::wood,
        {90, 0, 0});
 
   // Far away only this flat stand-in is drawn.
-  SceneObject& lodplane = Part(w, enemy, "lodplane", Primitive::quad, {0, 1.1f, 0}, {1.1f, 2.2f, 1},
+  SceneObject& lodplane = part(w, enemy, "lodplane", Primitive::quad, {0, 1.1f, 0}, {1.1f, 2.2f, 1},
                                colour::enemy, {0, 180, 0});
 
-  AddClips(enemy, {c.run, c.attack1, c.die2}, false);
+  add_clips(enemy, {c.run, c.attack1, c.die2}, false);
   auto& script = enemy.add_component<Enemyman>();
   script.bodymesh = bodymesh;
   script.weapon = weapon;
@@ -79,36 +79,36 @@ SceneObject& BuildMeleeEnemy(World& w, SceneObject& parent) {
   return enemy;
 }
 
-SceneObject& BuildBikeEnemy(World& w, SceneObject& parent) {
-  const Clips& c = RunnerClips();
-  SceneObject& enemy = Group(w, parent, "enemyarch");
+SceneObject& build_bike_enemy(World& w, SceneObject& parent) {
+  const Clips& c = runner_clips();
+  SceneObject& enemy = group(w, parent, "enemyarch");
   enemy.set_tag(std::string(tag::enemyarch));
   auto& box = enemy.add_component<BoxCollider>();
   box.set_size({1, 2, 2.2f});
   box.set_center({0, 1, 0});
-  DeathSparks(enemy);
+  death_sparks(enemy);
 
-  SceneObject& bike = BuildBike(w, enemy, Color::rgb8(60, 60, 70));
-  SceneObject& rider = BuildRider(w, enemy, colour::enemy);
-  SceneObject& hand = Descendant(rider, "armR/hand");
-  AddClips(hand, {c.smhand1}, false);
+  SceneObject& bike = build_bike(w, enemy, Color::rgb8(60, 60, 70));
+  SceneObject& rider = build_rider(w, enemy, colour::enemy);
+  SceneObject& hand = descendant(rider, "armR/hand");
+  add_clips(hand, {c.smhand1}, false);
 
-  SceneObject& weapon = Group(w, enemy, "weapon", {0, 1, 0});
+  SceneObject& weapon = group(w, enemy, "weapon", {0, 1, 0});
   weapon.set_tag(std::string(tag::arrow));
   auto& mace = weapon.add_component<BoxCollider>();
   mace.set_trigger(true);
   mace.set_size({1, 1, 1.5f});
-  Part(w, weapon, "mace", Primitive::sphere, {}, {0.5f, 0.5f, 0.5f}, Color::rgb8(200, 60, 200));
-  Part(w, weapon, "spikes", Primitive::box, {}, {0.75f, 0.12f, 0.12f}, colour::metal);
+  part(w, weapon, "mace", Primitive::sphere, {}, {0.5f, 0.5f, 0.5f}, Color::rgb8(200, 60, 200));
+  part(w, weapon, "spikes", Primitive::box, {}, {0.75f, 0.12f, 0.12f}, colour::metal);
   weapon.set_active(false);
 
-  SceneObject& ragdoll = Group(w, enemy, "bikeragdoll", {0, 0.4f, 0});
+  SceneObject& ragdoll = group(w, enemy, "bikeragdoll", {0, 0.4f, 0});
   auto& body = ragdoll.add_component<Body>();
   body.set_mass(40);
   auto& shape = ragdoll.add_component<BoxCollider>();
   shape.set_trigger(true);
   shape.set_size({0.4f, 0.8f, 1.6f});
-  Part(w, ragdoll, "frame", Primitive::box, {}, {0.35f, 0.35f, 1.5f}, Color::rgb8(60, 60, 70),
+  part(w, ragdoll, "frame", Primitive::box, {}, {0.35f, 0.35f, 1.5f}, Color::rgb8(60, 60, 70),
        {0, 0, 70});
   ragdoll.set_active(false);
 
@@ -121,56 +121,56 @@ SceneObject& BuildBikeEnemy(World& w, SceneObject& parent) {
   return enemy;
 }
 
-SceneObject& BuildHammerMonster(World& w, SceneObject& parent) {
-  const Clips& c = RunnerClips();
-  SceneObject& monster = Group(w, parent, "hammermonster");
+SceneObject& build_hammer_monster(World& w, SceneObject& parent) {
+  const Clips& c = runner_clips();
+  SceneObject& monster = group(w, parent, "hammermonster");
   monster.set_tag(std::string(tag::obstacle2));
   auto& box = monster.add_component<BoxCollider>();
   box.set_size({1.6f, 2.8f, 1.6f});
   box.set_center({0, 1.4f, 0});
-  Part(w, monster, "base", Primitive::sphere, {0, 0.8f, 0}, {1.7f, 1.6f, 1.7f}, colour::snow);
-  Part(w, monster, "chest", Primitive::sphere, {0, 2.0f, 0}, {1.2f, 1.1f, 1.2f}, colour::snow);
-  Part(w, monster, "head", Primitive::sphere, {0, 2.85f, 0}, {0.8f, 0.8f, 0.8f}, colour::snow);
-  Part(w, monster, "eyes", Primitive::box, {0, 2.95f, -0.38f}, {0.45f, 0.1f, 0.05f},
+  part(w, monster, "base", Primitive::sphere, {0, 0.8f, 0}, {1.7f, 1.6f, 1.7f}, colour::snow);
+  part(w, monster, "chest", Primitive::sphere, {0, 2.0f, 0}, {1.2f, 1.1f, 1.2f}, colour::snow);
+  part(w, monster, "head", Primitive::sphere, {0, 2.85f, 0}, {0.8f, 0.8f, 0.8f}, colour::snow);
+  part(w, monster, "eyes", Primitive::box, {0, 2.95f, -0.38f}, {0.45f, 0.1f, 0.05f},
        Color::rgb8(200, 20, 20));
 
   // The hammer swings from the shoulder across the road; its head is the hit volume.
-  SceneObject& hammer = Group(w, monster, "hammer", {0.7f, 2.2f, 0});
-  SceneObject& swing = Group(w, hammer, "swing");
-  Part(w, swing, "handle", Primitive::cylinder, {1.2f, 0, 0}, {0.15f, 1.2f, 0.15f}, colour::wood,
+  SceneObject& hammer = group(w, monster, "hammer", {0.7f, 2.2f, 0});
+  SceneObject& swing = group(w, hammer, "swing");
+  part(w, swing, "handle", Primitive::cylinder, {1.2f, 0, 0}, {0.15f, 1.2f, 0.15f}, colour::wood,
        {0, 0, 90});
-  Part(w, swing, "hammerhead", Primitive::box, {2.4f, 0, 0}, {0.8f, 0.8f, 1.2f}, colour::metal);
-  SceneObject& hit = Group(w, swing, "hammerhit", {2.4f, 0, 0});
+  part(w, swing, "hammerhead", Primitive::box, {2.4f, 0, 0}, {0.8f, 0.8f, 1.2f}, colour::metal);
+  SceneObject& hit = group(w, swing, "hammerhit", {2.4f, 0, 0});
   hit.set_tag(std::string(tag::enemyweapon));
   auto& hit_box = hit.add_component<BoxCollider>();
   hit_box.set_trigger(true);
   hit_box.set_size({1, 1, 1.4f});
-  AddClips(hammer, {c.snowmanattack1}, false);
+  add_clips(hammer, {c.snowmanattack1}, false);
 
-  SceneObject& brain = Group(w, monster, "brain", {0, 2.85f, 0});
+  SceneObject& brain = group(w, monster, "brain", {0, 2.85f, 0});
   auto& voice = brain.add_component<SoundSource>();
   voice.set_spatial(true);
   voice.set_distances(5, 80);
   auto& script = brain.add_component<Obstaclehammermon>();
-  script.monstersound = RunnerSounds().monster;
+  script.monstersound = runner_sounds().monster;
   script.weapon = hammer;
   return monster;
 }
 
-SceneObject& BuildCar(World& w, SceneObject& parent) {
-  SceneObject& car = Group(w, parent, "car");
+SceneObject& build_car(World& w, SceneObject& parent) {
+  SceneObject& car = group(w, parent, "car");
   car.set_tag(std::string(tag::obstacle1));
   auto& box = car.add_component<BoxCollider>();
   box.set_size({1.9f, 1.5f, 4});
   box.set_center({0, 0.9f, 0});
   car.add_component<Gofront>();
   SceneObject& body =
-      Part(w, car, "body", Primitive::box, {0, 0.75f, 0}, {1.9f, 0.8f, 4}, Color::white());
-  body.add_component<CarColorchange>().cartextures = CarTextures();
-  Part(w, car, "cabin", Primitive::box, {0, 1.45f, -0.3f}, {1.6f, 0.7f, 2},
+      part(w, car, "body", Primitive::box, {0, 0.75f, 0}, {1.9f, 0.8f, 4}, Color::white());
+  body.add_component<CarColorchange>().cartextures = car_textures();
+  part(w, car, "cabin", Primitive::box, {0, 1.45f, -0.3f}, {1.6f, 0.7f, 2},
        Color::rgb8(60, 70, 90));
   for (float x : {-0.95f, 0.95f}) {
-    for (float z : {-1.3f, 1.3f}) Wheel(w, car, "wheel", {x, 0.38f, z}, 0.38f);
+    for (float z : {-1.3f, 1.3f}) wheel(w, car, "wheel", {x, 0.38f, z}, 0.38f);
   }
   return car;
 }

@@ -19,55 +19,55 @@ namespace pa::varnak1 {
 namespace {
 
 /// The character's head, helmet and cape on the rider's torso.
-SceneObject& BuildVarnak(World& w, SceneObject& torso) {
-  const Clips& c = RunnerClips();
-  SceneObject& varnak = Group(w, torso, "varnak", {0, 0.7f, 0});
-  SceneObject& head = Group(w, varnak, "head", {0, 0.25f, 0});
-  Part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
-  Part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f},
+SceneObject& build_varnak(World& w, SceneObject& torso) {
+  const Clips& c = runner_clips();
+  SceneObject& varnak = group(w, torso, "varnak", {0, 0.7f, 0});
+  SceneObject& head = group(w, varnak, "head", {0, 0.25f, 0});
+  part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
+  part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f},
        colour::hero);
-  Part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
-  SceneObject& cape = Group(w, varnak, "cape", {0, 0, -0.2f}, {15, 0, 0});
-  Part(w, cape, "cloth", Primitive::box, {0, -0.4f, 0}, {0.55f, 0.8f, 0.04f}, colour::cape);
-  AddClips(varnak, {c.varnakidle1, c.varnakcrouch}, false);
+  part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
+  SceneObject& cape = group(w, varnak, "cape", {0, 0, -0.2f}, {15, 0, 0});
+  part(w, cape, "cloth", Primitive::box, {0, -0.4f, 0}, {0.55f, 0.8f, 0.04f}, colour::cape);
+  add_clips(varnak, {c.varnakidle1, c.varnakcrouch}, false);
   return varnak;
 }
 
 /// The pony that gallops beside the bike, with the neck and the two collision objects.
-SceneObject& BuildHorse(World& w, SceneObject& model, Hero& hero) {
-  const Clips& c = RunnerClips();
+SceneObject& build_horse(World& w, SceneObject& model, Hero& hero) {
+  const Clips& c = runner_clips();
   Playercntl& p = *hero.control;
-  SceneObject& horse = Group(w, model, "horse", {-1.5f, 0, 0.4f});
-  SceneObject& rig = Group(w, horse, "rig");
-  Part(w, rig, "body", Primitive::box, {0, 0.9f, 0}, {0.5f, 0.5f, 1.2f}, colour::horse);
+  SceneObject& horse = group(w, model, "horse", {-1.5f, 0, 0.4f});
+  SceneObject& rig = group(w, horse, "rig");
+  part(w, rig, "body", Primitive::box, {0, 0.9f, 0}, {0.5f, 0.5f, 1.2f}, colour::horse);
   for (auto [name, x, z] :
        {std::tuple{"legFL", -0.18f, 0.45f}, std::tuple{"legFR", 0.18f, 0.45f},
         std::tuple{"legBL", -0.18f, -0.45f}, std::tuple{"legBR", 0.18f, -0.45f}}) {
-    SceneObject& leg = Group(w, rig, name, {x, 0.75f, z});
-    Part(w, leg, "mesh", Primitive::box, {0, -0.35f, 0}, {0.12f, 0.7f, 0.12f}, colour::horse);
+    SceneObject& leg = group(w, rig, name, {x, 0.75f, z});
+    part(w, leg, "mesh", Primitive::box, {0, -0.35f, 0}, {0.12f, 0.7f, 0.12f}, colour::horse);
   }
-  Part(w, rig, "tail", Primitive::box, {0, 1.0f, -0.7f}, {0.08f, 0.5f, 0.08f}, colour::tyre,
+  part(w, rig, "tail", Primitive::box, {0, 1.0f, -0.7f}, {0.08f, 0.5f, 0.08f}, colour::tyre,
        {30, 0, 0});
-  SceneObject& neckpivot = Group(w, rig, "horseneck", {0, 1.05f, 0.55f});
-  SceneObject& neck = Group(w, neckpivot, "neck", {}, {-30, 0, 0});
-  Part(w, neck, "mesh", Primitive::box, {0, 0.3f, 0}, {0.25f, 0.6f, 0.25f}, colour::horse);
-  Part(w, neck, "head", Primitive::box, {0, 0.6f, 0.15f}, {0.22f, 0.22f, 0.45f}, colour::horse);
-  AddClips(neckpivot, {c.neck_rotate}, false);
-  AddClips(horse, {c.horse_galloping, c.horse_jump, c.horse_death}, false);
+  SceneObject& neckpivot = group(w, rig, "horseneck", {0, 1.05f, 0.55f});
+  SceneObject& neck = group(w, neckpivot, "neck", {}, {-30, 0, 0});
+  part(w, neck, "mesh", Primitive::box, {0, 0.3f, 0}, {0.25f, 0.6f, 0.25f}, colour::horse);
+  part(w, neck, "head", Primitive::box, {0, 0.6f, 0.15f}, {0.22f, 0.22f, 0.45f}, colour::horse);
+  add_clips(neckpivot, {c.neck_rotate}, false);
+  add_clips(horse, {c.horse_galloping, c.horse_jump, c.horse_death}, false);
 
-  SceneObject& colneck = Group(w, rig, "colneck", {0, 1.4f, 0.7f});
-  SceneObject& colbody = Group(w, rig, "colbody", {0, 0.9f, 0});
+  SceneObject& colneck = group(w, rig, "colneck", {0, 1.4f, 0.7f});
+  SceneObject& colbody = group(w, rig, "colbody", {0, 0.9f, 0});
   for (SceneObject* col : {&colneck, &colbody}) {
     auto& box = col->add_component<BoxCollider>();
     box.set_trigger(true);
     box.set_size({0.4f, 0.5f, 0.6f});
   }
   // The mane and the saddle cloth ride on the collision objects, so their clips show.
-  Part(w, colneck, "mane", Primitive::box, {0, 0.1f, -0.1f}, {0.08f, 0.3f, 0.45f}, colour::tyre);
-  Part(w, colbody, "saddlecloth", Primitive::box, {0, 0.26f, -0.1f}, {0.56f, 0.05f, 0.5f},
+  part(w, colneck, "mane", Primitive::box, {0, 0.1f, -0.1f}, {0.08f, 0.3f, 0.45f}, colour::tyre);
+  part(w, colbody, "saddlecloth", Primitive::box, {0, 0.26f, -0.1f}, {0.56f, 0.05f, 0.5f},
        colour::cape);
-  AddClips(colneck, {c.nechcolanim}, false);
-  AddClips(colbody, {c.bodycolanim}, false);
+  add_clips(colneck, {c.nechcolanim}, false);
+  add_clips(colbody, {c.bodycolanim}, false);
   p.horse = horse;
   p.horseneck = neckpivot;
   p.colneck = colneck;
@@ -76,21 +76,21 @@ SceneObject& BuildHorse(World& w, SceneObject& model, Hero& hero) {
 }
 
 /// The wreck shown at death: the bike on its side with a loose wheel.
-SceneObject& BuildWreck(World& w, SceneObject& model) {
-  SceneObject& wreck = Group(w, model, "bikeragdoll", {0.4f, 0, 0.3f}, {0, 25, 80});
-  Part(w, wreck, "frame", Primitive::box, {0, 0.3f, 0}, {0.35f, 0.35f, 1.5f}, colour::bike);
-  Part(w, wreck, "tank", Primitive::box, {0, 0.5f, 0.3f}, {0.42f, 0.25f, 0.5f}, colour::bike);
-  Part(w, wreck, "wheel", Primitive::cylinder, {0.3f, 0.1f, -0.9f}, {0.8f, 0.04f, 0.8f},
+SceneObject& build_wreck(World& w, SceneObject& model) {
+  SceneObject& wreck = group(w, model, "bikeragdoll", {0.4f, 0, 0.3f}, {0, 25, 80});
+  part(w, wreck, "frame", Primitive::box, {0, 0.3f, 0}, {0.35f, 0.35f, 1.5f}, colour::bike);
+  part(w, wreck, "tank", Primitive::box, {0, 0.5f, 0.3f}, {0.42f, 0.25f, 0.5f}, colour::bike);
+  part(w, wreck, "wheel", Primitive::cylinder, {0.3f, 0.1f, -0.9f}, {0.8f, 0.04f, 0.8f},
        colour::tyre, {0, 0, 70});
-  Part(w, wreck, "smoke", Primitive::sphere, {0, 0.8f, 0}, {0.8f, 0.6f, 0.8f},
+  part(w, wreck, "smoke", Primitive::sphere, {0, 0.8f, 0}, {0.8f, 0.6f, 0.8f},
        Color::rgb8(80, 80, 80, 160));
   wreck.set_active(false);
   return wreck;
 }
 
 /// A glowing ring effect that kills what it touches, for one second after a power attack.
-SceneObject& BuildPower(World& w, SceneObject& root, std::string name, Color glow, float radius) {
-  SceneObject& power = Group(w, root, name, {0, 1, 0});
+SceneObject& build_power(World& w, SceneObject& root, std::string name, Color glow, float radius) {
+  SceneObject& power = group(w, root, name, {0, 1, 0});
   auto& ring = power.add_component<MeshRenderer>(meshes::sphere(radius, 24, 8), Material(glow));
   ring.material().blend = BlendMode::additive;
   ring.material().unlit = true;
@@ -111,9 +111,9 @@ SceneObject& BuildPower(World& w, SceneObject& root, std::string name, Color glo
 
 }  // namespace
 
-Hero BuildHero(World& w) {
-  const Sounds& s = RunnerSounds();
-  const Clips& c = RunnerClips();
+Hero build_hero(World& w) {
+  const Sounds& s = runner_sounds();
+  const Clips& c = runner_clips();
   SceneObject& root = w.create_object(std::string(name::Playermain));
   Hero hero{&root, &root.add_component<Playercntl>()};
   Playercntl& p = *hero.control;
@@ -128,20 +128,20 @@ Hero BuildHero(World& w) {
   music.set_loop(true);
   music.set_volume(0.6f);
   music.set_play_on_awake(true);
-  AddClips(root, {c.player_go_up}, false);
+  add_clips(root, {c.player_go_up}, false);
 
   // The model: everything seen, lifted as one by "player go up".
-  SceneObject& model = Group(w, root, "model");
-  SceneObject& bike = BuildBike(w, model, colour::bike);
-  SceneObject& rider = BuildRider(w, Descendant(bike, "chassis"), colour::hero);
-  SceneObject& torso = Descendant(rider, "torso");
-  p.varnak = BuildVarnak(w, torso);
+  SceneObject& model = group(w, root, "model");
+  SceneObject& bike = build_bike(w, model, colour::bike);
+  SceneObject& rider = build_rider(w, descendant(bike, "chassis"), colour::hero);
+  SceneObject& torso = descendant(rider, "torso");
+  p.varnak = build_varnak(w, torso);
   p.dirtbike = bike;
   p.rovane = rider;
-  BuildHorse(w, model, hero);
-  p.bikeragdoll = BuildWreck(w, model);
+  build_horse(w, model, hero);
+  p.bikeragdoll = build_wreck(w, model);
 
-  SceneObject& dust = Group(w, model, "dustpart", {0, 0.15f, -1.2f}, {0, 180, 0});
+  SceneObject& dust = group(w, model, "dustpart", {0, 0.15f, -1.2f}, {0, 180, 0});
   dust.add_component<ParticleSystem>(
           ParticleSettings{.lifetime = {0.3f, 0.6f},
                            .start_speed = {2, 4},
@@ -153,7 +153,7 @@ Hero BuildHero(World& w) {
       .set_emission_rate(30);
   p.dustpart = dust;
 
-  SceneObject& engine = Group(w, root, "enginesound");
+  SceneObject& engine = group(w, root, "enginesound");
   auto& engine_sound = engine.add_component<SoundSource>();
   engine_sound.set_clip(s.engine);
   engine_sound.set_loop(true);
@@ -161,7 +161,7 @@ Hero BuildHero(World& w) {
   p.enginesoundsource = engine_sound;
 
   // The trigger router: what it touches is sorted by tag.
-  SceneObject& trigger = Group(w, root, "playertrigger");
+  SceneObject& trigger = group(w, root, "playertrigger");
   auto& box = trigger.add_component<BoxCollider>();
   box.set_trigger(true);
   box.set_size({1.2f, 2, 2.4f});
@@ -169,8 +169,8 @@ Hero BuildHero(World& w) {
   trigger.add_component<Playerman>();
 
   // Shield: follows a point over the bike, stays up for the stored shield time.
-  SceneObject& shieldpos = Group(w, model, "shieldpos", {0, 1.1f, 0.2f});
-  SceneObject& shield = Group(w, root, "shield");
+  SceneObject& shieldpos = group(w, model, "shieldpos", {0, 1.1f, 0.2f});
+  SceneObject& shield = group(w, root, "shield");
   auto& bubble = shield.add_component<MeshRenderer>(meshes::sphere(1.7f, 24, 12),
                                                     Material(Color::rgb8(120, 220, 255, 90)));
   bubble.material().blend = BlendMode::alpha;
@@ -184,35 +184,35 @@ Hero BuildHero(World& w) {
   // Sword holder: follows the rider's hand; its child "weapon" is the swing's hit volume and
   // belongs to the holder's own body, so the holder hears what the swing touches. The swords
   // it chooses from sit in the hand itself, so they go down with the rider.
-  SceneObject& holder = Group(w, root, "swordholder");
+  SceneObject& holder = group(w, root, "swordholder");
   holder.add_component<Body>().set_kinematic(true);
   auto& swords = holder.add_component<Weaponman>();
-  SceneObject& hand = Descendant(rider, "armR/hand/weponpos");
+  SceneObject& hand = descendant(rider, "armR/hand/weponpos");
   swords.weponpos = hand;
   for (auto [sword_name, blade] :
        {std::pair{"sword1", colour::metal}, std::pair{"sword2", colour::gold}}) {
-    SceneObject& sword = Group(w, hand, sword_name, {}, {-30, 0, 0});
-    Part(w, sword, "blade", Primitive::box, {0, 0, 0.6f}, {0.08f, 0.04f, 1.1f}, blade);
-    Part(w, sword, "guard", Primitive::box, {0, 0, 0.02f}, {0.3f, 0.06f, 0.06f}, colour::wood);
-    SceneObject& trail = Part(w, sword, std::string(name::Swordtrail), Primitive::quad,
+    SceneObject& sword = group(w, hand, sword_name, {}, {-30, 0, 0});
+    part(w, sword, "blade", Primitive::box, {0, 0, 0.6f}, {0.08f, 0.04f, 1.1f}, blade);
+    part(w, sword, "guard", Primitive::box, {0, 0, 0.02f}, {0.3f, 0.06f, 0.06f}, colour::wood);
+    SceneObject& trail = part(w, sword, std::string(name::Swordtrail), Primitive::quad,
                               {0, 0, 0.7f}, {0.02f, 0.5f, 1.0f}, Color::rgb8(255, 255, 255, 120));
     trail.get_component<MeshRenderer>()->material().blend = BlendMode::additive;
     trail.set_active(false);
     swords.swords.push_back(sword);
   }
-  SceneObject& weapon = Group(w, holder, "weapon");
+  SceneObject& weapon = group(w, holder, "weapon");
   auto& hit = weapon.add_component<BoxCollider>();
   hit.set_trigger(true);
   hit.set_size({2.5f, 2.5f, 3});
   hit.set_enabled(false);
   p.weapon = weapon;
 
-  p.power1 = BuildPower(w, root, std::string(key::power1), Color::rgb8(255, 90, 40, 110), 5);
-  p.power2 = BuildPower(w, root, std::string(key::power2), Color::rgb8(80, 140, 255, 110), 7);
+  p.power1 = build_power(w, root, std::string(key::power1), Color::rgb8(255, 90, 40, 110), 5);
+  p.power2 = build_power(w, root, std::string(key::power2), Color::rgb8(80, 140, 255, 110), 7);
 
-  SceneObject& aim = Group(w, root, std::string(name::Enemylookat), {0, 0, 0.5f});
+  SceneObject& aim = group(w, root, std::string(name::Enemylookat), {0, 0, 0.5f});
   aim.set_tag(std::string(tag::enemylookat));
-  Group(w, root, "camlookat", {0, 1.2f, 6});
+  group(w, root, "camlookat", {0, 1.2f, 6});
 
   p.bladesound = s.blade;
   p.hitsound = s.hit;

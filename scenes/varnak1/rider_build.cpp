@@ -6,52 +6,52 @@ namespace pa::varnak1 {
 namespace {
 
 /// A limb hanging from its joint, so clips turn it about the joint.
-SceneObject& Limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
+SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
                   Color color) {
-  SceneObject& limb = Group(w, parent, std::move(name), joint);
-  Part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.2f, length, 0.2f}, color);
+  SceneObject& limb = group(w, parent, std::move(name), joint);
+  part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.2f, length, 0.2f}, color);
   return limb;
 }
 
 }  // namespace
 
-SceneObject& BuildRider(World& w, SceneObject& parent, Color suit) {
-  const Clips& c = RunnerClips();
-  SceneObject& rider = Group(w, parent, "rovane", {0, 1.15f, -0.15f});
-  SceneObject& torso = Group(w, rider, "torso", {}, {5, 0, 0});
-  Part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
-  SceneObject& arm_l = Limb(w, rider, "armL", {-0.36f, 0.62f, 0}, 0.7f, suit);
-  SceneObject& arm_r = Limb(w, rider, "armR", {0.36f, 0.62f, 0}, 0.7f, suit);
-  Limb(w, rider, "legL", {-0.16f, 0, 0}, 0.8f, colour::tyre);
-  Limb(w, rider, "legR", {0.16f, 0, 0}, 0.8f, colour::tyre);
-  Part(w, arm_l, "glove", Primitive::sphere, {0, -0.72f, 0}, {0.22f, 0.22f, 0.22f}, colour::skin);
-  SceneObject& hand = Group(w, arm_r, "hand", {0, -0.72f, 0});
-  Part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);
-  Group(w, hand, "weponpos");
+SceneObject& build_rider(World& w, SceneObject& parent, Color suit) {
+  const Clips& c = runner_clips();
+  SceneObject& rider = group(w, parent, "rovane", {0, 1.15f, -0.15f});
+  SceneObject& torso = group(w, rider, "torso", {}, {5, 0, 0});
+  part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
+  SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, 0.7f, suit);
+  SceneObject& arm_r = limb(w, rider, "armR", {0.36f, 0.62f, 0}, 0.7f, suit);
+  limb(w, rider, "legL", {-0.16f, 0, 0}, 0.8f, colour::tyre);
+  limb(w, rider, "legR", {0.16f, 0, 0}, 0.8f, colour::tyre);
+  part(w, arm_l, "glove", Primitive::sphere, {0, -0.72f, 0}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  SceneObject& hand = group(w, arm_r, "hand", {0, -0.72f, 0});
+  part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  group(w, hand, "weponpos");
 
   // Riding idle is the first clip, so the rider plays it whenever shown.
-  AddClips(rider,
-           {c.bike_idle1, c.right_punch, c.left_punch, c.right_kick, c.left_kick, c.head_down,
-            c.left_hit, c.right_hit},
-           true);
+  add_clips(rider,
+            {c.bike_idle1, c.right_punch, c.left_punch, c.right_kick, c.left_kick, c.head_down,
+             c.left_hit, c.right_hit},
+            true);
   return rider;
 }
 
-SceneObject& BuildBike(World& w, SceneObject& parent, Color paint) {
-  const Clips& c = RunnerClips();
-  SceneObject& bike = Group(w, parent, "dirtbike");
-  SceneObject& chassis = Group(w, bike, "chassis");
-  Part(w, chassis, "frame", Primitive::box, {0, 0.75f, 0}, {0.35f, 0.35f, 1.5f}, paint);
-  Part(w, chassis, "tank", Primitive::box, {0, 0.98f, 0.3f}, {0.42f, 0.25f, 0.5f}, paint);
-  Part(w, chassis, "seat", Primitive::box, {0, 0.98f, -0.35f}, {0.32f, 0.12f, 0.6f}, colour::tyre);
-  Part(w, chassis, "fork", Primitive::box, {0, 0.75f, 0.85f}, {0.12f, 0.8f, 0.12f}, colour::metal,
+SceneObject& build_bike(World& w, SceneObject& parent, Color paint) {
+  const Clips& c = runner_clips();
+  SceneObject& bike = group(w, parent, "dirtbike");
+  SceneObject& chassis = group(w, bike, "chassis");
+  part(w, chassis, "frame", Primitive::box, {0, 0.75f, 0}, {0.35f, 0.35f, 1.5f}, paint);
+  part(w, chassis, "tank", Primitive::box, {0, 0.98f, 0.3f}, {0.42f, 0.25f, 0.5f}, paint);
+  part(w, chassis, "seat", Primitive::box, {0, 0.98f, -0.35f}, {0.32f, 0.12f, 0.6f}, colour::tyre);
+  part(w, chassis, "fork", Primitive::box, {0, 0.75f, 0.85f}, {0.12f, 0.8f, 0.12f}, colour::metal,
        {-20, 0, 0});
-  Part(w, chassis, "bars", Primitive::box, {0, 1.18f, 0.75f}, {0.8f, 0.07f, 0.07f}, colour::metal);
-  Part(w, chassis, "exhaust", Primitive::cylinder, {0.25f, 0.55f, -0.6f}, {0.12f, 0.3f, 0.12f},
+  part(w, chassis, "bars", Primitive::box, {0, 1.18f, 0.75f}, {0.8f, 0.07f, 0.07f}, colour::metal);
+  part(w, chassis, "exhaust", Primitive::cylinder, {0.25f, 0.55f, -0.6f}, {0.12f, 0.3f, 0.12f},
        colour::metal, {80, 0, 0});
-  Wheel(w, chassis, "frontwheel", {0, 0.4f, 0.95f}, 0.4f);
-  Wheel(w, chassis, "rearwheel", {0, 0.4f, -0.75f}, 0.4f);
-  AddClips(bike, {c.bike_wheele}, false);
+  wheel(w, chassis, "frontwheel", {0, 0.4f, 0.95f}, 0.4f);
+  wheel(w, chassis, "rearwheel", {0, 0.4f, -0.75f}, 0.4f);
+  add_clips(bike, {c.bike_wheele}, false);
   return bike;
 }
 

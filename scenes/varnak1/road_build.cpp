@@ -14,75 +14,75 @@ namespace pa::varnak1 {
 namespace {
 
 /// Road surface, lane markings and grass from `from` to `to` along the tile.
-void Surface(World& w, SceneObject& tile, float from, float to) {
+void surface(World& w, SceneObject& tile, float from, float to) {
   float length = to - from;
   float mid = (from + to) / 2;
-  Part(w, tile, "road", Primitive::box, {0, -0.05f, mid}, {12, 0.1f, length}, colour::road);
+  part(w, tile, "road", Primitive::box, {0, -0.05f, mid}, {12, 0.1f, length}, colour::road);
   for (float x : {-1.75f, 1.75f}) {
     for (float z = from + 2; z < to; z += 6) {
-      Part(w, tile, "lane", Primitive::box, {x, 0.01f, z + 1.5f}, {0.15f, 0.02f, 3}, colour::lane);
+      part(w, tile, "lane", Primitive::box, {x, 0.01f, z + 1.5f}, {0.15f, 0.02f, 3}, colour::lane);
     }
   }
   for (float x : {-6.2f, 6.2f}) {
-    Part(w, tile, "kerb", Primitive::box, {x, 0.05f, mid}, {0.4f, 0.2f, length}, colour::lane);
+    part(w, tile, "kerb", Primitive::box, {x, 0.05f, mid}, {0.4f, 0.2f, length}, colour::lane);
   }
 }
 
-void Grass(World& w, SceneObject& tile) {
+void grass(World& w, SceneObject& tile) {
   for (float x : {-27.0f, 27.0f}) {
-    Part(w, tile, "grass", Primitive::box, {x, -0.1f, 25}, {42, 0.1f, kTileLength}, colour::grass);
+    part(w, tile, "grass", Primitive::box, {x, -0.1f, 25}, {42, 0.1f, kTileLength}, colour::grass);
   }
 }
 
-SceneObject& RiverTile(World& w) {
+SceneObject& river_tile(World& w) {
   SceneObject& tile = w.create_object("tile3");
-  Surface(w, tile, 0, 18);
-  Surface(w, tile, 32, kTileLength);
-  Grass(w, tile);
-  Part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, colour::water);
+  surface(w, tile, 0, 18);
+  surface(w, tile, 32, kTileLength);
+  grass(w, tile);
+  part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, colour::water);
   // Riding into the water off the bridge is a fall.
-  SceneObject& gap = Group(w, tile, "rivergap", {0, 0, 25});
+  SceneObject& gap = group(w, tile, "rivergap", {0, 0, 25});
   auto& water = gap.add_component<BoxCollider>();
   water.set_trigger(true);
   water.set_size({12, 2, 13});
   gap.add_component<Rivergap>();
   for (float x : {-7.0f, 7.0f}) {
-    Part(w, tile, "bank", Primitive::box, {x, -0.3f, 17.6f}, {2, 0.6f, 0.8f}, colour::wood);
-    Part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
+    part(w, tile, "bank", Primitive::box, {x, -0.3f, 17.6f}, {2, 0.6f, 0.8f}, colour::wood);
+    part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
   }
   return tile;
 }
 
 /// The bridge copied onto the river tile: planks over the water with rails, one lane wide.
-SceneObject& Bridge(World& w) {
+SceneObject& bridge(World& w) {
   SceneObject& bridge = w.create_object("bridge");
   SceneObject& deck =
-      Part(w, bridge, "deck", Primitive::box, {0, 0, 25}, {3.2f, 0.2f, 15}, colour::wood);
+      part(w, bridge, "deck", Primitive::box, {0, 0, 25}, {3.2f, 0.2f, 15}, colour::wood);
   deck.add_component<BoxCollider>();  // what the river's test finds under a hero on the bridge
   for (float x : {-1.6f, 1.6f}) {
-    Part(w, bridge, "rail", Primitive::box, {x, 0.6f, 25}, {0.12f, 0.12f, 15}, colour::wood);
+    part(w, bridge, "rail", Primitive::box, {x, 0.6f, 25}, {0.12f, 0.12f, 15}, colour::wood);
     for (float z = 18; z <= 32; z += 3.5f) {
-      Part(w, bridge, "post", Primitive::box, {x, 0.3f, z}, {0.15f, 0.6f, 0.15f}, colour::wood);
+      part(w, bridge, "post", Primitive::box, {x, 0.3f, z}, {0.15f, 0.6f, 0.15f}, colour::wood);
     }
   }
   return bridge;
 }
 
-SceneObject& CoinRowCoin(World& w) {
+SceneObject& coin_row_coin(World& w) {
   SceneObject& coin = w.create_object("rowcoin");
   coin.set_tag(std::string(tag::collectable));
   auto& trigger = coin.add_component<SphereCollider>();
   trigger.set_trigger(true);
   trigger.set_radius(0.7f);
   trigger.set_center({0, 1, 0});
-  SceneObject& spin = Group(w, coin, "spin", {0, 1, 0});
+  SceneObject& spin = group(w, coin, "spin", {0, 1, 0});
   spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
-  Part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
+  part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
   return coin;
 }
 
 /// A pooled pickup on the road: a trigger with a spinning token.
-SceneObject& Pickup(World& w, std::string name, std::string_view pickup_tag, Primitive shape,
+SceneObject& pickup(World& w, std::string name, std::string_view pickup_tag, Primitive shape,
                     Vec3 size, Color color) {
   SceneObject& o = w.create_object(std::move(name));
   o.set_tag(std::string(pickup_tag));
@@ -90,16 +90,16 @@ SceneObject& Pickup(World& w, std::string name, std::string_view pickup_tag, Pri
   trigger.set_trigger(true);
   trigger.set_radius(1);
   trigger.set_center({0, 1, 0});
-  SceneObject& spin = Group(w, o, "spin", {0, 1.1f, 0});
+  SceneObject& spin = group(w, o, "spin", {0, 1.1f, 0});
   spin.add_component<Rotatedir>().rotdirection = {0, 0.12f, 0};
-  Part(w, spin, "token", shape, {}, size, color);
+  part(w, spin, "token", shape, {}, size, color);
   o.set_active(false);
   return o;
 }
 
 }  // namespace
 
-void BuildRoad(World& w, Hero& hero) {
+void build_road(World& w, Hero& hero) {
   SceneObject& road = w.create_object("Levelman");
   auto& levelman = road.add_component<Levelman>();
   levelman.playermain = hero.root;
@@ -110,25 +110,25 @@ void BuildRoad(World& w, Hero& hero) {
     SceneObject& tile = w.create_object("tile" + std::to_string(i));
     tile.set_tag(std::string(tag::tile));
     tile.placement().set_position({0, 0, kTileLength * static_cast<float>(i)});
-    Surface(w, tile, 0, kTileLength);
-    Grass(w, tile);
-    FurnishTile(w, tile, i, kLanes);
+    surface(w, tile, 0, kTileLength);
+    grass(w, tile);
+    furnish_tile(w, tile, i, kLanes);
     levelman.tile.push_back(tile);
   }
-  SceneObject& river = RiverTile(w);
+  SceneObject& river = river_tile(w);
   river.placement().set_position({0, 0, -kTileLength});
   levelman.tile.push_back(river);
 
-  levelman.bridge = [](World& world) -> SceneObject& { return Bridge(world); };
-  levelman.collectables = {[](World& world) -> SceneObject& { return CoinRowCoin(world); }};
+  levelman.bridge = [](World& world) -> SceneObject& { return bridge(world); };
+  levelman.collectables = {[](World& world) -> SceneObject& { return coin_row_coin(world); }};
   levelman.item = {
-      Pickup(w, "shieldpickup", tag::shield, Primitive::sphere, {0.9f, 0.9f, 0.9f},
+      pickup(w, "shieldpickup", tag::shield, Primitive::sphere, {0.9f, 0.9f, 0.9f},
              Color::rgb8(120, 220, 255)),
-      Pickup(w, "armourpickup", tag::armour, Primitive::box, {0.8f, 0.9f, 0.3f}, colour::metal),
-      Pickup(w, "flyuppad", tag::flyup, Primitive::cone, {1.2f, 0.8f, 1.2f},
+      pickup(w, "armourpickup", tag::armour, Primitive::box, {0.8f, 0.9f, 0.3f}, colour::metal),
+      pickup(w, "flyuppad", tag::flyup, Primitive::cone, {1.2f, 0.8f, 1.2f},
              Color::rgb8(250, 120, 200)),
   };
-  levelman.lifesaver = Pickup(w, "lifesaverpickup", tag::lifesaver, Primitive::cylinder,
+  levelman.lifesaver = pickup(w, "lifesaverpickup", tag::lifesaver, Primitive::cylinder,
                               {1.1f, 0.15f, 1.1f}, Color::rgb8(255, 110, 40));
 }
 

@@ -8,22 +8,22 @@
 
 namespace pa::varnak1 {
 
-SceneObject& Group(World& w, SceneObject& parent, std::string name, Vec3 position, Vec3 euler) {
+SceneObject& group(World& w, SceneObject& parent, std::string name, Vec3 position, Vec3 euler) {
   SceneObject& o = w.create_object(std::move(name), &parent.placement());
   o.placement().set_local_position(position);
   o.placement().set_local_euler_angles(euler);
   return o;
 }
 
-SceneObject& Part(World& w, SceneObject& parent, std::string name, Primitive kind, Vec3 position,
+SceneObject& part(World& w, SceneObject& parent, std::string name, Primitive kind, Vec3 position,
                   Vec3 size, Color color, Vec3 euler) {
-  SceneObject& o = Group(w, parent, std::move(name), position, euler);
+  SceneObject& o = group(w, parent, std::move(name), position, euler);
   o.placement().set_local_scale(size);
   o.add_component<MeshRenderer>(meshes::primitive(kind), Material(color));
   return o;
 }
 
-SceneObject& Descendant(SceneObject& root, std::string_view path) {
+SceneObject& descendant(SceneObject& root, std::string_view path) {
   Placement* at = &root.placement();
   while (!path.empty()) {
     size_t slash = path.find('/');
@@ -34,15 +34,15 @@ SceneObject& Descendant(SceneObject& root, std::string_view path) {
   return at->object();
 }
 
-SceneObject& Wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius) {
-  SceneObject& wheel = Group(w, parent, std::move(name), position, {0, 0, 90});
+SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius) {
+  SceneObject& wheel = group(w, parent, std::move(name), position, {0, 0, 90});
   wheel.add_component<Rotatetire>().rotdirection = {0, 0.6f, 0};
-  Part(w, wheel, "tyre", Primitive::cylinder, {}, {radius * 2, 0.08f, radius * 2}, colour::tyre);
-  Part(w, wheel, "hub", Primitive::box, {}, {radius * 1.2f, 0.2f, 0.12f}, colour::metal);
+  part(w, wheel, "tyre", Primitive::cylinder, {}, {radius * 2, 0.08f, radius * 2}, colour::tyre);
+  part(w, wheel, "hub", Primitive::box, {}, {radius * 1.2f, 0.2f, 0.12f}, colour::metal);
   return wheel;
 }
 
-const std::vector<TexturePtr>& CarTextures() {
+const std::vector<TexturePtr>& car_textures() {
   static const std::vector<TexturePtr> textures = [] {
     const Color paints[] = {Color::rgb8(210, 40, 40), Color::rgb8(40, 110, 210),
                             Color::rgb8(250, 200, 40), Color::rgb8(40, 170, 90),

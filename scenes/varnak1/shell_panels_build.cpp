@@ -44,7 +44,7 @@ struct Choice {
 };
 
 /// Buttons side by side, centred on `anchor` of the parent and raised by `y`.
-void Row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice> choices) {
+void row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice> choices) {
   constexpr float kGap = 20, kSpan = 660, kHeight = 104;
   const float n = static_cast<float>(choices.size());
   const float width = std::min(360.0f, (kSpan - kGap * (n - 1)) / n);
@@ -57,7 +57,7 @@ void Row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice
 }
 
 /// A full-screen menu page with its title; hidden until a button shows it.
-SceneObject& Sheet(SceneObject& canvas, std::string name, std::string title) {
+SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
   SceneObject& sheet = ui::panel(canvas, name, UiLayout::stretch(), kSheet);
   ui::label(sheet, name + "title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}), std::move(title),
             72, colour::gold)
@@ -67,27 +67,27 @@ SceneObject& Sheet(SceneObject& canvas, std::string name, std::string title) {
 }
 
 /// Running text in the middle of a page.
-Text& Body(SceneObject& page, std::string name, std::string text, float height, float y = 0) {
+Text& body(SceneObject& page, std::string name, std::string text, float height, float y = 0) {
   return ui::label(page, std::move(name), UiLayout::at({0.5f, 0.5f}, {620, height}, {0, y}),
                    std::move(text), 36, kSoft);
 }
 
-void HomeChoices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
+void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   constexpr Vec2 kMiddle{0.5f, 0.5f};
-  Row(home, kMiddle, 200, {{"STORE", gui, "Storeb", kCoins}, {"BEST SCORE", gui, "Topb", kNav}});
-  Row(home, kMiddle, 80, {{"OPTIONS", gui, "Optionb", kNav}, {"HOW TO PLAY", gui, "Helpb", kNav}});
-  Row(home, kMiddle, -40,
+  row(home, kMiddle, 200, {{"STORE", gui, "Storeb", kCoins}, {"BEST SCORE", gui, "Topb", kNav}});
+  row(home, kMiddle, 80, {{"OPTIONS", gui, "Optionb", kNav}, {"HOW TO PLAY", gui, "Helpb", kNav}});
+  row(home, kMiddle, -40,
       {{"RATE US", gui, "Ratemy", kRate}, {"PRIVACY", gui, "Privacypolicy", kQuiet}});
-  Row(home, kMiddle, -160,
+  row(home, kMiddle, -160,
       {{"ARCADE", hubnav, "Backtohub", kQuiet}, {"QUIT", gui, "Showquitui", kStop}});
   SoundSource& chime = home.add_component<SoundSource>();
-  chime.set_clip(MenuSounds().homechime);
+  chime.set_clip(menu_sounds().homechime);
   // The menu music gives way to the ride's own sounds once a ride starts.
-  Descendant(home, "Rollcamcon").get_component<Button>()->add_on_click(gui, "StopBGM");
+  descendant(home, "Rollcamcon").get_component<Button>()->add_on_click(gui, "StopBGM");
 }
 
-SceneObject& BuildOptions(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "optionui", "OPTIONS");
+SceneObject& build_options(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "optionui", "OPTIONS");
   ui::label(page, "volumelabel", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 120}), "SOUND VOLUME",
             40)
       .bold = true;
@@ -98,25 +98,25 @@ SceneObject& BuildOptions(SceneObject& canvas, SceneObject& gui) {
   volume.clear_on_value_changed();
   volume.add_on_value_changed(volume.object(), "Soundvolslider");
   volume.object().add_component<Audiovolslider>();
-  Row(page, {0.5f, 0}, 140, {{"HOW TO PLAY", gui, "Helpb", kNav}, {"BACK", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 140, {{"HOW TO PLAY", gui, "Helpb", kNav}, {"BACK", gui, "Homeb", kQuiet}});
   return page;
 }
 
-SceneObject& BuildHelp(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "helpui", "HOW TO PLAY");
-  Body(page, "helptext",
+SceneObject& build_help(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "helpui", "HOW TO PLAY");
+  body(page, "helptext",
        "Tilt your phone left or right to steer between the lanes.\n\n"
        "Swipe left or right to punch or kick the rider on that side.\n\n"
        "FIRE and QUAKE unleash a power attack; each use spends one from your stock.\n\n"
        "Grab coins on the road and spend them in the store.",
        760, 20);
-  Row(page, {0.5f, 0}, 140, {{"OPTIONS", gui, "Optionb", kNav}, {"HOME", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 140, {{"OPTIONS", gui, "Optionb", kNav}, {"HOME", gui, "Homeb", kQuiet}});
   return page;
 }
 
 /// A label that shows a stored number whenever its page is up.
-Text& StoredNumber(SceneObject& page, std::string_view key, std::string prefix, UiLayout layout,
-                   float font_size) {
+Text& stored_number(SceneObject& page, std::string_view key, std::string prefix, UiLayout layout,
+                    float font_size) {
   Text& t = ui::label(page, std::string(key), layout, prefix + "0", font_size, colour::gold);
   t.bold = true;
   auto& shown = t.object().add_component<StoredIntLabel>();
@@ -125,11 +125,11 @@ Text& StoredNumber(SceneObject& page, std::string_view key, std::string prefix, 
   return t;
 }
 
-SceneObject& BuildTop(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "topui", "BEST SCORE");
-  Body(page, "toptext", "Your longest ride so far", 60, 160);
-  StoredNumber(page, key::hiscore, "", UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, 20}), 150);
-  Row(page, {0.5f, 0}, 140, {{"HOME", gui, "Homeb", kQuiet}});
+SceneObject& build_top(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "topui", "BEST SCORE");
+  body(page, "toptext", "Your longest ride so far", 60, 160);
+  stored_number(page, key::hiscore, "", UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, 20}), 150);
+  row(page, {0.5f, 0}, 140, {{"HOME", gui, "Homeb", kQuiet}});
   return page;
 }
 
@@ -141,7 +141,7 @@ struct Offer {
 };
 
 /// One row of the store list: what it sells, how many are owned and a buy button.
-void BuildOffer(SceneObject& list, const Offer& offer, float y, SceneObject& coinshort) {
+void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& coinshort) {
   const std::string key(offer.keyname);
   SceneObject& card = ui::panel(list, key + "offer", UiLayout::at({0.5f, 1}, {660, 128}, {0, y}),
                                 kCard, {.corner_radius = 16});
@@ -157,21 +157,21 @@ void BuildOffer(SceneObject& list, const Offer& offer, float y, SceneObject& coi
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
   entry.coinshort = coinshort;
-  entry.buysound = MenuSounds().buy;
+  entry.buysound = menu_sounds().buy;
   entry.scrolllist = list;
   entry.keyname = key;
   entry.attacknolebel = count.object();
   entry.powerprice = offer.price;
 }
 
-SceneObject& BuildCoinShort(SceneObject& store, SceneObject& gui) {
+SceneObject& build_coin_short(SceneObject& store, SceneObject& gui) {
   SceneObject& notice = ui::panel(store, "coinshort", UiLayout::at({0.5f, 0.5f}, {620, 400}), kCard,
                                   {.corner_radius = 24, .border_width = 4, .border_color = kCoins});
   ui::label(notice, "coinshorttitle", UiLayout::at({0.5f, 1}, {580, 70}, {0, -40}),
             "NOT ENOUGH COINS", 46, kCoins)
       .bold = true;
-  Body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10);
-  Row(notice, {0.5f, 0}, 36, {{"OK", gui, "Exitcoinshort", kGo}});
+  body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10);
+  row(notice, {0.5f, 0}, 36, {{"OK", gui, "Exitcoinshort", kGo}});
   notice.set_active(false);
   return notice;
 }
@@ -180,10 +180,10 @@ struct Store {
   SceneObject *page, *list, *coinshort;
 };
 
-Store BuildStore(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "storeui", "STORE");
-  StoredNumber(page, key::totalcoin, "COINS  ", UiLayout::at({0.5f, 1}, {620, 60}, {0, -250}), 44);
-  SceneObject& coinshort = BuildCoinShort(page, gui);
+Store build_store(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "storeui", "STORE");
+  stored_number(page, key::totalcoin, "COINS  ", UiLayout::at({0.5f, 1}, {620, 60}, {0, -250}), 44);
+  SceneObject& coinshort = build_coin_short(page, gui);
   // Between the coin count under the title and the buttons at the bottom.
   SceneObject& list =
       ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 688}, {0, -40}));
@@ -196,27 +196,27 @@ Store BuildStore(SceneObject& canvas, SceneObject& gui) {
   };
   float y = 0;
   for (const Offer& offer : offers) {
-    BuildOffer(list, offer, y, coinshort);
+    build_offer(list, offer, y, coinshort);
     y -= 140;
   }
-  Row(page, {0.5f, 0}, 100, {{"GET COINS", gui, "Getmoreb", kGo}, {"BACK", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 100, {{"GET COINS", gui, "Getmoreb", kGo}, {"BACK", gui, "Homeb", kQuiet}});
   return {&page, &list, &coinshort};
 }
 
-SceneObject& BuildPurchase(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "purchaseui", "GET COINS");
-  Body(page, "purchasetext",
+SceneObject& build_purchase(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "purchaseui", "GET COINS");
+  body(page, "purchasetext",
        "Coins come from riding.\n\n"
        "Every coin you grab on the road goes to your purse when the ride ends, and "
        "gifts and beaten riders add to your score.\n\nRide longer, earn more!",
        620, 20);
-  Row(page, {0.5f, 0}, 140, {{"BACK TO STORE", gui, "Storeb", kCoins}});
+  row(page, {0.5f, 0}, 140, {{"BACK TO STORE", gui, "Storeb", kCoins}});
   return page;
 }
 
 /// The 3-2-1 before a paused ride goes on: shown over the ride, it resumes the game at zero.
-SceneObject& BuildResumeCount(SceneObject& ride, SceneObject& pauseresume, SceneObject& hero,
-                              SceneObject& pause) {
+SceneObject& build_resume_count(SceneObject& ride, SceneObject& pauseresume, SceneObject& hero,
+                                SceneObject& pause) {
   Text& digits = ui::label(ride, "resumetimer", UiLayout::at({0.5f, 0.5f}, {400, 300}), "3", 220,
                            colour::gold);
   digits.bold = true;
@@ -232,31 +232,31 @@ SceneObject& BuildResumeCount(SceneObject& ride, SceneObject& pauseresume, Scene
   return count;
 }
 
-SceneObject& BuildPause(SceneObject& canvas, SceneObject& ride, SceneObject& pauseresume,
-                        SceneObject& hero, SceneObject& gui) {
+SceneObject& build_pause(SceneObject& canvas, SceneObject& ride, SceneObject& pauseresume,
+                         SceneObject& hero, SceneObject& gui) {
   ui::button(ride, UiLayout::at({1, 1}, {110, 110}, {-24, -24}), "II", gui, "Pauseg", kQuiet);
-  SceneObject& page = Sheet(canvas, "pauseui", "PAUSED");
-  Body(page, "pausetext", "Take a breath. The road will wait.", 120, 80);
-  SceneObject& count = BuildResumeCount(ride, pauseresume, hero, page);
-  Row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", kGo}});
+  SceneObject& page = sheet(canvas, "pauseui", "PAUSED");
+  body(page, "pausetext", "Take a breath. The road will wait.", 120, 80);
+  SceneObject& count = build_resume_count(ride, pauseresume, hero, page);
+  row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", kGo}});
   return page;
 }
 
-SceneObject& BuildQuit(SceneObject& canvas, SceneObject& gui) {
-  SceneObject& page = Sheet(canvas, "quitui", "QUIT?");
-  Body(page, "quittext", "Leave Pocket Arcade?", 80, 80);
-  Row(page, {0.5f, 0.5f}, -100, {{"YES", gui, "QuitYesbut", kStop}, {"NO", gui, "QuitNobut", kGo}});
+SceneObject& build_quit(SceneObject& canvas, SceneObject& gui) {
+  SceneObject& page = sheet(canvas, "quitui", "QUIT?");
+  body(page, "quittext", "Leave Pocket Arcade?", 80, 80);
+  row(page, {0.5f, 0.5f}, -100, {{"YES", gui, "QuitYesbut", kStop}, {"NO", gui, "QuitNobut", kGo}});
   return page;
 }
 
 /// The store, best score and home choices after a ride ends. Home starts the scene afresh: the
 /// ride that just ended cannot go on behind the home menu.
-void GameOverChoices(SceneObject& over, SceneObject& gui, SceneObject& hubnav, Playercntl& hero) {
-  Row(over, {0.5f, 0}, 60,
+void game_over_choices(SceneObject& over, SceneObject& gui, SceneObject& hubnav, Playercntl& hero) {
+  row(over, {0.5f, 0}, 60,
       {{"STORE", gui, "Storebgover", kCoins},
        {"BEST", gui, "Topbgover", kNav},
        {"HOME", gui, "Homeb", kQuiet}});
-  Descendant(over, "Homeb").get_component<Button>()->add_on_click(hubnav, "Playrunner");
+  descendant(over, "Homeb").get_component<Button>()->add_on_click(hubnav, "Playrunner");
   // The continue offer's count ends by offering the way on.
   SceneObject& timer = *hero.savemetimer.get();
   auto& countdown = timer.add_component<Countdown>();
@@ -267,7 +267,7 @@ void GameOverChoices(SceneObject& over, SceneObject& gui, SceneObject& hubnav, P
 
 }  // namespace
 
-void BuildShellPanels(World& w, Hero& hero, SceneObject& canvas) {
+void build_shell_panels(World& w, Hero& hero, SceneObject& canvas) {
   Playercntl& p = *hero.control;
   w.create_object(std::string(name::Admobman)).add_component<Addscript>();
   SceneObject& hubnav = w.create_object("Hubnav");
@@ -276,16 +276,16 @@ void BuildShellPanels(World& w, Hero& hero, SceneObject& canvas) {
   SceneObject& gui_object = w.create_object("Gui_Man");
   Gui_Man& gui = gui_object.add_component<Gui_Man>();
   SoundSource& music = gui_object.add_component<SoundSource>();
-  music.set_clip(MenuSounds().menumusic);
+  music.set_clip(menu_sounds().menumusic);
   music.set_loop(true);
   music.set_volume(0.5f);
   SceneObject& pauseresume = w.create_object("Pauseresume");
   Pauseresume& pauser = pauseresume.add_component<Pauseresume>();
 
-  HomeChoices(*p.menuui.get(), gui_object, hubnav);
-  GameOverChoices(*p.goverui.get(), gui_object, hubnav, p);
-  Store store = BuildStore(canvas, gui_object);
-  SceneObject& pause = BuildPause(canvas, *p.gameui.get(), pauseresume, *hero.root, gui_object);
+  home_choices(*p.menuui.get(), gui_object, hubnav);
+  game_over_choices(*p.goverui.get(), gui_object, hubnav, p);
+  Store store = build_store(canvas, gui_object);
+  SceneObject& pause = build_pause(canvas, *p.gameui.get(), pauseresume, *hero.root, gui_object);
 
   gui.homeui = p.menuui;
   gui.goverui = p.goverui;
@@ -294,20 +294,20 @@ void BuildShellPanels(World& w, Hero& hero, SceneObject& canvas) {
   gui.storeui = *store.page;
   gui.scrolllist = *store.list;
   gui.coinshort = *store.coinshort;
-  gui.savemeui = Descendant(*p.goverui.get(), "savemeui");
+  gui.savemeui = descendant(*p.goverui.get(), "savemeui");
   gui.savemetimer = p.savemetimer;
   gui.nextbut = p.nextbut;
-  gui.purchaseui = BuildPurchase(canvas, gui_object);
-  gui.topui = BuildTop(canvas, gui_object);
-  gui.optionui = BuildOptions(canvas, gui_object);
-  gui.helpui = BuildHelp(canvas, gui_object);
-  gui.quitui = BuildQuit(canvas, gui_object);
+  gui.purchaseui = build_purchase(canvas, gui_object);
+  gui.topui = build_top(canvas, gui_object);
+  gui.optionui = build_options(canvas, gui_object);
+  gui.helpui = build_help(canvas, gui_object);
+  gui.quitui = build_quit(canvas, gui_object);
   gui.mplayer = *hero.root;
 
   pauser.pmenu = pause;
   pauser.gameui = p.gameui;
   pauser.mplayer = *hero.root;
-  pauser.resumetimer = Descendant(*p.gameui.get(), "resumetimer");
+  pauser.resumetimer = descendant(*p.gameui.get(), "resumetimer");
 }
 
 }  // namespace pa::varnak1

@@ -8,7 +8,7 @@ namespace {
 using namespace synth;
 
 // Eight bars of a bright lead over a walking bass and a light hat, in C major at 112 bpm.
-ClipPtr MenuMusic() {
+ClipPtr menu_music() {
   constexpr float kBpm = 112;
   Melody lead{.voice = {.wave = Wave::square,
                         .volume = 0.16f,
@@ -35,7 +35,7 @@ ClipPtr MenuMusic() {
   return clip("menumusic", Mix{.layers = {lead, bass, hat}, .length = kLength, .loop = true});
 }
 
-ClipPtr HomeChime() {
+ClipPtr home_chime() {
   Envelope ring{.attack = 0.005f, .decay = 0.3f, .sustain = 0.3f, .release = 0.3f};
   return clip(
       "homechime",
@@ -47,7 +47,7 @@ ClipPtr HomeChime() {
                           .envelope = ring}}});
 }
 
-ClipPtr Buy() {
+ClipPtr buy() {
   return clip(
       "buy",
       Mix{.layers = {
@@ -62,8 +62,8 @@ ClipPtr Buy() {
 
 }  // namespace
 
-const ShellSounds& MenuSounds() {
-  static const ShellSounds sounds{MenuMusic(), HomeChime(), Buy()};
+const ShellSounds& menu_sounds() {
+  static const ShellSounds sounds{menu_music(), home_chime(), buy()};
   return sounds;
 }
 

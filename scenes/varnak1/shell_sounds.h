@@ -10,6 +10,6 @@ struct ShellSounds {
   ClipPtr homechime;  ///< coming back to the home menu
   ClipPtr buy;        ///< a store purchase
 };
-const ShellSounds& MenuSounds();
+const ShellSounds& menu_sounds();
 
 }  // namespace pa::varnak1

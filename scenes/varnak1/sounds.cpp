@@ -15,23 +15,23 @@ using synth::Rhythm;
 using synth::Tone;
 using synth::Wave;
 
-std::vector<Note> Notes(std::initializer_list<const char*> names, float beats) {
+std::vector<Note> notes(std::initializer_list<const char*> names, float beats) {
   std::vector<Note> out;
   for (const char* n : names) out.push_back({.key = note(n), .beats = beats});
   return out;
 }
 
-Sounds Make() {
+Sounds make() {
   Sounds s;
   s.ridemusic = synth::clip(
       "ridemusic",
       Mix{.layers = {Melody{.voice = {.wave = Wave::square, .volume = 0.18f, .duty = 0.25f},
-                            .notes = Notes({"E4", "G4", "A4", "B4", "A4", "G4", "E4", "D4", "E4",
+                            .notes = notes({"E4", "G4", "A4", "B4", "A4", "G4", "E4", "D4", "E4",
                                             "G4", "B4", "D5", "B4", "A4", "G4", "A4"},
                                            0.5f),
                             .bpm = 150},
                      Melody{.voice = {.wave = Wave::triangle, .volume = 0.3f},
-                            .notes = Notes({"E2", "E2", "C3", "D3"}, 2),
+                            .notes = notes({"E2", "E2", "C3", "D3"}, 2),
                             .bpm = 150},
                      Rhythm{.hit = Noise{.duration = 0.06f, .volume = 0.25f, .highpass = 5000},
                             .pattern = "x.x.X.x.x.x.X.x.x.x.X.x.x.x.X.xX",
@@ -110,7 +110,7 @@ Sounds Make() {
                                                             .duration = 0.6f,
                                                             .volume = 0.3f}}});
   s.item = synth::clip("itemsound", Melody{.voice = {.wave = Wave::triangle, .volume = 0.4f},
-                                           .notes = Notes({"C5", "E5", "G5", "C6"}, 0.25f),
+                                           .notes = notes({"C5", "E5", "G5", "C6"}, 0.25f),
                                            .bpm = 240});
   s.enemyattack = synth::clip(
       "enemyattack", Mix{.layers = {Tone{.wave = Wave::saw,
@@ -125,7 +125,7 @@ Sounds Make() {
                                               .volume = 0.35f,
                                               .lowpass = 900,
                                               .envelope = {.attack = 0.02f, .release = 0.1f}},
-                                    .notes = Notes({"G3", "E3", "C3"}, 0.5f),
+                                    .notes = notes({"G3", "E3", "C3"}, 0.5f),
                                     .bpm = 140});
   s.monster = synth::clip(
       "monstersound",
@@ -140,8 +140,8 @@ Sounds Make() {
 
 }  // namespace
 
-const Sounds& RunnerSounds() {
-  static const Sounds sounds = Make();
+const Sounds& runner_sounds() {
+  static const Sounds sounds = make();
   return sounds;
 }
 

@@ -45,23 +45,23 @@ inline constexpr Color snow = Color::rgb8(245, 248, 255);
 }  // namespace colour
 
 /// A leaf part: a child object showing a primitive of `size` (its local scale) and colour.
-SceneObject& Part(World& w, SceneObject& parent, std::string name, Primitive kind, Vec3 position,
+SceneObject& part(World& w, SceneObject& parent, std::string name, Primitive kind, Vec3 position,
                   Vec3 size, Color color, Vec3 euler = {});
 /// An empty child object (a group or a point), placed locally.
-SceneObject& Group(World& w, SceneObject& parent, std::string name, Vec3 position = {},
+SceneObject& group(World& w, SceneObject& parent, std::string name, Vec3 position = {},
                    Vec3 euler = {});
 /// The descendant at a '/'-separated path of child names; the builders only ask for parts
 /// they made, so a wrong path is a programming error.
-SceneObject& Descendant(SceneObject& root, std::string_view path);
+SceneObject& descendant(SceneObject& root, std::string_view path);
 /// A road wheel: a tyre with a hub, turned so its axle runs along x, spinning while riding.
-SceneObject& Wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius);
+SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius);
 
 // Sounds, synthesised once per process.
 struct Sounds {
   std::shared_ptr<const SoundClip> ridemusic, engine, blade, hit, die, enemydie, coin, power1,
       power2, item, enemyattack, santaho, monster;
 };
-const Sounds& RunnerSounds();
+const Sounds& runner_sounds();
 
 // Animation clips, built once per process.
 using Clip = std::shared_ptr<const AnimationClip>;
@@ -73,13 +73,13 @@ struct Clips {
   // Enemies.
   Clip run, attack1, die2, smhand1, snowmanattack1;
 };
-const Clips& RunnerClips();
+const Clips& runner_clips();
 
 /// Adds an animation player with these clips; `autoplay` plays the first one when shown.
-AnimationPlayer& AddClips(SceneObject& o, std::initializer_list<Clip> clips, bool autoplay);
+AnimationPlayer& add_clips(SceneObject& o, std::initializer_list<Clip> clips, bool autoplay);
 
 /// Textures for the cars' bodies.
-const std::vector<TexturePtr>& CarTextures();
+const std::vector<TexturePtr>& car_textures();
 
 // The scene's parts.
 struct Hero {
@@ -87,32 +87,32 @@ struct Hero {
   Playercntl* control = nullptr;
 };
 /// The hero "Playermain" at the origin with every part its controller references.
-Hero BuildHero(World& w);
+Hero build_hero(World& w);
 /// The intro camera roll and the chase camera; wires them into the hero's controller.
-void BuildCameras(World& w, Hero& hero);
+void build_cameras(World& w, Hero& hero);
 /// Light, sky, fog and the start-of-ride sign.
-void BuildEnvironment(World& w);
+void build_environment(World& w);
 /// The four road tiles, the bridge, the pooled pickups and the road script.
-void BuildRoad(World& w, Hero& hero);
+void build_road(World& w, Hero& hero);
 /// One tile's furnishing (obstacles, its enemy, coins, gifts, buildings) under `tile`.
-void FurnishTile(World& w, SceneObject& tile, int index, const std::vector<float>& lanes);
+void furnish_tile(World& w, SceneObject& tile, int index, const std::vector<float>& lanes);
 /// A melee enemy, a bike enemy and the hammer monster, as children of `parent`.
-SceneObject& BuildMeleeEnemy(World& w, SceneObject& parent);
-SceneObject& BuildBikeEnemy(World& w, SceneObject& parent);
-SceneObject& BuildHammerMonster(World& w, SceneObject& parent);
+SceneObject& build_melee_enemy(World& w, SceneObject& parent);
+SceneObject& build_bike_enemy(World& w, SceneObject& parent);
+SceneObject& build_hammer_monster(World& w, SceneObject& parent);
 /// A rider rig "rovane" (torso, arms, legs, a hand with a "weponpos" point) with the fighting
 /// clips, seated on a bike; `suit` colours it.
-SceneObject& BuildRider(World& w, SceneObject& parent, Color suit);
+SceneObject& build_rider(World& w, SceneObject& parent, Color suit);
 /// A dirt bike "dirtbike" whose "chassis" carries the frame and the spinning wheels.
-SceneObject& BuildBike(World& w, SceneObject& parent, Color paint);
+SceneObject& build_bike(World& w, SceneObject& parent, Color paint);
 /// A car that drives ahead once the hero comes near; a lane obstacle.
-SceneObject& BuildCar(World& w, SceneObject& parent);
+SceneObject& build_car(World& w, SceneObject& parent);
 
 /// The panels the hero shows and hides: home, in-ride, game over and the continue offer.
-void BuildPanels(World& w, Hero& hero);
+void build_panels(World& w, Hero& hero);
 /// The menus around the ride on `canvas` (home choices, options, help, best score, store,
 /// pause, quit, game-over choices) with the Gui_Man, Pauseresume and ads objects.
-void BuildShellPanels(World& w, Hero& hero, SceneObject& canvas);
+void build_shell_panels(World& w, Hero& hero, SceneObject& canvas);
 
 /// Lane offsets of the road and the steering limit just outside the outer lanes.
 inline const std::vector<float> kLanes = {-3.5f, 0.0f, 3.5f};

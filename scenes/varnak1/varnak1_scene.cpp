@@ -7,15 +7,15 @@
 namespace pa::varnak1 {
 namespace {
 
-void Build(World& w) {
-  BuildEnvironment(w);
-  Hero hero = BuildHero(w);
-  BuildCameras(w, hero);
-  BuildRoad(w, hero);
-  BuildPanels(w, hero);
+void build(World& w) {
+  build_environment(w);
+  Hero hero = build_hero(w);
+  build_cameras(w, hero);
+  build_road(w, hero);
+  build_panels(w, hero);
 }
 
-const SceneRegistration registration{std::string(scene::varnak1), Build};
+const SceneRegistration registration{std::string(scene::varnak1), build};
 
 }  // namespace
 }  // namespace pa::varnak1

@@ -3,7 +3,7 @@
 
 #include "game/bubbles/shooter_fixture.h"
 
-namespace bubbles::testing {
+namespace pa::testing {
 namespace {
 
 using T = Bubble::Type;
@@ -19,14 +19,14 @@ class Aiming : public ShooterTest, public ::testing::WithParamInterface<AimCase>
 
 TEST_P(Aiming, TouchAimsClampedAndTurnsTheCannon) {
   start(kTopRow);
-  const pa::Vec3 s = BubbleManager::GetShooterPosition();
-  const float a = GetParam().touch_degrees * pa::kDegToRad;
-  world->input().stage_touch(0, pa::TouchPhase::began,
-                             screen_of(s + pa::Vec3{300 * std::cos(a), 300 * std::sin(a), 0}));
+  const Vec3 s = BubbleManager::GetShooterPosition();
+  const float a = GetParam().touch_degrees * kDegToRad;
+  world->input().stage_touch(0, TouchPhase::began,
+                             screen_of(s + Vec3{300 * std::cos(a), 300 * std::sin(a), 0}));
   frame();
   EXPECT_NEAR(manager->shootingAngle(), GetParam().expected, 0.05f);
-  const pa::Vec3 up = world->find("cannon")->placement().up();
-  const float e = GetParam().expected * pa::kDegToRad;
+  const Vec3 up = world->find("cannon")->placement().up();
+  const float e = GetParam().expected * kDegToRad;
   EXPECT_NEAR(up.x, std::cos(e), 1e-3f);
   EXPECT_NEAR(up.y, std::sin(e), 1e-3f);
 }
@@ -39,20 +39,20 @@ class Shooting : public ShooterTest {};
 
 TEST_F(Shooting, ATouchBelowTheShooterKeepsTheAimAndReleaseFiresAlongIt) {
   start(kTopRow);
-  const pa::Vec3 s = BubbleManager::GetShooterPosition();
-  world->input().stage_touch(0, pa::TouchPhase::began, screen_of(s + pa::Vec3{-100, 100, 0}));
+  const Vec3 s = BubbleManager::GetShooterPosition();
+  world->input().stage_touch(0, TouchPhase::began, screen_of(s + Vec3{-100, 100, 0}));
   frame();
   EXPECT_NEAR(manager->shootingAngle(), 135, 0.05f);
-  world->input().stage_touch(0, pa::TouchPhase::moved, screen_of(s + pa::Vec3{100, -20, 0}));
+  world->input().stage_touch(0, TouchPhase::moved, screen_of(s + Vec3{100, -20, 0}));
   frame();
   EXPECT_NEAR(manager->shootingAngle(), 135, 0.05f);
-  world->input().stage_touch(0, pa::TouchPhase::ended, screen_of(s + pa::Vec3{100, -20, 0}));
+  world->input().stage_touch(0, TouchPhase::ended, screen_of(s + Vec3{100, -20, 0}));
   frame();
   ASSERT_TRUE(manager->fired());
   EXPECT_EQ(objects_named("Audio: launch"), 1);
-  const pa::Vec3 p0 = manager->shooter()->placement().position();
+  const Vec3 p0 = manager->shooter()->placement().position();
   frame();
-  const pa::Vec3 p1 = manager->shooter()->placement().position();
+  const Vec3 p1 = manager->shooter()->placement().position();
   EXPECT_NEAR(p1.x - p0.x, -20 * std::sqrt(0.5f), 1e-3f);
   EXPECT_NEAR(p1.y - p0.y, 20 * std::sqrt(0.5f), 1e-3f);
 }
@@ -61,8 +61,8 @@ TEST_F(Shooting, UnaimedShotGoesStraightUpAndTouchesWhileFlyingAreIgnored) {
   start(kTopRow);
   manager->StartFire();
   frame();
-  const pa::Vec3 s = BubbleManager::GetShooterPosition();
-  world->input().stage_touch(0, pa::TouchPhase::began, screen_of(s + pa::Vec3{-100, 100, 0}));
+  const Vec3 s = BubbleManager::GetShooterPosition();
+  world->input().stage_touch(0, TouchPhase::began, screen_of(s + Vec3{-100, 100, 0}));
   frame();
   EXPECT_FLOAT_EQ(manager->shootingAngle(), 90);
   EXPECT_NEAR(manager->shooter()->placement().position().x, 0, 1e-3f);
@@ -72,9 +72,9 @@ TEST_F(Shooting, UnaimedShotGoesStraightUpAndTouchesWhileFlyingAreIgnored) {
 TEST_F(Shooting, NextBubbleIsSmallAndBecomesTheShooter) {
   start(kTopRow);
   ASSERT_NE(manager->next(), nullptr);
-  EXPECT_EQ(manager->next()->placement().local_scale(), (pa::Vec3{0.8f, 0.8f, 1}));
-  EXPECT_EQ(manager->shooter()->placement().local_scale(), (pa::Vec3{1, 1, 1}));
-  const pa::Vec3 n = manager->next()->placement().position();
+  EXPECT_EQ(manager->next()->placement().local_scale(), (Vec3{0.8f, 0.8f, 1}));
+  EXPECT_EQ(manager->shooter()->placement().local_scale(), (Vec3{1, 1, 1}));
+  const Vec3 n = manager->next()->placement().position();
   EXPECT_FLOAT_EQ(n.x, -140.4f);
   EXPECT_FLOAT_EQ(n.y, -399.85760f);
   const T shown = manager->next()->type;
@@ -87,9 +87,9 @@ TEST_F(Shooting, WithAnEmptyBoardNothingIsDealtAndFiringDoesNothing) {
   start(level({"--------"}));
   EXPECT_EQ(manager->shooter(), nullptr);
   EXPECT_EQ(manager->next(), nullptr);
-  world->input().stage_touch(0, pa::TouchPhase::began, {360, 900});
+  world->input().stage_touch(0, TouchPhase::began, {360, 900});
   frame();
-  world->input().stage_touch(0, pa::TouchPhase::ended, {360, 900});
+  world->input().stage_touch(0, TouchPhase::ended, {360, 900});
   frame(3);
   EXPECT_FALSE(manager->fired());
   EXPECT_EQ(objects_named("Audio: launch"), 0);
@@ -125,12 +125,12 @@ TEST_F(FlightStep, TheTopStopsWithoutATouchTest) {
 
 TEST_F(FlightStep, TouchingAnOccupiedCellBacksOffAndSnaps) {
   // Coming up under (0, 3) so fast that the step ends inside its cell.
-  const pa::Vec3 c = centre({0, 3});
+  const Vec3 c = centre({0, 3});
   const auto step = manager->IsFinalParkingIndex(20, 0.82f, c.x + 5, c.y - 30, 0, 1, false);
   EXPECT_TRUE(step.final);
   const Index cell = Misc::PositionToIndex(manager->boundRect(), {step.x, step.y, 0});
   EXPECT_EQ(cell.row, 1);
-  const pa::Vec3 snapped = centre(cell);
+  const Vec3 snapped = centre(cell);
   EXPECT_FLOAT_EQ(step.x, snapped.x);
   EXPECT_FLOAT_EQ(step.y, snapped.y);
 }
@@ -143,4 +143,4 @@ TEST(TouchDistance, DiameterTimesEpsilonIsTheReach) {
 }
 
 }  // namespace
-}  // namespace bubbles::testing
+}  // namespace pa::testing

@@ -8,17 +8,16 @@
 #include "engine/scene/world.h"
 #include "game/bubbles/AudioManager.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
-pa::ClipPtr clip_of(const char* name, float seconds) {
-  return pa::make_clip(name,
-                       std::vector<float>(static_cast<size_t>(seconds * pa::kSampleRate), 0.1f));
+ClipPtr clip_of(const char* name, float seconds) {
+  return make_clip(name, std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.1f));
 }
 
 class Sounds : public testing::Test {
  protected:
-  void SetUp() override { pa::static_state::reset_all(); }
+  void SetUp() override { static_state::reset_all(); }
   int named(const std::string& name) const {
     int n = 0;
     for (const auto& o : world.objects())
@@ -28,13 +27,13 @@ class Sounds : public testing::Test {
   void run(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60) world.frame(1.0f / 60);
   }
-  pa::World world;
+  World world;
 };
 
 TEST_F(Sounds, EachEffectGetsItsOwnObjectUntilItsClipHasPlayed) {
   AudioManager* audio = AudioManager::Instance();
   ASSERT_NE(audio, nullptr);
-  const pa::ClipPtr pop = clip_of("pop", 0.25f);
+  const ClipPtr pop = clip_of("pop", 0.25f);
   audio->Play(pop, &audio->placement(), 1, false);
   audio->Play(clip_of("knock", 0.5f), &audio->placement(), 1, false);
   EXPECT_EQ(named("Audio: pop"), 1);
@@ -49,7 +48,7 @@ TEST_F(Sounds, EachEffectGetsItsOwnObjectUntilItsClipHasPlayed) {
 
 TEST_F(Sounds, ALoopingSoundEndsAfterOnePass) {
   AudioManager* audio = AudioManager::Instance();
-  pa::SoundSource* loop = audio->PlayLoop(clip_of("hum", 0.2f), nullptr, 0.5f);
+  SoundSource* loop = audio->PlayLoop(clip_of("hum", 0.2f), nullptr, 0.5f);
   ASSERT_NE(loop, nullptr);
   EXPECT_TRUE(loop->loop());
   run(0.25f);
@@ -60,8 +59,8 @@ TEST_F(Sounds, ALoopingSoundEndsAfterOnePass) {
 
 TEST_F(Sounds, EffectsAndMusicPauseApart) {
   AudioManager* audio = AudioManager::Instance();
-  pa::SoundSource* music = audio->PlayMusic(clip_of("tune", 5), 0.8f);
-  pa::SoundSource* fx = audio->Play(clip_of("zap", 5));
+  SoundSource* music = audio->PlayMusic(clip_of("tune", 5), 0.8f);
+  SoundSource* fx = audio->Play(clip_of("zap", 5));
   audio->PauseFX();
   EXPECT_TRUE(music->is_playing());
   EXPECT_FALSE(fx->is_playing());
@@ -77,46 +76,46 @@ TEST_F(Sounds, MusicCallsWithoutMusicAndStopOfAStrangerAreHarmless) {
   AudioManager* audio = AudioManager::Instance();
   audio->UnpauseMusic();
   audio->PauseMusic();
-  pa::SceneObject& stranger = world.create_object("stranger");
-  auto& source = stranger.add_component<pa::SoundSource>();
-  pa::LogCapture log;
+  SceneObject& stranger = world.create_object("stranger");
+  auto& source = stranger.add_component<SoundSource>();
+  LogCapture log;
   audio->Stop(&source);
-  EXPECT_EQ(log.count(pa::LogLevel::warning, "Stop"), 1);
+  EXPECT_EQ(log.count(LogLevel::warning, "Stop"), 1);
   EXPECT_FALSE(stranger.destroyed());
   EXPECT_EQ(audio->Play(nullptr), nullptr);
-  pa::SoundSource* mine = audio->Play(clip_of("beep", 2));
+  SoundSource* mine = audio->Play(clip_of("beep", 2));
   audio->Stop(mine);
   EXPECT_EQ(named("Audio: beep"), 0);
 }
 
 TEST_F(Sounds, TheManagerIsFoundOrCreatedOnce) {
-  pa::LogCapture log;
+  LogCapture log;
   AudioManager* first = AudioManager::Instance();
   EXPECT_EQ(first->object().name(), "(singleton) AudioManager");
   EXPECT_TRUE(first->object().keep_across_loads());
   EXPECT_EQ(AudioManager::Instance(), first);
-  EXPECT_EQ(log.count(pa::LogLevel::info, "[Singleton] An instance of AudioManager"), 1);
+  EXPECT_EQ(log.count(LogLevel::info, "[Singleton] An instance of AudioManager"), 1);
 }
 
 TEST_F(Sounds, AManagerPlacedInTheSceneIsUsed) {
-  pa::SceneObject& placed = world.create_object("Sounds");
+  SceneObject& placed = world.create_object("Sounds");
   auto& audio = placed.add_component<AudioManager>();
-  pa::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(AudioManager::Instance(), &audio);
   EXPECT_TRUE(log.contains("[Singleton] Using instance already created: Sounds"));
 }
 
 TEST_F(Sounds, TwoManagersAreReportedAndNoneIsMadeAfterOneWasDestroyed) {
-  pa::SceneObject& a = world.create_object("A");
+  SceneObject& a = world.create_object("A");
   a.add_component<AudioManager>();
   world.create_object("B").add_component<AudioManager>();
-  pa::LogCapture log;
+  LogCapture log;
   EXPECT_NE(AudioManager::Instance(), nullptr);
-  EXPECT_EQ(log.count(pa::LogLevel::error, "more than 1 singleton"), 1);
+  EXPECT_EQ(log.count(LogLevel::error, "more than 1 singleton"), 1);
   world.destroy_now(a);
   EXPECT_EQ(AudioManager::Instance(), nullptr);
-  EXPECT_EQ(log.count(pa::LogLevel::warning, "already destroyed on application quit"), 1);
+  EXPECT_EQ(log.count(LogLevel::warning, "already destroyed on application quit"), 1);
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

@@ -7,7 +7,7 @@
 #include "engine/scene/static_state.h"
 #include "game/bubbles/Bubble.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 using T = Bubble::Type;
@@ -15,8 +15,8 @@ using T = Bubble::Type;
 class ColourHistory : public testing::Test {
  protected:
   void SetUp() override {
-    pa::static_state::reset_all();
-    pa::random().seed_with(7);
+    static_state::reset_all();
+    random().seed_with(7);
   }
 };
 
@@ -75,11 +75,11 @@ TEST_F(ColourHistory, NoRunOfThreeOverManyDeals) {
 
 TEST_F(ColourHistory, ResetRestoresTheInitialHistory) {
   Bubble::GetRandomColorFromList({T::Color1, T::Color2});
-  pa::static_state::reset_all();
+  static_state::reset_all();
   EXPECT_EQ(Bubble::_lastOne, T::None);
   EXPECT_EQ(Bubble::_lastTwo, T::None);
   EXPECT_EQ(Bubble::maxNormalColorType, 8);
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

@@ -6,21 +6,21 @@
 #include "engine/scene/world.h"
 #include "game/bubbles/BubbleGrid.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 using T = Bubble::Type;
 
 class Grid : public testing::Test {
  protected:
-  void SetUp() override { pa::static_state::reset_all(); }
+  void SetUp() override { static_state::reset_all(); }
   Bubble* put(int row, int col, T type) {
     Bubble& b = world.create_object("Bubble").add_component<Bubble>();
     b.type = type;
     grid.Set(row, col, &b);
     return &b;
   }
-  pa::World world;
+  World world;
   BubbleGrid& grid = world.create_object("Board").add_component<BubbleGrid>();
 };
 
@@ -80,4 +80,4 @@ TEST_F(Grid, RecalculateAndDescribe) {
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

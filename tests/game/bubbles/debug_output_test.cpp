@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/bubbles/D.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 TEST(DebugOutput, FormatFillsNumberedPlaceholdersOnly) {
@@ -14,26 +14,26 @@ TEST(DebugOutput, FormatFillsNumberedPlaceholdersOnly) {
 }
 
 TEST(DebugOutput, LogDropsWarnAndErrorWrite) {
-  pa::LogCapture log;
+  LogCapture log;
   D::log("quiet {0}", {"x"});
   D::warn("row {0}", {"3"});
   D::error("cell {0},{1}", {"1", "2"});
   EXPECT_EQ(log.records().size(), 2u);
-  EXPECT_EQ(log.count(pa::LogLevel::warning, "row 3"), 1);
-  EXPECT_EQ(log.count(pa::LogLevel::error, "cell 1,2"), 1);
+  EXPECT_EQ(log.count(LogLevel::warning, "row 3"), 1);
+  EXPECT_EQ(log.count(LogLevel::error, "cell 1,2"), 1);
 }
 
 TEST(DebugOutput, AFailedAssertLogsAndMayStopTime) {
-  pa::World world;
-  pa::LogCapture log;
+  World world;
+  LogCapture log;
   (D::assert)(true, "fine", true);
   (D::assert)(false, "no pause");
   EXPECT_EQ(world.time().time_scale(), 1);
   (D::assert)(false);
   EXPECT_EQ(world.time().time_scale(), 0);
-  EXPECT_EQ(log.count(pa::LogLevel::error, "assert failed! no pause"), 1);
-  EXPECT_EQ(log.count(pa::LogLevel::error, "assert failed! "), 2);
+  EXPECT_EQ(log.count(LogLevel::error, "assert failed! no pause"), 1);
+  EXPECT_EQ(log.count(LogLevel::error, "assert failed! "), 2);
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

@@ -6,19 +6,19 @@
 #include "engine/scene/world.h"
 #include "game/bubbles/FallEffect.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 TEST(FallEffect, FallsFromRestAndIsDestroyedAtTheLowerLimit) {
-  pa::static_state::reset_all();
-  pa::World world;
-  pa::SceneObject& bubble = world.create_object("Bubble");
+  static_state::reset_all();
+  World world;
+  SceneObject& bubble = world.create_object("Bubble");
   bubble.placement().set_position({10, 0, -1});
   auto& fall = bubble.add_component<FallEffect>();
   fall.gravity = 1500;
   fall.initialVelocity = 0;
   fall.lowerLimit = -354.35760f;
-  pa::Ref<pa::SceneObject> ref = bubble;
+  Ref<SceneObject> ref = bubble;
   float last_y = 0;
   int frames = 0;
   while (ref && frames < 200) {
@@ -34,9 +34,9 @@ TEST(FallEffect, FallsFromRestAndIsDestroyedAtTheLowerLimit) {
 }
 
 TEST(FallEffect, ThrowFollowsItsLaunchAngle) {
-  pa::static_state::reset_all();
-  pa::World world;
-  pa::SceneObject& bubble = world.create_object("Bubble");
+  static_state::reset_all();
+  World world;
+  SceneObject& bubble = world.create_object("Bubble");
   auto& fall = bubble.add_component<FallEffect>();
   fall.gravity = 0;
   fall.initialVelocity = 120;
@@ -44,11 +44,11 @@ TEST(FallEffect, ThrowFollowsItsLaunchAngle) {
   fall.lowerLimit = -1000;
   world.frame(0.25f);
   world.frame(0.25f);
-  const pa::Vec3 p = bubble.placement().position();
+  const Vec3 p = bubble.placement().position();
   EXPECT_NEAR(p.x, -120 * 0.96592583f * 0.5f, 1e-2f);
   EXPECT_NEAR(p.y, 120 * 0.25881904f * 0.5f, 1e-2f);
   EXPECT_EQ(p.z, 0);
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

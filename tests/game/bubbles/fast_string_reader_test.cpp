@@ -3,7 +3,7 @@
 
 #include "game/bubbles/FastStringReader.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 TEST(FastStringReader, LinesIncludingAnEmptyOne) {
@@ -83,4 +83,4 @@ TEST(FastStringReader, EveryReadOnAClosedReaderFails) {
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

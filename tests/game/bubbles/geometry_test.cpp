@@ -5,7 +5,7 @@
 #include "game/bubbles/LBRect.h"
 #include "game/bubbles/Misc.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 LBRect board() {
@@ -55,7 +55,7 @@ class CellCentres : public testing::TestWithParam<CellPoint> {};
 
 TEST_P(CellCentres, CellToPositionAndBack) {
   const CellPoint p = GetParam();
-  const pa::Vec3 pos = Misc::IndexToPosition(board(), p.cell, -1);
+  const Vec3 pos = Misc::IndexToPosition(board(), p.cell, -1);
   EXPECT_FLOAT_EQ(pos.x, p.x);
   EXPECT_FLOAT_EQ(pos.y, p.y);
   EXPECT_EQ(pos.z, -1);
@@ -81,7 +81,7 @@ TEST(CellCentres, EveryBoardCellRoundTrips) {
 
 struct EdgePoint {
   const char* what;
-  pa::Vec3 position;
+  Vec3 position;
   Index expected;
 };
 
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgePoint{"above the top row", {0, 354.35760f, -1}, {-1, 3}}));
 
 TEST(PositionToCell, AnOddRowCentreOnTheRightEdgeIsCellSevenGoingIn) {
-  const pa::Vec3 pos = Misc::IndexToPosition(board(), {1, 7}, -1);
+  const Vec3 pos = Misc::IndexToPosition(board(), {1, 7}, -1);
   EXPECT_FLOAT_EQ(pos.x, 216);
   EXPECT_FLOAT_EQ(pos.y, 280.59222f);
 }
@@ -111,8 +111,8 @@ TEST(PositionToCell, AnOddRowCentreOnTheRightEdgeIsCellSevenGoingIn) {
 TEST(PositionToCell, LoweredTopMovesCellsWithoutRenumbering) {
   LBRect lowered = board();
   lowered.top(lowered.top() - G::radius * kSqrt3);
-  const pa::Vec3 before = Misc::IndexToPosition(board(), {3, 2}, -1);
-  const pa::Vec3 after = Misc::IndexToPosition(lowered, {3, 2}, -1);
+  const Vec3 before = Misc::IndexToPosition(board(), {3, 2}, -1);
+  const Vec3 after = Misc::IndexToPosition(lowered, {3, 2}, -1);
   EXPECT_NEAR(before.y - after.y, 46.765369f, 1e-3f);
   EXPECT_EQ(Misc::PositionToIndex(lowered, after), Index(3, 2));
 }
@@ -138,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{{-2, 0}, {-2, 1}, {-1, -1}, {-1, 1}, {0, 0}, {0, 1}}}}));
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

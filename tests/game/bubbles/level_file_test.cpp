@@ -15,7 +15,7 @@
 #include "game/bubbles/Levels.h"
 #include "game/bubbles/Misc.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 // Ten level lines whose first cell names the level, then a separator.
@@ -29,7 +29,7 @@ std::string level_text(char id, const std::string& end = "\n", bool separator = 
 
 class LevelFile : public testing::Test {
  protected:
-  void SetUp() override { pa::static_state::reset_all(); }
+  void SetUp() override { static_state::reset_all(); }
 
   Levels& parse(const std::string& text) {
     Levels& levels = world.create_object("Levels").add_component<Levels>();
@@ -44,7 +44,7 @@ class LevelFile : public testing::Test {
     return std::u16string(cells.begin(), cells.end());
   }
 
-  pa::World world;
+  World world;
 };
 
 TEST_F(LevelFile, TwoLevelsWithOrWithoutTheLastSeparator) {
@@ -91,14 +91,14 @@ TEST_F(LevelFile, CleaningTrimsAndDropsInnerSpacesOnly) {
 }
 
 TEST_F(LevelFile, ALineTooLongSkipsItsLevelAndKeepsTheOthers) {
-  pa::LogCapture log;
+  LogCapture log;
   std::string bad = level_text('1');
   bad.replace(bad.find("--\n", 5), 3, "012345670\n");  // line 2 of the second level
   Levels& levels = parse(level_text('0') + bad + level_text('2'));
   ASSERT_EQ(levels.Count(), 2);
   EXPECT_EQ(row(levels, 0, 0)[0], u'0');
   EXPECT_EQ(row(levels, 1, 0)[0], u'2');
-  EXPECT_EQ(log.count(pa::LogLevel::error, "line 13"), 1);
+  EXPECT_EQ(log.count(LogLevel::error, "line 13"), 1);
 }
 
 TEST_F(LevelFile, MultiByteCharactersFillOneCellEach) {
@@ -113,30 +113,30 @@ TEST_F(LevelFile, MultiByteCharactersFillOneCellEach) {
 }
 
 TEST_F(LevelFile, AnEmptyFileGivesNoLevelAndAWarning) {
-  pa::LogCapture log;
+  LogCapture log;
   Levels& levels = parse("");
   EXPECT_EQ(levels.Count(), 0);
   EXPECT_EQ(levels.GetLevel(0), nullptr);
-  EXPECT_EQ(log.count(pa::LogLevel::warning, "no complete level"), 1);
+  EXPECT_EQ(log.count(LogLevel::warning, "no complete level"), 1);
 }
 
 TEST_F(LevelFile, TheResourceIsFetchedByNameWhenNoTextIsSet) {
-  pa::resources::set_override("leveldata", level_text('3') + level_text('4'));
+  resources::set_override("leveldata", level_text('3') + level_text('4'));
   Levels& levels = world.create_object("Levels").add_component<Levels>();
   EXPECT_EQ(row(levels, 1, 0), u"41-2----");
   EXPECT_EQ(levels.Count(), 2);
-  pa::resources::remove_override("leveldata");
+  resources::remove_override("leveldata");
 }
 
 // Authoring mistakes the format allows but play would show: an eighth bubble on an odd row sits
 // on the wall, a bubble not hanging from the top row drops at the first parking, and an "other"
 // character before any colour has no colour to draw from.
 TEST_F(LevelFile, ThePackedLevelsAreWellFormed) {
-  pa::LogCapture log;
+  LogCapture log;
   Levels& levels = world.create_object("Levels").add_component<Levels>();
   levels.Load();
   EXPECT_GE(levels.Count(), 30);
-  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
   std::set<char16_t> colours;
   for (int n = 0; n < levels.Count(); ++n) {
     const auto& data = levels.GetLevel(n)->data;
@@ -171,4 +171,4 @@ TEST_F(LevelFile, ThePackedLevelsAreWellFormed) {
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa

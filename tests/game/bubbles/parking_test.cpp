@@ -6,7 +6,7 @@
 #include "game/bubbles/FallEffect.h"
 #include "game/bubbles/shooter_fixture.h"
 
-namespace bubbles::testing {
+namespace pa::testing {
 namespace {
 
 using T = Bubble::Type;
@@ -91,7 +91,7 @@ TEST_F(Parking, BubblesThatLoseTheirLinkDropFromRest) {
 
 TEST_F(Parking, CeilingShakesAfterTheSecondParkingAndDropsAfterTheFourth) {
   start(level({"00000000"}));
-  pa::SceneObject& compressor = *world->find("compressor");
+  SceneObject& compressor = *world->find("compressor");
   const float top = manager->boundRect().top();
   const float first_row = centre({0, 0}).y;
   const Index cells[] = {{1, 0}, {1, 2}, {1, 4}, {1, 6}};
@@ -99,7 +99,7 @@ TEST_F(Parking, CeilingShakesAfterTheSecondParkingAndDropsAfterTheFourth) {
   for (int i = 0; i < 4; ++i) {
     park(cells[i], T::Color8);
     frame();
-    EXPECT_EQ(pa::tween::count(compressor), tweens_after[i]) << "after parking " << i + 1;
+    EXPECT_EQ(tween::count(compressor), tweens_after[i]) << "after parking " << i + 1;
     EXPECT_EQ(manager->compressorLevel(), i < 3 ? 0 : 1);
   }
   EXPECT_EQ(manager->newRoot(), 0);
@@ -167,9 +167,9 @@ TEST_F(Parking, EveryLevelOfTheFileIsDrawn) {
 TEST_F(Parking, AnOtherCharacterFirstHasNoColour) {
   start(level({"x0x"}));
   EXPECT_EQ(grid().Get(0, 0)->type, T::None);
-  EXPECT_FALSE(grid().Get(0, 0)->object().get_component<pa::SpriteRenderer>()->sprite.valid());
+  EXPECT_FALSE(grid().Get(0, 0)->object().get_component<SpriteRenderer>()->sprite.valid());
   EXPECT_EQ(grid().Get(0, 2)->type, T::Color1);  // drawn from the colours already placed
 }
 
 }  // namespace
-}  // namespace bubbles::testing
+}  // namespace pa::testing

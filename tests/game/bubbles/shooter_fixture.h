@@ -18,7 +18,7 @@
 #include "game/bubbles/Levels.h"
 #include "game/bubbles/Misc.h"
 
-namespace bubbles::testing {
+namespace pa::testing {
 
 /// One level: up to ten rows from the top, the rest empty, then its separator.
 inline std::string level(std::initializer_list<const char*> rows) {
@@ -36,15 +36,15 @@ class ShooterTest : public ::testing::Test {
  protected:
   void TearDown() override {
     world.reset();
-    pa::resources::remove_override("leveldata");
+    resources::remove_override("leveldata");
   }
 
   /// Builds the scene on `levels` (the packed file when empty) and runs its first frame.
   void start(const std::string& levels = {}, uint64_t seed = 1) {
-    pa::static_state::reset_all();
-    pa::random().seed_with(seed);
-    if (!levels.empty()) pa::resources::set_override("leveldata", levels);
-    world = std::make_unique<pa::World>();
+    static_state::reset_all();
+    random().seed_with(seed);
+    if (!levels.empty()) resources::set_override("leveldata", levels);
+    world = std::make_unique<World>();
     ASSERT_TRUE(world->load_scene_now("bubbles"));
     frame();
     manager = world->find("BubbleManager")->get_component<BubbleManager>();
@@ -55,11 +55,11 @@ class ShooterTest : public ::testing::Test {
   }
   BubbleGrid& grid() { return *manager->grid(); }
   Levels& levels() { return *Levels::Instance(); }
-  pa::Vec3 centre(Index cell) { return Misc::IndexToPosition(manager->boundRect(), cell, -1); }
+  Vec3 centre(Index cell) { return Misc::IndexToPosition(manager->boundRect(), cell, -1); }
   /// Parks the current shooter, as the colour given, in a cell.
   void park(Index cell, Bubble::Type type) {
     manager->shooter()->type = type;
-    const pa::Vec3 at = centre(cell);
+    const Vec3 at = centre(cell);
     manager->ParkBubble({at.x, at.y});
   }
   /// A bubble put straight into the store.
@@ -69,15 +69,15 @@ class ShooterTest : public ::testing::Test {
     return b;
   }
   /// Screen pixel of a world point through the main camera.
-  pa::Vec2 screen_of(pa::Vec3 w) {
-    const pa::Vec3 s = pa::Camera::main()->world_to_screen_point(w);
+  Vec2 screen_of(Vec3 w) {
+    const Vec3 s = Camera::main()->world_to_screen_point(w);
     return {s.x, s.y};
   }
   /// Aims with a touch at `degrees` from the shooter (began, then lifted away next frame).
   void aim(float degrees) {
-    const float a = degrees * pa::kDegToRad;
-    const pa::Vec3 at =
-        BubbleManager::GetShooterPosition() + pa::Vec3{300 * std::cos(a), 300 * std::sin(a), 0};
+    const float a = degrees * kDegToRad;
+    const Vec3 at =
+        BubbleManager::GetShooterPosition() + Vec3{300 * std::cos(a), 300 * std::sin(a), 0};
     manager->HandleTouchMoved({screen_of(at).x, screen_of(at).y});
   }
   /// Fires and runs frames until the bubble has parked (or a level was started).
@@ -97,8 +97,8 @@ class ShooterTest : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<pa::World> world;
+  std::unique_ptr<World> world;
   BubbleManager* manager = nullptr;
 };
 
-}  // namespace bubbles::testing
+}  // namespace pa::testing

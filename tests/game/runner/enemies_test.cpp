@@ -36,11 +36,11 @@ class Enemies : public RunnerTest {
     road = &world().create_object("road");
   }
   SceneObject& Melee(Vec3 at) {
-    SceneObject& e = varnak1::BuildMeleeEnemy(world(), *road);
+    SceneObject& e = varnak1::build_melee_enemy(world(), *road);
     return Born(e, at);
   }
   SceneObject& Bike(Vec3 at) {
-    SceneObject& e = varnak1::BuildBikeEnemy(world(), *road);
+    SceneObject& e = varnak1::build_bike_enemy(world(), *road);
     return Born(e, at);
   }
   SceneObject& Born(SceneObject& e, Vec3 at) {
@@ -53,10 +53,10 @@ class Enemies : public RunnerTest {
   /// Physics steps run so far.
   int FieldSteps() const { return static_cast<int>(world_->time().time() / 0.02 + 1e-6); }
   bool Shown(SceneObject& enemy, std::string_view part) {
-    return Descendant(enemy, part).active_in_hierarchy();
+    return descendant(enemy, part).active_in_hierarchy();
   }
-  static SceneObject& Descendant(SceneObject& e, std::string_view path) {
-    return varnak1::Descendant(e, path);
+  static SceneObject& descendant(SceneObject& e, std::string_view path) {
+    return varnak1::descendant(e, path);
   }
 
   SceneObject* hero = nullptr;
@@ -139,11 +139,11 @@ class BikeStrike : public Enemies, public ::testing::WithParamInterface<StrikeCa
 TEST_P(BikeStrike, StrikesOnceTowardTheHero) {
   const StrikeCase& c = GetParam();
   SceneObject& e = Bike({c.x, 0, 10});
-  SceneObject& weapon = Descendant(e, "weapon");
+  SceneObject& weapon = descendant(e, "weapon");
   ASSERT_TRUE(RunUntil([&] { return weapon.active_self(); }, 120));
   EXPECT_EQ(probe->strikes, 1);
   EXPECT_FLOAT_EQ(weapon.placement().local_position().x, c.weapon_x);
-  auto* rider = Descendant(e, "rovane").get_component<AnimationPlayer>();
+  auto* rider = descendant(e, "rovane").get_component<AnimationPlayer>();
   EXPECT_TRUE(rider->is_playing(c.punch) || rider->is_playing(c.kick));
   Frames(120);
   EXPECT_EQ(probe->strikes, 1) << "once per life";
@@ -181,7 +181,7 @@ TEST_F(Enemies, ABikeEnemyDyingDuringItsWindUpStillStrikesAndStays) {
   EXPECT_FALSE(e.get_component<BoxCollider>()->enabled());
   Frames(60);
   EXPECT_EQ(probe->strikes, 1);
-  EXPECT_TRUE(Descendant(e, "weapon").active_self());
+  EXPECT_TRUE(descendant(e, "weapon").active_self());
   Frames(120);
   EXPECT_TRUE(e.active_self()) << "the dead rider stays until its tile hides it";
   EXPECT_TRUE(Shown(e, "rovane"));
@@ -197,7 +197,7 @@ namespace {
 // monster shown again must be able to hurt the hero again.
 TEST_F(Enemies, ANewLifeRearmsTheWeaponThatLandedABlow) {
   SceneObject& e = Melee({0, 0, 40});
-  BoxCollider* club = Descendant(e, "weapon").get_component<BoxCollider>();
+  BoxCollider* club = descendant(e, "weapon").get_component<BoxCollider>();
   ASSERT_NE(club, nullptr);
   club->set_enabled(false);  // what the hero's trigger does to a weapon that hit it
   world().send_message(e, msg::Enemyborn);
@@ -205,9 +205,9 @@ TEST_F(Enemies, ANewLifeRearmsTheWeaponThatLandedABlow) {
 }
 
 TEST_F(Enemies, AHammerMonsterShownAgainRearmsItsHammer) {
-  SceneObject& monster = varnak1::BuildHammerMonster(world(), *road);
+  SceneObject& monster = varnak1::build_hammer_monster(world(), *road);
   Frames(1);
-  BoxCollider* head = Descendant(monster, "hammer/swing/hammerhit").get_component<BoxCollider>();
+  BoxCollider* head = descendant(monster, "hammer/swing/hammerhit").get_component<BoxCollider>();
   ASSERT_NE(head, nullptr);
   head->set_enabled(false);
   monster.set_active(false);

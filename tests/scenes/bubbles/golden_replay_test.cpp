@@ -18,21 +18,21 @@
 #include "platform/app/input_script.h"
 #include "platform/headless/state_dump.h"
 
-namespace bubbles {
+namespace pa {
 namespace {
 
 class BubblesScene : public testing::Test {
  protected:
   void SetUp() override {
-    pa::static_state::reset_all();
-    pa::random().seed_with(20);
-    world = std::make_unique<pa::World>();
+    static_state::reset_all();
+    random().seed_with(20);
+    world = std::make_unique<World>();
     ASSERT_TRUE(world->load_scene_now("bubbles"));
   }
   BubbleManager& manager() { return *world->find("BubbleManager")->get_component<BubbleManager>(); }
   void frame() { world->frame(1.0f / 60); }
 
-  std::unique_ptr<pa::World> world;
+  std::unique_ptr<World> world;
 };
 
 std::string shots_script() {
@@ -43,8 +43,8 @@ std::string shots_script() {
 }
 
 TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
-  pa::LogCapture log;
-  pa::InputScript script;
+  LogCapture log;
+  InputScript script;
   std::string error;
   ASSERT_TRUE(script.parse(shots_script(), error)) << error;
   int shots = 0;
@@ -66,13 +66,13 @@ TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
   EXPECT_EQ(board, expected);
   EXPECT_EQ(Levels::Instance()->current(), 1);
   EXPECT_EQ(manager().compressorLevel(), 3);  // twelve parkings: a drop after every fourth
-  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
 }
 
 TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
   frame();
-  pa::LogCollector log;
-  const nlohmann::json dump = pa::dump_state(*world, "test", log);
+  LogCollector log;
+  const nlohmann::json dump = dump_state(*world, "test", log);
   nlohmann::json manager_fields, levels_fields;
   for (const auto& o : dump["objects"]) {
     if (o["name"] == "BubbleManager") manager_fields = o["scripts"]["BubbleManager"];
@@ -93,12 +93,12 @@ TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
 // Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.
 TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
   frame();
-  pa::SceneObject* button = world->find("Backtohub");
+  SceneObject* button = world->find("Backtohub");
   ASSERT_NE(button, nullptr);
-  const pa::Vec2 centre = button->get_component<pa::UiRect>()->screen_rect().center();
-  world->input().stage_touch(0, pa::TouchPhase::began, centre);
+  const Vec2 centre = button->get_component<UiRect>()->screen_rect().center();
+  world->input().stage_touch(0, TouchPhase::began, centre);
   frame();
-  world->input().stage_touch(0, pa::TouchPhase::ended, centre);
+  world->input().stage_touch(0, TouchPhase::ended, centre);
   frame();
   EXPECT_FALSE(manager().fired());
   frame();
@@ -106,7 +106,7 @@ TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
 }
 
 TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
-  pa::LogCapture log;
+  LogCapture log;
   std::mt19937 player(7);
   // Above the cannon and the hub button beside it, which would leave the game.
   std::uniform_real_distribution<float> x(0, 720), y(300, 1160);
@@ -114,19 +114,19 @@ TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
   int shots = 0;
   for (int f = 0; f < frames; ++f) {
     const int phase = f % 12;
-    if (phase == 0) world->input().stage_touch(0, pa::TouchPhase::began, {x(player), y(player)});
+    if (phase == 0) world->input().stage_touch(0, TouchPhase::began, {x(player), y(player)});
     if (phase == 2) {
-      world->input().stage_touch(0, pa::TouchPhase::ended, {x(player), y(player)});
+      world->input().stage_touch(0, TouchPhase::ended, {x(player), y(player)});
       if (!manager().fired()) ++shots;
     }
     frame();
   }
   EXPECT_GT(shots, 1000);
   EXPECT_GT(Levels::Instance()->current(), 10);
-  EXPECT_EQ(log.count(pa::LogLevel::error), 0);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
   for (const auto& r : log.records())
-    if (r.level == pa::LogLevel::error) ADD_FAILURE() << r.module << ": " << r.text;
+    if (r.level == LogLevel::error) ADD_FAILURE() << r.module << ": " << r.text;
 }
 
 }  // namespace
-}  // namespace bubbles
+}  // namespace pa
