@@ -4,6 +4,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
+#include "engine/levels/level_manager.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/preference_location.h"
 #include "engine/prefs/preference_store.h"
@@ -24,6 +25,7 @@ void install_services(World& world) {
   world.ensure_service<RenderSystem>();
   world.ensure_service<AdsService>();
   world.ensure_service<AudioSystem>();
+  world.ensure_service<LevelManager>();
 }
 
 std::unique_ptr<World> create_world(const RunOptions& options) {
