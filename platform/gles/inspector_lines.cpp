@@ -12,6 +12,23 @@ std::string short_number(double v) {
   return buffer;
 }
 
+namespace {
+
+// "name(1, 2, 3)". The texts here are appended piece by piece: GCC 12 raises a false -Wrestrict
+// warning on "(" + std::string once asserts are compiled in.
+std::string number_list(std::string_view name, std::initializer_list<double> values) {
+  std::string out(name);
+  out += '(';
+  for (double v : values) {
+    if (out.back() != '(') out += ", ";
+    out += short_number(v);
+  }
+  out += ')';
+  return out;
+}
+
+}  // namespace
+
 void InspectorLines::line(std::string_view name, const std::string& value) {
   std::string text(static_cast<size_t>(indent_), ' ');
   text += name.empty() ? "-" : std::string(name);
@@ -24,17 +41,17 @@ void InspectorLines::field(std::string_view n, int v) { line(n, std::to_string(v
 void InspectorLines::field(std::string_view n, float v) { line(n, short_number(v)); }
 void InspectorLines::field(std::string_view n, double v) { line(n, short_number(v)); }
 void InspectorLines::field(std::string_view n, std::string_view v) {
-  line(n, "\"" + std::string(v) + "\"");
+  std::string quoted;
+  quoted.reserve(v.size() + 2);
+  quoted.append(1, '"').append(v).append(1, '"');
+  line(n, quoted);
 }
-void InspectorLines::field(std::string_view n, Vec2 v) {
-  line(n, "(" + short_number(v.x) + ", " + short_number(v.y) + ")");
-}
+void InspectorLines::field(std::string_view n, Vec2 v) { line(n, number_list("", {v.x, v.y})); }
 void InspectorLines::field(std::string_view n, Vec3 v) {
-  line(n, "(" + short_number(v.x) + ", " + short_number(v.y) + ", " + short_number(v.z) + ")");
+  line(n, number_list("", {v.x, v.y, v.z}));
 }
 void InspectorLines::field(std::string_view n, Color v) {
-  line(n, "rgba(" + short_number(v.r) + ", " + short_number(v.g) + ", " + short_number(v.b) + ", " +
-              short_number(v.a) + ")");
+  line(n, number_list("rgba", {v.r, v.g, v.b, v.a}));
 }
 void InspectorLines::field(std::string_view n, const SceneObject* target) {
   line(n, target ? target->path() : "null");

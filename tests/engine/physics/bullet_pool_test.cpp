@@ -32,7 +32,9 @@ TEST_P(BulletPool, BlocksAreAlignedAndSeparateAndAFreedOneIsReused) {
   EXPECT_EQ(a[size - 1], 0xab);
   btAlignedFree(a);
   void* again = btAlignedAlloc(size, 16);
-  if (GetParam().pooled) EXPECT_EQ(again, a);
+  if (GetParam().pooled) {
+    EXPECT_EQ(again, a);
+  }
   btAlignedFree(again);
   btAlignedFree(b);
   btAlignedFree(nullptr);
