@@ -38,13 +38,14 @@ void build_cameras(World& w, Hero& hero) {
 
   SceneObject& mcam = w.create_object("mcam");
   mcam.set_tag(std::string(tag::MainCamera));
-  mcam.placement().set_position({0, 3.6f, -7});
+  mcam.placement().set_position({0, 5.4f, -8.5f});
   add_camera(mcam);
   auto& follow = mcam.add_component<csSmoothFollow>();
   follow.target = hero.root;
   follow.lookingat = descendant(*hero.root, "camlookat");
-  follow.TargetDistance = 7;
-  follow.height = 3.6f;
+  // High and well back: the lane ahead and a rider closing in at the side stay in view.
+  follow.TargetDistance = 8.5f;
+  follow.height = 5.4f;
   mcam.set_active(false);
 
   p.rollcamobj = rollcamobj;

@@ -45,6 +45,15 @@ Clips make() {
   // The hero root: the whole model rises and lands.
   c.player_go_up = ClipBuilder("player go up", 1.8f)
                        .move("model", {{0, {0, 0, 0}}, {0.8f, {0, 4, 0}}, {1.8f, {0, 0, 0}}});
+  // The crash: the fallen horse slides to a stop, the rider tumbles onto the road ahead.
+  c.wreck_tumble =
+      ClipBuilder("wreck tumble", 0.7f)
+          .move("fallenhorse",
+                {{0, {0, 0.6f, -0.6f}}, {0.35f, {0, 0.1f, 0.3f}}, {0.7f, {0, 0, 0.5f}}})
+          .euler("fallenhorse", {{0, {0, 0, -45}}, {0.35f, {0, 5, -8}}, {0.7f, {0, 10, 0}}})
+          .move("thrownrider",
+                {{0, {0, 1.8f, 0}}, {0.35f, {0.6f, 1.2f, 2.2f}}, {0.7f, {0.9f, 0, 3.4f}}})
+          .euler("thrownrider", {{0, {-60, 0, 0}}, {0.35f, {-200, 20, 0}}, {0.7f, {-360, 35, 0}}});
   // Character: cape flutter and a duck.
   c.varnakidle1 = ClipBuilder("varnakidle1", 1, WrapMode::loop)
                       .euler("cape", {{0, {15, 0, 0}}, {0.5f, {35, 0, 0}}, {1, {15, 0, 0}}})

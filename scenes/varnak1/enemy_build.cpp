@@ -65,9 +65,12 @@ SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
   part(w, weapon, "club", Primitive::cylinder, {0, 0, 0.8f}, {0.25f, 0.8f, 0.25f}, colour::wood,
        {90, 0, 0});
 
-  // Far away only this flat stand-in is drawn.
-  SceneObject& lodplane = part(w, enemy, "lodplane", Primitive::quad, {0, 1.1f, 0}, {1.1f, 2.2f, 1},
-                               colour::enemy, {0, 180, 0});
+  // Far away only this stand-in of few parts is drawn: the same figure, roughly.
+  SceneObject& lodplane = group(w, enemy, "lodplane");
+  part(w, lodplane, "body", Primitive::box, {0, 1.2f, 0}, {0.8f, 1.1f, 0.45f}, colour::enemy);
+  part(w, lodplane, "head", Primitive::sphere, {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, colour::skin);
+  part(w, lodplane, "legs", Primitive::box, {0, 0.4f, 0}, {0.55f, 0.8f, 0.25f}, colour::tyre);
+  shadow(w, enemy, {1.2f, 1.2f});
 
   add_clips(enemy, {c.run, c.attack1, c.die2}, false);
   auto& script = enemy.add_component<Enemyman>();
@@ -90,6 +93,11 @@ SceneObject& build_bike_enemy(World& w, SceneObject& parent) {
 
   SceneObject& bike = build_bike(w, enemy, Color::rgb8(60, 60, 70));
   SceneObject& rider = build_rider(w, enemy, colour::enemy);
+  // A dark helmet with horns: the enemy reads as a rival rider, not the hero.
+  SceneObject& head =
+      rider_head(w, group(w, descendant(rider, "torso"), "neck", {0, 0.7f, 0}), colour::tyre);
+  part(w, head, "horns", Primitive::box, {0, 0.22f, 0}, {0.62f, 0.08f, 0.08f}, colour::snow);
+  shadow(w, enemy, {1.2f, 2.6f});
   SceneObject& hand = descendant(rider, "armR/hand");
   add_clips(hand, {c.smhand1}, false);
 
@@ -172,6 +180,7 @@ SceneObject& build_car(World& w, SceneObject& parent) {
   for (float x : {-0.95f, 0.95f}) {
     for (float z : {-1.3f, 1.3f}) wheel(w, car, "wheel", {x, 0.38f, z}, 0.38f);
   }
+  shadow(w, car, {2.6f, 4.8f});
   return car;
 }
 

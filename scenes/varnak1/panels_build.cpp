@@ -6,6 +6,7 @@
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/hero/Powerattack.h"
+#include "game/runner/hero/Ridefeedback.h"
 #include "game/runner/hero/Rideloader.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/varnak1/varnak1_build.h"
@@ -19,6 +20,7 @@ constexpr Color kPanel = Color::rgb8(20, 24, 40, 200);
 constexpr Color kGo = Color::rgb8(60, 170, 80);
 constexpr Color kPower1 = Color::rgb8(220, 90, 40);
 constexpr Color kPower2 = Color::rgb8(60, 110, 220);
+constexpr Color kBacking = Color::rgb8(20, 24, 40, 170);
 
 SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
   SceneObject& home = ui::group(canvas, "menuui", UiLayout::stretch());
@@ -32,23 +34,74 @@ SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
   return home;
 }
 
-/// A power-attack control with its stock label, refreshed each time the ride panel shows.
+/// A dark rounded backing that keeps a label readable over sky, road and kerb alike; the
+/// label `name` fills it.
+Text& backed_label(SceneObject& parent, std::string name, UiLayout layout, std::string text,
+                   float font_size, Color color = Color::white()) {
+  SceneObject& backing = ui::panel(parent, name + "backing", layout, kBacking,
+                                   {.corner_radius = layout.size_delta.y / 2});
+  backing.get_component<Image>()->raycast_target = false;
+  Text& label =
+      ui::label(backing, std::move(name), UiLayout::stretch(), std::move(text), font_size, color);
+  label.bold = true;
+  return label;
+}
+
+/// A power-attack control with its stock label. The label refreshes each time the ride panel
+/// shows, and each time the effect itself shows, which is right after a use has been paid.
 void power_control(SceneObject& panel, Playercntl& p, std::string_view operation,
                    std::string_view stock, Vec2 position, Color color) {
   Button& button =
       ui::button(panel, UiLayout::at({1, 0}, {150, 150}, position),
                  operation == "Powera1" ? "FIRE" : "QUAKE", p.object(), operation, color);
-  Text& count = ui::label(button.object(), std::string(stock) + "label",
-                          UiLayout::at({0.5f, 0}, {150, 40}, {0, -36}), "x 0", 28);
+  Text& count = backed_label(button.object(), std::string(stock) + "label",
+                             UiLayout::at({0.5f, 0}, {120, 44}, {0, -40}), "x 0", 28);
   auto& label = button.object().add_component<Powerattack>();
   label.keyname = std::string(stock);
   label.attacknolebel = count.object();
+  SceneObject* effect = (stock == key::power1 ? p.power1 : p.power2).get();
+  if (auto* after_use = effect ? effect->get_component<Powerattack>() : nullptr) {
+    after_use->attacknolebel = count.object();
+  }
+}
+
+/// The ride's coin count under the health bar: a coin and the number.
+Text& coin_counter(SceneObject& ride) {
+  SceneObject& box = ui::panel(ride, "coinbox", UiLayout::at({0, 1}, {190, 64}, {30, -186}),
+                               kBacking, {.corner_radius = 32});
+  ui::panel(box, "coinicon", UiLayout::at({0, 0.5f}, {44, 44}, {12, 0}), colour::gold,
+            {.corner_radius = 22, .border_width = 4, .border_color = Color::rgb8(200, 140, 20)});
+  Text& count = ui::label(box, "coincounter", UiLayout::at({0, 0.5f}, {120, 56}, {66, 0}), "0", 40,
+                          colour::gold, TextAnchor::middle_left);
+  count.bold = true;
+  return count;
+}
+
+/// The pop-ups over the hero, the hit flash and the coin count, answered by the hero's
+/// feedback script.
+void ride_feedback(SceneObject& ride, Playercntl& p) {
+  auto* feedback = p.object().get_component<Ridefeedback>();
+  if (!feedback) return;
+  feedback->coincounter = coin_counter(ride);
+  // Pop-ups in turn start left and right of the rider's head, so two at once do not cover
+  // each other.
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 start = i % 2 ? Vec2{110, -130} : Vec2{-110, -40};
+    Text& label = backed_label(ride, "Label", UiLayout::at({0.5f, 0.5f}, {330, 76}, start), "", 44);
+    SceneObject& popup = label.object().placement().parent()->object();
+    popup.set_name("popup" + std::to_string(i));
+    feedback->popups.push_back(popup);
+  }
+  SceneObject& flash =
+      ui::panel(ride, "hitflash", UiLayout::stretch(), Color::rgb8(230, 30, 30, 0));
+  flash.get_component<Image>()->raycast_target = false;
+  feedback->flash = *flash.get_component<Image>();
 }
 
 SceneObject& build_ride(SceneObject& canvas, Playercntl& p) {
   SceneObject& ride = ui::group(canvas, "gameui", UiLayout::stretch());
-  p.scoreuitext = ui::label(ride, "scoreuitext", UiLayout::at({0.5f, 1}, {400, 80}, {0, -60}), "0",
-                            56, Color::white());
+  p.scoreuitext =
+      backed_label(ride, "scoreuitext", UiLayout::at({0.5f, 1}, {260, 80}, {0, -60}), "0", 56);
   // The health bar only shows health; it takes no input.
   SceneObject& bar = ui::panel(ride, "pbars", UiLayout::at({0, 1}, {300, 36}, {30, -130}),
                                Color::rgb8(40, 44, 60), {.corner_radius = 12});
@@ -60,7 +113,8 @@ SceneObject& build_ride(SceneObject& canvas, Playercntl& p) {
   health.set_value_without_notify(1);
   p.pbars = health;
   power_control(ride, p, "Powera1", key::power1, {-110, 120}, kPower1);
-  power_control(ride, p, "Powera2", key::power2, {-110, 310}, kPower2);
+  power_control(ride, p, "Powera2", key::power2, {-110, 320}, kPower2);
+  ride_feedback(ride, p);
   ride.set_active(false);
   return ride;
 }

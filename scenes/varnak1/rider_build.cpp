@@ -1,4 +1,4 @@
-// The rider and the dirt bike, shared by the hero and the bike enemies.
+// The rider and the dirt bike: the hero rides in a saddle, the bike enemies on their bikes.
 #include "engine/scene/world.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -15,9 +15,17 @@ SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, f
 
 }  // namespace
 
-SceneObject& build_rider(World& w, SceneObject& parent, Color suit) {
+SceneObject& rider_head(World& w, SceneObject& torso_top, Color helmet) {
+  SceneObject& head = group(w, torso_top, "head", {0, 0.25f, 0});
+  part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
+  part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f}, helmet);
+  part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
+  return head;
+}
+
+SceneObject& build_rider(World& w, SceneObject& parent, Color suit, Vec3 seat) {
   const Clips& c = runner_clips();
-  SceneObject& rider = group(w, parent, "rovane", {0, 1.15f, -0.15f});
+  SceneObject& rider = group(w, parent, "rovane", seat);
   SceneObject& torso = group(w, rider, "torso", {}, {5, 0, 0});
   part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
   SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, 0.7f, suit);

@@ -1,10 +1,15 @@
 // The road: four tiles 50 units long with three lanes. Three are tagged "tile" and furnished;
 // the fourth crosses a river and gets a bridge in one lane at each of its turns. The pickups
 // the road places itself (items and the life saver) are pooled here.
+#include <cmath>
+
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
+#include "game/runner/world/Flowingwater.h"
 #include "game/runner/world/Levelman.h"
 #include "game/runner/world/Rivergap.h"
 #include "game/runner/world/Rotatedir.h"
@@ -34,12 +39,50 @@ void grass(World& w, SceneObject& tile) {
   }
 }
 
+/// Deep blue with lighter ripples, repeated over the river.
+TexturePtr water_texture() {
+  static const TexturePtr texture = [] {
+    auto t = std::make_shared<Texture>(32, 32, colour::water, "water");
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        // Crests along gentle diagonals, darker troughs between them.
+        const float wave =
+            std::sin((static_cast<float>(x) + 2.0f * static_cast<float>(y % 16)) * 0.39f) +
+            0.5f * std::sin(static_cast<float>(y) * 0.78f);
+        const Color c = wave > 1.1f    ? Color::rgb8(150, 200, 245)
+                        : wave > 0.6f  ? Color::rgb8(80, 145, 215)
+                        : wave < -1.0f ? colour::water * 0.8f
+                                       : colour::water;
+        t->set_pixel(x, y, c.with_alpha(1));
+      }
+    }
+    return t;
+  }();
+  return texture;
+}
+
 SceneObject& river_tile(World& w) {
   SceneObject& tile = w.create_object("tile3");
   surface(w, tile, 0, 18);
   surface(w, tile, 32, kTileLength);
   grass(w, tile);
-  part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, colour::water);
+  SceneObject& river =
+      part(w, tile, "river", Primitive::box, {0, -0.6f, 25}, {120, 0.1f, 14}, Color::white());
+  Material& look = river.get_component<MeshRenderer>()->material();
+  look.set_main_texture(water_texture());
+  look.texture_scale = {24, 3};
+  river.add_component<Flowingwater>();
+  // Glints of sun that come and go on the water.
+  SceneObject& glints = group(w, tile, "glints", {0, -0.5f, 25}, {-90, 0, 0});
+  glints
+      .add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.4f, 0.9f},
+                                                      .start_speed = {0, 0.2f},
+                                                      .start_size = {0.15f, 0.35f},
+                                                      .start_color = Color{1, 1, 1, 0.9f},
+                                                      .end_color = Color::white().with_alpha(0),
+                                                      .shape = EmitterShape::box,
+                                                      .box_size = {40, 13, 0.1f}})
+      .set_emission_rate(40);
   // Riding into the water off the bridge is a fall.
   SceneObject& gap = group(w, tile, "rivergap", {0, 0, 25});
   auto& water = gap.add_component<BoxCollider>();
@@ -51,6 +94,24 @@ SceneObject& river_tile(World& w) {
     part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
   }
   return tile;
+}
+
+/// A gate over the bridge's entry, tall and bright: seen from afar, it shows where to ride.
+void bridge_gate(World& w, SceneObject& bridge, float z) {
+  constexpr Color kRed = Color::rgb8(220, 50, 40);
+  for (float x : {-1.9f, 1.9f}) {
+    for (int band = 0; band < 4; ++band) {
+      part(w, bridge, "gatepost", Primitive::box, {x, 0.4f + 0.8f * static_cast<float>(band), z},
+           {0.3f, 0.8f, 0.3f}, band % 2 ? colour::snow : kRed);
+    }
+    SceneObject& lamp = part(w, bridge, "gatelamp", Primitive::sphere, {x, 3.45f, z},
+                             {0.45f, 0.45f, 0.45f}, colour::gold);
+    lamp.get_component<MeshRenderer>()->material().emission = colour::gold * 0.8f;
+  }
+  part(w, bridge, "gatebeam", Primitive::box, {0, 3.1f, z}, {4.1f, 0.35f, 0.3f}, colour::gold);
+  part(w, bridge, "gatesign", Primitive::box, {0, 2.6f, z}, {1.6f, 0.55f, 0.12f}, kRed);
+  part(w, bridge, "gatearrow", Primitive::cone, {0, 2.6f, z - 0.08f}, {0.4f, 0.4f, 0.05f},
+       colour::snow, {90, 0, 180});
 }
 
 /// The bridge copied onto the river tile: planks over the water with rails, one lane wide.
@@ -65,6 +126,7 @@ SceneObject& bridge(World& w) {
       part(w, bridge, "post", Primitive::box, {x, 0.3f, z}, {0.15f, 0.6f, 0.15f}, colour::wood);
     }
   }
+  bridge_gate(w, bridge, 17.6f);
   return bridge;
 }
 

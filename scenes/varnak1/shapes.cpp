@@ -34,6 +34,15 @@ SceneObject& descendant(SceneObject& root, std::string_view path) {
   return at->object();
 }
 
+SceneObject& shadow(World& w, SceneObject& parent, Vec2 size) {
+  SceneObject& shadow = part(w, parent, "shadow", Primitive::cylinder, {0, 0.03f, 0},
+                             {size.x, 0.01f, size.y}, Color{0, 0, 0, 0.28f});
+  Material& m = shadow.get_component<MeshRenderer>()->material();
+  m.blend = BlendMode::alpha;
+  m.unlit = true;
+  return shadow;
+}
+
 SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius) {
   SceneObject& wheel = group(w, parent, std::move(name), position, {0, 0, 90});
   wheel.add_component<Rotatetire>().rotdirection = {0, 0.6f, 0};

@@ -53,6 +53,8 @@ SceneObject& group(World& w, SceneObject& parent, std::string name, Vec3 positio
 /// The descendant at a '/'-separated path of child names; the builders only ask for parts
 /// they made, so a wrong path is a programming error.
 SceneObject& descendant(SceneObject& root, std::string_view path);
+/// A soft round shadow on the road under `parent`, `size` wide (x) and long (z).
+SceneObject& shadow(World& w, SceneObject& parent, Vec2 size);
 /// A road wheel: a tyre with a hub, turned so its axle runs along x, spinning while riding.
 SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius);
 
@@ -69,7 +71,7 @@ struct Clips {
   // Hero.
   Clip varnakidle1, varnakcrouch, horse_galloping, horse_jump, horse_death, neck_rotate,
       nechcolanim, bodycolanim, bike_wheele, right_punch, left_punch, right_kick, left_kick,
-      head_down, bike_idle1, left_hit, right_hit, player_go_up;
+      head_down, bike_idle1, left_hit, right_hit, player_go_up, wreck_tumble;
   // Enemies.
   Clip run, attack1, die2, smhand1, snowmanattack1;
 };
@@ -101,8 +103,10 @@ SceneObject& build_melee_enemy(World& w, SceneObject& parent);
 SceneObject& build_bike_enemy(World& w, SceneObject& parent);
 SceneObject& build_hammer_monster(World& w, SceneObject& parent);
 /// A rider rig "rovane" (torso, arms, legs, a hand with a "weponpos" point) with the fighting
-/// clips, seated on a bike; `suit` colours it.
-SceneObject& build_rider(World& w, SceneObject& parent, Color suit);
+/// clips, its hips at `seat` of the parent (a bike's seat by default); `suit` colours it.
+SceneObject& build_rider(World& w, SceneObject& parent, Color suit, Vec3 seat = {0, 1.15f, -0.15f});
+/// A rider's head on top of `torso_top`: face, a helmet in `helmet` colour and a dark visor.
+SceneObject& rider_head(World& w, SceneObject& torso_top, Color helmet);
 /// A dirt bike "dirtbike" whose "chassis" carries the frame and the spinning wheels.
 SceneObject& build_bike(World& w, SceneObject& parent, Color paint);
 /// A car that drives ahead once the hero comes near; a lane obstacle.

@@ -106,6 +106,16 @@ TEST_F(Powers, TheStockLabelsShowTheStoreWhenTheRidePanelOpens) {
   EXPECT_EQ(Find("power2label").get_component<Text>()->text, "x 10");
 }
 
+TEST_F(Powers, TheStockLabelShowsTheStockLeftAfterEachUse) {
+  Ride();
+  Hero().Powera1();
+  EXPECT_EQ(Find("power1label").get_component<Text>()->text, "x 19");
+  Frames(65);
+  Hero().Powera1();
+  EXPECT_EQ(Find("power1label").get_component<Text>()->text, "x 18");
+  EXPECT_EQ(Find("power2label").get_component<Text>()->text, "x 10");
+}
+
 TEST_F(Powers, TheStoredSwordIsShown) {
   EXPECT_TRUE(Shown("sword1"));
   EXPECT_FALSE(Shown("sword2"));
