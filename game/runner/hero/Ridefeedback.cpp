@@ -21,6 +21,15 @@ constexpr Color kGood = Color::rgb8(120, 230, 140);
 constexpr Color kShield = Color::rgb8(120, 220, 255);
 constexpr Color kFly = Color::rgb8(250, 120, 200);
 
+/// "+1000", "GIFT +2000": appended piece by piece, which also keeps GCC's overlap warning
+/// about string concatenation quiet.
+std::string Plus(std::string_view what, int amount) {
+  std::string caption(what);
+  caption += '+';
+  caption += std::to_string(amount);
+  return caption;
+}
+
 Text* LabelOf(SceneObject& popup) {
   Placement* label = popup.placement().find_child("Label");
   return label ? label->object().get_component<Text>() : nullptr;
@@ -69,12 +78,12 @@ void Ridefeedback::Prepare() {
 }
 
 void Ridefeedback::KillEnemy(int point) {
-  Popup("+" + std::to_string(point), kPoints);
+  Popup(Plus("", point), kPoints);
   Burst(kPoints, 30);
 }
 
 void Ridefeedback::OnGift(int point) {
-  Popup("GIFT +" + std::to_string(point), kPoints);
+  Popup(Plus("GIFT ", point), kPoints);
   Burst(Color::rgb8(255, 80, 80), 40);
 }
 
@@ -85,7 +94,7 @@ void Ridefeedback::OnCollect() {
 }
 
 void Ridefeedback::OnArmour(float health) {
-  Popup("HEALTH +" + std::to_string(static_cast<int>(std::lround(health * 100))), kGood);
+  Popup(Plus("HEALTH ", static_cast<int>(std::lround(health * 100))), kGood);
   Burst(kGood, 20);
 }
 

@@ -14,10 +14,7 @@ class Feedback : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    LoadRunner();
-    Frames(2);
-    world().send_message(Find("Playermain"), "LetsPlay");
-    Frames(1);
+    StartRide();
   }
   Ridefeedback& Answers() { return Script<Ridefeedback>(); }
   int Sparks() {

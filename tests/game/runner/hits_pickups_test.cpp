@@ -16,10 +16,7 @@ class Hits : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    LoadRunner();
-    Frames(2);
-    world().send_message(Find("Playermain"), "LetsPlay");
-    Frames(1);
+    StartRide();
   }
   /// A tagged object with a box collider, at `x` beside the hero.
   SceneObject& Thing(std::string_view tag, float x = 0) {

@@ -12,10 +12,7 @@ class River : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    LoadRunner();
-    Frames(2);
-    world().send_message(Find("Playermain"), "LetsPlay");
-    Frames(1);
+    StartRide();
     float z = Find("Playermain").placement().position().z + 8;
     SceneObject& gap = world().create_object("gap");
     gap.placement().set_position({0, 0, z + 6});

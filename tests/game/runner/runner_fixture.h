@@ -27,6 +27,13 @@ class RunnerTest : public ::testing::Test {
   World& world() { return *world_; }
   /// Builds the runner scene now (as the first frame would).
   void LoadRunner() { ASSERT_TRUE(world_->load_scene_now("varnak1")); }
+  /// Builds the runner scene and starts a ride, as the play control would.
+  void StartRide() {
+    LoadRunner();
+    Frames(2);
+    world_->send_message(Find("Playermain"), "LetsPlay");
+    Frames(1);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world_->frame(kFrame);
   }

@@ -13,10 +13,7 @@ class Riding : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    LoadRunner();
-    Frames(2);
-    world().send_message(Find("Playermain"), "LetsPlay");
-    Frames(1);
+    StartRide();
   }
   void Swipe(Vec2 from, Vec2 to, bool moved) {
     Input& in = world().input();
