@@ -8,6 +8,7 @@ namespace {
 
 struct LogState {
   LogSink sink;
+  std::optional<LogLevel> terminal_level = LogLevel::info;
   std::vector<std::pair<int, LogSink>> listeners;
   int next_listener = 1;
 };
@@ -57,7 +58,7 @@ void write(LogLevel level, std::string_view module, std::string_view text) {
   auto& s = state();
   if (s.sink) {
     s.sink(record);
-  } else {
+  } else if (s.terminal_level && level >= *s.terminal_level) {
     default_sink(record);
   }
   for (auto& [id, listener] : s.listeners) listener(record);
@@ -70,6 +71,8 @@ void warning(std::string_view module, std::string_view text) {
 void error(std::string_view module, std::string_view text) { write(LogLevel::error, module, text); }
 
 void set_sink(LogSink sink) { state().sink = std::move(sink); }
+
+void set_terminal_level(std::optional<LogLevel> level) { state().terminal_level = level; }
 
 int add_listener(LogSink listener) {
   auto& s = state();

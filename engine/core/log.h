@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ void error(std::string_view module, std::string_view text);
 void write(LogLevel level, std::string_view module, std::string_view text);
 /// Replaces the sink; an empty sink restores the default (standard error).
 void set_sink(LogSink sink);
+/// The lowest level the default sink prints (initially information); none silences it.
+void set_terminal_level(std::optional<LogLevel> level);
 /// Adds a listener that sees every record besides the sink (used by state dumps).
 int add_listener(LogSink listener);
 void remove_listener(int id);

@@ -12,25 +12,33 @@ constexpr int kDefaultFrames = 600;
 
 }  // namespace
 
-FileLog::FileLog(const std::string& path) {
+FileLog::FileLog(const std::string& path, std::optional<LogLevel> terminal_from) {
+  log::set_terminal_level(terminal_from);
   if (path.empty()) return;
   out_.open(path, std::ios::trunc);
   if (!out_) {
     log::error("run", "cannot write the log file " + path);
     return;
   }
-  log::set_sink([this](const LogRecord& r) {
+  listener_ = log::add_listener([this](const LogRecord& r) {
     out_ << '[' << log::level_name(r.level) << "] " << r.module << ": " << r.text << '\n';
     out_.flush();
   });
 }
 
 FileLog::~FileLog() {
-  if (out_.is_open()) log::set_sink({});
+  if (listener_ != 0) log::remove_listener(listener_);
+  log::set_terminal_level(LogLevel::info);
+}
+
+std::optional<LogLevel> terminal_log_level(const RunOptions& options) {
+  if (!options.headless) return LogLevel::warning;
+  if (options.log_file.empty()) return LogLevel::info;
+  return std::nullopt;
 }
 
 bool prepare_run(const RunOptions& options, PreparedRun& run) {
-  run.log = std::make_unique<FileLog>(options.log_file);
+  run.log = std::make_unique<FileLog>(options.log_file, terminal_log_level(options));
   if (!options.input_file.empty()) {
     std::string error;
     if (!run.script.load_file(options.input_file, error)) {

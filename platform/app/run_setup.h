@@ -4,25 +4,34 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "platform/app/input_script.h"
 #include "platform/app/options.h"
 
 namespace pa {
 
-/// Sends the log to a file while alive (nothing when the path is empty).
+/// Where a run's log lines go while alive: every line to the log file when a path is given, and
+/// lines at `terminal_from` or above to standard error (none when it is empty).
 class FileLog {
  public:
-  explicit FileLog(const std::string& path);
+  FileLog(const std::string& path, std::optional<LogLevel> terminal_from);
   ~FileLog();
   FileLog(const FileLog&) = delete;
   FileLog& operator=(const FileLog&) = delete;
 
  private:
   std::ofstream out_;
+  int listener_ = 0;
 };
+
+/// The lowest level a run prints to the terminal: a player's window shows warnings and errors
+/// only (a ride logs dozens of information lines a second); a headless run prints everything
+/// without a log file and nothing with one.
+std::optional<LogLevel> terminal_log_level(const RunOptions& options);
 
 struct PreparedRun {
   std::unique_ptr<FileLog> log;  ///< first, so it outlives the world
