@@ -2,6 +2,7 @@
 // misses it and falls ("BridgeMiss" to the hero root).
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/script.h"
 
 namespace pa {
@@ -14,6 +15,10 @@ class Rivergap : public Script {
   static constexpr float kDeckSearch = 1.5f;
 
   void on_trigger_entry(Collider& other) override;
+
+ private:
+  /// The point of the water's footprint nearest to `at`, at the height of `at`.
+  Vec3 WaterPointUnder(Vec3 at) const;
 };
 
 }  // namespace pa

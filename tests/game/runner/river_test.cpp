@@ -44,5 +44,36 @@ TEST_F(River, MissingTheBridgeIsAFallAndTheEndOfTheRide) {
   EXPECT_TRUE(Shown("goverui"));
 }
 
+// The scene's own river tile and bridge: wherever across the deck the hero rides, and whichever
+// point of a frame's travel he meets the water at, the deck carries him over.
+class Bridge : public RunnerTest {
+ protected:
+  SceneObject* BridgeCopy() {
+    for (const auto& o : world().objects()) {
+      if (!o->destroyed() && o->name() == "bridge" && o->placement().parent()) return o.get();
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(Bridge, AHeroOnTheDeckNeverFallsIn) {
+  LoadRunner();
+  Frames(2);
+  world().send_message(Find("Playermain"), "LetsPlay");
+  Placement& hero = Find("Playermain").placement();
+  ASSERT_TRUE(RunUntil([&] { return BridgeCopy() != nullptr; }, 60 * 60));
+  Vec3 bridge = BridgeCopy()->placement().position();
+  const float frame_travel = Playercntl::kRideSpeed * kFrame;
+  for (float across : {0.0f, 0.3f, -0.45f, 1.2f}) {
+    for (float phase = 0; phase < frame_travel; phase += frame_travel / 12) {
+      hero.set_position({bridge.x + across, 0, bridge.z + 12 + phase});
+      ASSERT_TRUE(
+          RunUntil([&] { return Playercntl::death || hero.position().z > bridge.z + 34; }, 120));
+      ASSERT_FALSE(Playercntl::death)
+          << "fell in " << across << " off the deck's middle, " << phase << " into a frame";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pa::testing
