@@ -1,25 +1,63 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
+
 namespace pa {
+namespace {
+
+bool is_end(TouchPhase p) { return p == TouchPhase::ended || p == TouchPhase::canceled; }
+
+// Held-back reports of a flood of presses within one frame are dropped beyond this many.
+constexpr size_t kMaxHeldReports = 4 * Input::kMaxTouches;
+
+}  // namespace
+
+Input::Input() {
+  touches_.reserve(kMaxTouches);
+  staged_touches_.reserve(kMaxTouches);
+  next_frame_.reserve(kMaxHeldReports);
+  replaying_.reserve(kMaxHeldReports);
+}
+
+bool Input::waits_for_next_frame(int id) const {
+  return std::any_of(next_frame_.begin(), next_frame_.end(),
+                     [id](const TouchReport& r) { return r.id == id; });
+}
+
+bool Input::room_for_new_touch() {
+  if (lasting_touches_ + staged_new_touches_ < kMaxTouches) return true;
+  if (!warned_full_) {
+    warned_full_ = true;
+    log::warning("input", "more than " + std::to_string(kMaxTouches) +
+                              " touches at once; the extra ones are ignored");
+  }
+  return false;
+}
 
 void Input::stage_touch(int id, TouchPhase phase, Vec2 position) {
-  auto it = std::find_if(staged_touches_.begin(), staged_touches_.end(),
-                         [id](const Touch& t) { return t.id == id; });
-  if (it == staged_touches_.end()) {
-    Vec2 previous = position;
-    for (const Touch& t : touches_) {
-      if (t.id == id) previous = t.position;
-    }
-    staged_touches_.push_back({id, phase, position, position - previous});
-  } else {
-    it->delta = it->delta + (position - it->position);
-    it->position = position;
-    // A began or ended phase in the same frame wins over a move.
-    if (phase != TouchPhase::moved && phase != TouchPhase::stationary) it->phase = phase;
+  Touch* staged = staged_touches_.find(id);
+  bool hold_back = waits_for_next_frame(id) ||
+                   (staged && (staged->phase == TouchPhase::began || is_end(staged->phase)));
+  if (hold_back) {
+    if (next_frame_.size() < kMaxHeldReports) next_frame_.push_back({id, phase, position});
+    return;
   }
+  if (staged) {
+    staged->delta = staged->delta + (position - staged->position);
+    staged->position = position;
+    if (phase != TouchPhase::stationary) staged->phase = phase;
+    return;
+  }
+  const Touch* held = touches_.find(id);
+  bool new_touch = !held || is_end(held->phase);
+  if (new_touch && !room_for_new_touch()) return;
+  if (new_touch) ++staged_new_touches_;
+  Vec2 previous = held ? held->position : position;
+  staged_touches_.add({id, phase, position, position - previous});
 }
 
 void Input::stage_key(Key k, bool pressed) {
@@ -28,29 +66,40 @@ void Input::stage_key(Key k, bool pressed) {
 }
 
 void Input::stage_release_all() {
-  for (const Touch& t : touches_) stage_touch(t.id, TouchPhase::canceled, t.position);
+  next_frame_.clear();
+  for (const Touch& t : touches_) {
+    if (!is_end(t.phase)) stage_touch(t.id, TouchPhase::canceled, t.position);
+  }
+  for (size_t i = 0; i < staged_touches_.size(); ++i) {
+    const Touch& t = staged_touches_[i];
+    if (!is_end(t.phase)) stage_touch(t.id, TouchPhase::canceled, t.position);
+  }
   staged_held_.fill(false);
 }
 
 void Input::sample() {
   // Touches that ended last frame go; the rest turn stationary unless reported again.
-  std::erase_if(touches_, [](const Touch& t) {
-    return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled;
-  });
+  touches_.erase_if([](const Touch& t) { return is_end(t.phase); });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::stationary;
     t.delta = {};
   }
   for (const Touch& s : staged_touches_) {
-    auto it = std::find_if(touches_.begin(), touches_.end(),
-                           [&](const Touch& t) { return t.id == s.id; });
-    if (it == touches_.end()) {
-      touches_.push_back(s);
+    if (Touch* t = touches_.find(s.id)) {
+      *t = s;
     } else {
-      *it = s;
+      touches_.add(s);
     }
   }
   staged_touches_.clear();
+  staged_new_touches_ = 0;
+  lasting_touches_ = static_cast<size_t>(std::count_if(
+      touches_.begin(), touches_.end(), [](const Touch& t) { return !is_end(t.phase); }));
+  // What was held back is this next frame's first news.
+  replaying_.swap(next_frame_);
+  for (const TouchReport& r : replaying_) stage_touch(r.id, r.phase, r.position);
+  replaying_.clear();
+
   for (size_t i = 0; i < kKeys; ++i) {
     // A press and release inside one frame still counts as went-down.
     down_[i] = staged_pressed_[i] && !held_[i];

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/id_list.h"
 #include "engine/core/math.h"
 
 namespace pa {
@@ -23,10 +24,19 @@ enum class Key { Escape, Left, Right, Up, Down, A, D, count };
 
 class Input {
  public:
+  /// Phones report ten fingers or so, large tablets a few more: touches beyond this many at
+  /// once are ignored.
+  static constexpr size_t kMaxTouches = 32;
+
+  Input();
+
   // What scripts read.
   int touch_count() const { return static_cast<int>(touches_.size()); }
-  const Touch& touch(int index) const { return touches_[static_cast<size_t>(index)]; }
-  const std::vector<Touch>& touches() const { return touches_; }
+  const Touch& touch(int index) const { return touches_.items()[static_cast<size_t>(index)]; }
+  /// In the order the touches began.
+  const std::vector<Touch>& touches() const { return touches_.items(); }
+  /// The touch of that id this frame, or null.
+  const Touch* find_touch(int id) const { return touches_.find(id); }
   /// Went down during this frame.
   bool key_down(Key k) const { return down_[index(k)]; }
   bool key_held(Key k) const { return held_[index(k)]; }
@@ -36,7 +46,10 @@ class Input {
 
   // What drivers write; applied at the next sample().
   /// Reports a touch's phase and position for this frame. Touches that got no report stay
-  /// stationary; ended and canceled touches disappear after one frame.
+  /// stationary; ended and canceled touches disappear after one frame. Moves within a frame
+  /// add up, but every touch is seen beginning: what follows a began (or a new began after an
+  /// end) in the same frame is delivered in the next frame, so even the quickest tap or swipe
+  /// is a began, then an ended.
   void stage_touch(int id, TouchPhase phase, Vec2 position);
   void stage_key(Key k, bool pressed);
   void stage_acceleration(Vec3 g) { staged_acceleration_ = g; }
@@ -49,8 +62,23 @@ class Input {
  private:
   static size_t index(Key k) { return static_cast<size_t>(k); }
   static constexpr size_t kKeys = static_cast<size_t>(Key::count);
-  std::vector<Touch> touches_;
-  std::vector<Touch> staged_touches_;
+  struct TouchReport {
+    int id;
+    TouchPhase phase;
+    Vec2 position;
+  };
+  /// A report for the next frame keeps the reports of that touch behind it in order.
+  bool waits_for_next_frame(int id) const;
+  /// Whether another touch fits beside those of this and the next frame (logged once if not).
+  bool room_for_new_touch();
+
+  IdList<Touch> touches_;
+  IdList<Touch> staged_touches_;
+  std::vector<TouchReport> next_frame_;  ///< reports held back for the next frame
+  std::vector<TouchReport> replaying_;   ///< next_frame_ while it is staged again, reused
+  size_t lasting_touches_ = 0;           ///< this frame's touches that stay into the next
+  size_t staged_new_touches_ = 0;
+  bool warned_full_ = false;
   std::array<bool, kKeys> held_{}, down_{}, up_{}, staged_held_{}, staged_pressed_{};
   Vec3 acceleration_{0, -1, 0};
   Vec3 staged_acceleration_{0, -1, 0};

@@ -183,23 +183,17 @@ void UiSystem::on_input() {
     }
   }
   // A pointer whose touch vanished without ending (e.g. input dropped) is let go quietly.
-  std::erase_if(pointers_, [&](Pointer& p) {
-    bool gone = std::none_of(touches_.begin(), touches_.end(),
-                             [&](const Touch& t) { return t.id == p.id; });
+  const Input& input = world().input();
+  pointers_.erase_if([&](const Pointer& p) {
+    bool gone = input.find_touch(p.id) == nullptr;
     if (gone && p.state.button) p.state.button->set_pressed(false);
     return gone;
   });
 }
 
 UiSystem::PointerState& UiSystem::pointer(int id) {
-  auto it = find_pointer(id);
-  if (it != pointers_.end()) return it->state;
-  return pointers_.emplace_back(Pointer{.id = id, .state = {}}).state;
-}
-
-std::vector<UiSystem::Pointer>::iterator UiSystem::find_pointer(int id) {
-  return std::find_if(pointers_.begin(), pointers_.end(),
-                      [id](const Pointer& p) { return p.id == id; });
+  if (Pointer* p = pointers_.find(id)) return p->state;
+  return pointers_.add(Pointer{.id = id, .state = {}}).state;
 }
 
 PointerEvent UiSystem::event_for(int id, const PointerState& state, Vec2 position, Vec2 delta) {
@@ -248,18 +242,18 @@ void UiSystem::pointer_moved(int id, Vec2 position, Vec2 delta) {
 }
 
 void UiSystem::pointer_held(int id, Vec2 position, Vec2 delta) {
-  auto it = find_pointer(id);
-  if (it == pointers_.end()) return;
-  if (SceneObject* pressed = it->state.pressed.get()) {
-    notify(*pressed, PointerHook::drag, event_for(id, it->state, position, delta));
+  Pointer* p = pointers_.find(id);
+  if (!p) return;
+  if (SceneObject* pressed = p->state.pressed.get()) {
+    notify(*pressed, PointerHook::drag, event_for(id, p->state, position, delta));
   }
 }
 
 void UiSystem::pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled) {
-  auto it = find_pointer(id);
-  if (it == pointers_.end()) return;
-  PointerState st = it->state;
-  pointers_.erase(it);
+  Pointer* p = pointers_.find(id);
+  if (!p) return;
+  PointerState st = p->state;
+  pointers_.erase(id);
   Button* button = st.button.get();
   if (button) button->set_pressed(false);
   SceneObject* handler = handler_under(position);

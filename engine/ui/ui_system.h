@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/id_list.h"
 #include "engine/core/math.h"
 #include "engine/core/scratch_stack.h"
 #include "engine/input/input.h"
@@ -78,8 +79,6 @@ class UiSystem : public Service {
   void pointer_ended(int id, Vec2 position, Vec2 delta, bool canceled);
   /// The pointer's state, added fresh when it has none.
   PointerState& pointer(int id);
-  /// The pointer's entry, or end().
-  std::vector<Pointer>::iterator find_pointer(int id);
   static PointerEvent event_for(int id, const PointerState& state, Vec2 position, Vec2 delta);
   SceneObject* handler_under(Vec2 screen_px);
   void collect(const SceneObject& object, const Canvas& canvas);
@@ -90,9 +89,9 @@ class UiSystem : public Service {
   std::vector<Touch> touches_;        // this frame's touches, reused
   ScratchStack<Ref<Script>> notified_;
   ScratchStack<UiBinding> bound_;
-  // Few pointers at once: a flat list, reused from touch to touch. References into it last
-  // only until the next pointer is added.
-  std::vector<Pointer> pointers_;
+  // Keyed by touch id, reused from touch to touch. References into it last only until the
+  // next pointer is added.
+  IdList<Pointer> pointers_;
 };
 
 /// The world's UI service (added on first use).

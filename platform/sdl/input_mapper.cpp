@@ -131,6 +131,8 @@ void InputMapper::handle_finger(const SDL_Event& event, Input& input) {
   int64_t finger = static_cast<int64_t>(f.fingerId);
   Vec2 position = finger_to_pixels(f.x, f.y);
   if (event.type == SDL_FINGERDOWN) {
+    // Fingers past what the engine tracks get no touch id (and so no search among the ids).
+    if (!fingers_.contains(finger) && fingers_.size() >= Input::kMaxTouches) return;
     input.stage_touch(touch_id_for(finger), TouchPhase::began, position);
     return;
   }

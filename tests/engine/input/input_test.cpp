@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pa {
 namespace {
 
@@ -32,17 +34,99 @@ TEST(Touches, GoStationaryWhenUnreportedAndLeaveAFrameAfterEnding) {
   EXPECT_EQ(in.touch_count(), 0);
 }
 
-TEST(Touches, ABeginOrEndWithinAFrameWinsOverAMove) {
+// What each sample shows of one touch: its phase and position, or nothing once it is gone.
+struct Seen {
+  bool present;
+  TouchPhase phase;
+  Vec2 position;
+};
+
+void ExpectFrames(Input& in, int id, const std::vector<Seen>& frames) {
+  for (size_t f = 0; f < frames.size(); ++f) {
+    in.sample();
+    const Touch* t = in.find_touch(id);
+    ASSERT_EQ(t != nullptr, frames[f].present) << "frame " << f;
+    if (!t) continue;
+    EXPECT_EQ(t->phase, frames[f].phase) << "frame " << f;
+    EXPECT_EQ(t->position, frames[f].position) << "frame " << f;
+  }
+}
+
+TEST(Touches, EveryPressIsSeenBeginningHoweverQuick) {
+  using P = TouchPhase;
+  {
+    SCOPED_TRACE("a swipe within one frame: begins where it went down, ends where it left");
+    Input in;
+    in.stage_touch(1, P::began, {0, 0});
+    in.stage_touch(1, P::moved, {40, 0});
+    in.stage_touch(1, P::moved, {90, 5});
+    in.stage_touch(1, P::ended, {90, 5});
+    ExpectFrames(in, 1, {{true, P::began, {0, 0}}, {true, P::ended, {90, 5}}, {false, {}, {}}});
+  }
+  {
+    SCOPED_TRACE("a held touch lifted and pressed again within one frame");
+    Input in;
+    in.stage_touch(2, P::began, {5, 5});
+    in.sample();
+    in.stage_touch(2, P::ended, {5, 5});
+    in.stage_touch(2, P::began, {30, 30});
+    ExpectFrames(in, 2, {{true, P::ended, {5, 5}}, {true, P::began, {30, 30}}});
+  }
+  {
+    SCOPED_TRACE("three taps within one frame are three taps");
+    Input in;
+    for (int i = 0; i < 3; ++i) {
+      in.stage_touch(3, P::began, {1, 1});
+      in.stage_touch(3, P::ended, {1, 1});
+    }
+    std::vector<Seen> frames;
+    for (int i = 0; i < 3; ++i) {
+      frames.push_back({true, P::began, {1, 1}});
+      frames.push_back({true, P::ended, {1, 1}});
+    }
+    frames.push_back({false, {}, {}});
+    ExpectFrames(in, 3, frames);
+  }
+  {
+    SCOPED_TRACE(
+        "touches reported alike still start together, and one's quick tap holds up no other");
+    Input in;
+    in.stage_touch(4, P::began, {0, 0});
+    in.stage_touch(4, P::ended, {0, 0});
+    in.stage_touch(5, P::began, {9, 9});
+    in.sample();
+    ASSERT_EQ(in.touch_count(), 2);
+    EXPECT_EQ(in.touch(0).id, 4);
+    EXPECT_EQ(in.touch(1).id, 5);
+    in.stage_touch(5, P::moved, {12, 9});
+    in.sample();
+    EXPECT_EQ(in.find_touch(4)->phase, P::ended);
+    EXPECT_EQ(in.find_touch(5)->phase, P::moved);
+  }
+}
+
+TEST(Touches, AtMostWhatPhonesReportAtOnce) {
   Input in;
-  in.stage_touch(1, TouchPhase::began, {0, 0});
-  in.stage_touch(1, TouchPhase::moved, {5, 0});
-  in.stage_touch(2, TouchPhase::began, {0, 0});
-  in.stage_touch(2, TouchPhase::ended, {0, 0});
+  // A flood of fingers (a broken driver, a hostile script) must neither hang nor grow.
+  for (int id = 0; id < 100000; ++id) in.stage_touch(id, TouchPhase::began, {1, 1});
   in.sample();
-  ASSERT_EQ(in.touch_count(), 2);
-  EXPECT_EQ(in.touch(0).phase, TouchPhase::began);
-  EXPECT_EQ(in.touch(0).position, (Vec2{5, 0}));
-  EXPECT_EQ(in.touch(1).phase, TouchPhase::ended);
+  ASSERT_EQ(in.touch_count(), static_cast<int>(Input::kMaxTouches));
+  EXPECT_EQ(in.touch(0).id, 0);
+  for (int id = 0; id < 100000; ++id) in.stage_touch(id, TouchPhase::moved, {2, 2});
+  in.sample();
+  EXPECT_EQ(in.touch_count(), static_cast<int>(Input::kMaxTouches));
+  EXPECT_EQ(in.find_touch(static_cast<int>(Input::kMaxTouches)), nullptr);
+
+  // A finger lifted makes room for the next one.
+  in.stage_touch(0, TouchPhase::ended, {2, 2});
+  in.stage_touch(500, TouchPhase::began, {3, 3});
+  in.sample();
+  EXPECT_EQ(in.find_touch(500), nullptr) << "the lifted finger is still there this frame";
+  in.stage_touch(500, TouchPhase::began, {3, 3});
+  in.sample();
+  ASSERT_NE(in.find_touch(500), nullptr);
+  EXPECT_EQ(in.find_touch(0), nullptr);
+  EXPECT_EQ(in.touch_count(), static_cast<int>(Input::kMaxTouches));
 }
 
 TEST(Touches, ReleaseAllCancelsThem) {

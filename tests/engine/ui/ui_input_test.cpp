@@ -27,6 +27,16 @@ TEST_F(UiTest, TapOnAButtonCallsItsOperation) {
             (Calls{"enter Playbut #0", "down Playbut #0", "up Playbut #0"}));
 }
 
+TEST_F(UiTest, AnInstantTapWithinOneFrameStillClicks) {
+  button("Playbut", {100, 100, 200, 100});
+  w.input().stage_touch(0, TouchPhase::began, {150, 150});
+  w.input().stage_touch(0, TouchPhase::ended, {150, 150});
+  frame();
+  EXPECT_TRUE(calls().empty()) << "the press shows for a frame first";
+  frame();
+  EXPECT_EQ(calls(), Calls{"Pressed"});
+}
+
 TEST_F(UiTest, NoClickWhenReleasedElsewhereCanceledOrNotInteractable) {
   Button& b = button("Playbut", {100, 100, 200, 100});
   touch(TouchPhase::began, {150, 150});

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/input/input.h"
 
 namespace pa {
@@ -75,6 +78,24 @@ TEST_F(InputMapperTest, MouseIsTouchZeroInDrawablePixelsFromTheBottomLeft) {
   EXPECT_EQ(input.touch(0).phase, TouchPhase::ended);
   sample();
   EXPECT_EQ(input.touch_count(), 0);
+}
+
+TEST_F(InputMapperTest, AClickOrTapWithinOneFrameBeginsAndThenEnds) {
+  const std::vector<std::pair<SDL_Event, SDL_Event>> presses = {
+      {mouse_button(SDL_MOUSEBUTTONDOWN, 100, 50), mouse_button(SDL_MOUSEBUTTONUP, 100, 50)},
+      {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERUP, 7, 0.5f, 0.5f)},
+  };
+  for (const auto& [down, up] : presses) {
+    feed(down);
+    feed(up);
+    sample();
+    ASSERT_EQ(input.touch_count(), 1);
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::began);
+    sample();
+    EXPECT_EQ(input.touch(0).phase, TouchPhase::ended);
+    sample();
+    EXPECT_EQ(input.touch_count(), 0);
+  }
 }
 
 TEST_F(InputMapperTest, HoverRightButtonAndTouchSynthesisedMouseMakeNoTouch) {

@@ -12,6 +12,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
+#include "platform/app/input_script.h"
 #include "platform/app/runtime.h"
 
 namespace pa {
@@ -98,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"store", {"Storeb"}, "storeui", "menuui"},
                       BackCase{"coins", {"Storeb", "Getmoreb"}, "purchaseui", "menuui"}),
     [](const auto& info) { return info.param.from; });
+
+TEST_F(RunnerMenus, AnInstantTapOnRideFromAnInputScriptStartsTheRide) {
+  Vec2 at = object("Rollcamcon").get_component<UiRect>()->screen_rect().center();
+  std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse("at 0 touch 0 began " + where + "\nat 0 touch 0 ended " + where, error))
+      << error;
+  script.apply(*world_, 0, {});
+  frames(2);
+  EXPECT_FALSE(shown("menuui"));
+}
 
 TEST_F(RunnerMenus, BackKeyPausesARideAndIsIgnoredOnThePausePage) {
   ride();
