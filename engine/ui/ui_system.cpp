@@ -317,6 +317,13 @@ bool UiSystem::click(std::string_view object_name) {
   SceneObject& o = button->object();
   const UiRect* r = o.get_component<UiRect>();
   Vec2 at = r ? r->screen_rect().center() : Vec2{};
+  // A click is a tap at the button's centre: what a player would hit there must be the button.
+  if (SceneObject* top = handler_under(at); top != &o) {
+    std::string text = "click: button \"" + std::string(object_name) + "\" ";
+    text += top ? "is covered by \"" + top->name() + "\"" : "takes no tap at its centre";
+    log::error("ui", text);
+    return false;
+  }
   PointerEvent e{.pointer_id = -1, .position = at, .press_position = at, .pressed_object = &o};
   Ref<SceneObject> target = o;
   notify(o, PointerHook::down, e);

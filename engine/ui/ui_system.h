@@ -42,8 +42,8 @@ class UiSystem : public Service {
   const UiGraphic* hit_test(Vec2 screen_px);
 
   /// Presses the active, interactable button of that name on a drawing canvas (pointer down
-  /// and up on its object, then the click). Anything else is a logged error and false, as a
-  /// player could not press it.
+  /// and up on its object, then the click), if a tap at its centre would hit it. Anything else
+  /// (also a button under a panel) is a logged error and false, as a player could not press it.
   bool click(std::string_view object_name);
   /// Moves the active, interactable slider of that name to `value` (clamped into its range);
   /// its bindings are called when the value changes. Anything else is a logged error and false.

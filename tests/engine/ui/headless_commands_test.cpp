@@ -1,5 +1,5 @@
-// The headless click and slider commands: what a player could press works, anything else is a
-// logged error and false.
+// The headless click and slider commands: what a player could press works (a click is a tap at
+// the button's centre), anything else is a logged error and false.
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -30,6 +30,9 @@ TEST_F(UiTest, ClickOnWhatAPlayerCouldNotPressFails) {
   Canvas& off = other.add_component<Canvas>();
   off.set_drawing(false);
   button("OffCanvas", {0, 0, 100, 100}, &other);
+  button("Covered", {200, 200, 100, 100});
+  panel("Sheet", {150, 150, 300, 300});  // added later: on top of it
+  button("Ghost", {500, 500, 100, 100}).object().get_component<Image>()->raycast_target = false;
   struct Case {
     const char* name;
     const char* line;
@@ -38,7 +41,9 @@ TEST_F(UiTest, ClickOnWhatAPlayerCouldNotPressFails) {
                  Case{"Missing", "click: button \"Missing\" does not exist"},
                  Case{"Locked", "click: button \"Locked\" is not interactable"},
                  Case{"JustAPanel", "click: button \"JustAPanel\" has no button"},
-                 Case{"OffCanvas", "click: button \"OffCanvas\" is not on a drawing canvas"}}) {
+                 Case{"OffCanvas", "click: button \"OffCanvas\" is not on a drawing canvas"},
+                 Case{"Covered", "click: button \"Covered\" is covered by \"Sheet\""},
+                 Case{"Ghost", "click: button \"Ghost\" takes no tap at its centre"}}) {
     log.clear();
     EXPECT_FALSE(ui().click(c.name)) << c.name;
     ASSERT_EQ(log.records().size(), 1u) << c.name;

@@ -10,6 +10,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "platform/app/input_script.h"
@@ -37,7 +38,16 @@ class RunnerMenus : public ::testing::Test {
     frames(1);
   }
   void click(std::string_view name) {
+    close_advertisement();
     ASSERT_TRUE(ui().click(name)) << name;
+    frames(1);
+  }
+  /// A player waits out an advertisement over the page and closes it before anything else.
+  void close_advertisement() {
+    if (!world_->find("HouseAd")) return;
+    Button& close = *object("Close").get_component<Button>();
+    for (int i = 0; i < 1200 && !close.interactable; ++i) frames(1);
+    ASSERT_TRUE(ui().click("Close"));
     frames(1);
   }
   /// The scene's object of that name, shown or not; every name asked for exists once.
