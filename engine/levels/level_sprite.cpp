@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/ui_builder.h"
 
 namespace pa {
 namespace {
@@ -98,6 +99,19 @@ const std::string& LevelTextSprite::text() const {
 
 void LevelTextSprite::set_text(std::string_view text) {
   if (Text* t = label()) t->text = std::string(text);
+}
+
+LevelSprite& add_level_sprite(SceneObject& parent, std::string name, UiLayout layout, Color tint,
+                              Sprite sprite) {
+  SceneObject& o = ui_build::panel(parent, std::move(name), layout, tint);
+  o.get_component<Image>()->sprite = std::move(sprite);
+  return o.add_component<LevelSprite>();
+}
+
+LevelTextSprite& add_level_text_sprite(SceneObject& parent, std::string name, UiLayout layout,
+                                       std::string text, float font_size, Color tint) {
+  Text& label = ui_build::label(parent, std::move(name), layout, std::move(text), font_size, tint);
+  return label.object().add_component<LevelTextSprite>();
 }
 
 std::vector<LevelSprite*> sprites_below(const SceneObject& object) {

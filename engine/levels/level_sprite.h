@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/script.h"
 #include "engine/tween/easing.h"
+#include "engine/ui/ui_rect.h"
 
 namespace pa {
 
@@ -81,6 +83,15 @@ class LevelTextSprite : public LevelSprite {
   void set_text(std::string_view text);
   Text* label() const;
 };
+
+/// A sprite object under `parent`: an Image of `sprite` (a plain rect when it is not valid)
+/// tinted by `tint`.
+LevelSprite& add_level_sprite(SceneObject& parent, std::string name, UiLayout layout, Color tint,
+                              Sprite sprite = {});
+/// A text sprite object under `parent`: a Text label of `font_size` canvas units.
+LevelTextSprite& add_level_text_sprite(SceneObject& parent, std::string name, UiLayout layout,
+                                       std::string text, float font_size,
+                                       Color tint = Color::white());
 
 /// Every sprite below `object` (its descendants, not itself), depth first in child order,
 /// hidden ones included.

@@ -55,8 +55,9 @@ Rect UiRect::screen_rect() const {
   Vec2 hi{parent.x + l.anchor_max.x * parent.width, parent.y + l.anchor_max.y * parent.height};
   Vec2 size{std::max(0.0f, hi.x - lo.x + l.size_delta.x * s),
             std::max(0.0f, hi.y - lo.y + l.size_delta.y * s)};
-  Vec2 pivot_at{lo.x + (hi.x - lo.x) * l.pivot.x + l.anchored_position.x * s,
-                lo.y + (hi.y - lo.y) * l.pivot.y + l.anchored_position.y * s};
+  Vec3 moved = o.placement().local_position();
+  Vec2 pivot_at{lo.x + (hi.x - lo.x) * l.pivot.x + (l.anchored_position.x + moved.x) * s,
+                lo.y + (hi.y - lo.y) * l.pivot.y + (l.anchored_position.y + moved.y) * s};
   return {pivot_at.x - size.x * l.pivot.x, pivot_at.y - size.y * l.pivot.y, size.x, size.y};
 }
 

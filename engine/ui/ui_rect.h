@@ -26,7 +26,9 @@ struct UiLayout {
 };
 
 /// The rectangle of a UI element. Parented to the nearest ancestor's UiRect, or to the screen
-/// when the canvas is nearer (objects without a UiRect in between are skipped).
+/// when the canvas is nearer (objects without a UiRect in between are skipped). The object's
+/// local position (x, y) moves the laid-out rectangle by that many canvas units, so moves and
+/// tweens of the placement move the element and everything laid out inside it.
 class UiRect : public Component {
  public:
   UiRect() = default;

@@ -31,6 +31,16 @@ bool usable(const Component& control, bool interactable) {
   return c && c->visible();
 }
 
+// The screen direction of an object's local x axis; (1, 0) when it is not turned (or turned
+// edge-on, which would draw nothing useful).
+Vec2 screen_turn(const SceneObject& object) {
+  Quat q = object.placement().local_rotation();
+  if (q.w >= 1 || q.w <= -1) return {1, 0};
+  Vec3 x = q * Vec3{1, 0, 0};
+  float length = std::sqrt(x.x * x.x + x.y * x.y);
+  return length > 1e-4f ? Vec2{x.x / length, x.y / length} : Vec2{1, 0};
+}
+
 }  // namespace
 
 // Tells the scripts and pointer triggers of `target` about the pointer.
@@ -112,7 +122,8 @@ void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
         color = multiply(color, b->state_color());
       }
     }
-    draw_list_.push_back({g, &canvas, r->screen_rect(), color, canvas.scale_factor()});
+    draw_list_.push_back(
+        {g, &canvas, r->screen_rect(), color, canvas.scale_factor(), screen_turn(object)});
   }
   for (const Placement* child : object.placement().children()) {
     const SceneObject& o = child->object();

@@ -28,6 +28,9 @@ struct UiDrawItem {
   Rect rect;    ///< screen pixels
   Color color;  ///< the graphic's colour with its button's state tint applied
   float scale;  ///< screen pixels per canvas unit (for font sizes, radii, borders)
+  /// Where the rect's x axis points on screen: (1, 0) unless the object's local rotation turns
+  /// it. Drawing turns about the rect's centre; hit tests use the unturned rect.
+  Vec2 turn{1, 0};
 };
 
 class UiSystem : public Service {

@@ -16,18 +16,21 @@ void Painter::fill(Rect r, Color color, float radius, float border, Color border
   bool opaque = color.a >= 1 && border_color.a >= 1 && radius < 0.5f;
   batch_.set_state(0, false, opaque ? BlendMode::opaque : BlendMode::alpha);
   batch_.add_shape(r, color, radius, 1, border, border_color);
+  turn_last();
 }
 
 void Painter::shadow(Rect r, Color color, float radius, float softness) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   batch_.set_state(0, false, BlendMode::alpha);
   batch_.add_shape(r, color, radius, std::max(softness, 1.0f));
+  turn_last();
 }
 
 void Painter::image(Rect r, const TexturePtr& texture, QuadUv uv, Color color) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   batch_.set_state(textures_.get(texture), false, BlendMode::alpha);
   batch_.add_rect(r, uv, color);
+  turn_last();
 }
 
 void Painter::glyphs(const TextBlock& block, Vec2 origin, Color color) {
@@ -36,6 +39,7 @@ void Painter::glyphs(const TextBlock& block, Vec2 origin, Color color) {
   for (const GlyphQuad& q : block.quads) {
     batch_.add_rect({origin.x + q.box.x, origin.y + q.box.y, q.box.width, q.box.height},
                     atlas_uv(q.uv), color);
+    turn_last();
   }
 }
 

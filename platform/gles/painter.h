@@ -41,6 +41,12 @@ class Painter {
   void glyphs(const TextBlock& block, Vec2 origin, Color color);
   /// Makes the glyph atlas the batch's texture, uploading fresh glyphs first.
   void use_atlas();
+  /// Later quads are turned about `centre` so that their x axis points along `axis` (a unit
+  /// vector); (1, 0) stops turning.
+  void set_turn(Vec2 centre, Vec2 axis) {
+    turn_centre_ = centre;
+    turn_axis_ = axis;
+  }
 
  private:
   QuadBatch& batch_;
@@ -48,6 +54,12 @@ class Painter {
   AtlasTexture& atlas_texture_;
   const FontLibrary& fonts_;
   TextureCache& textures_;
+  Vec2 turn_centre_{};
+  Vec2 turn_axis_{1, 0};
+
+  void turn_last() {
+    if (turn_axis_.x != 1 || turn_axis_.y != 0) batch_.turn_last(turn_centre_, turn_axis_);
+  }
 };
 
 /// QuadUv of an atlas rectangle (the atlas's rows run top down).

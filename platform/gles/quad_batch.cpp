@@ -145,6 +145,16 @@ void QuadBatch::add_shape(Rect r, Color color, float radius, float edge, float b
   }
 }
 
+void QuadBatch::turn_last(Vec2 centre, Vec2 axis) {
+  if (queued_.size() < 4) return;
+  for (size_t i = queued_.size() - 4; i < queued_.size(); ++i) {
+    QuadVertex& v = queued_[i];
+    float dx = v.x - centre.x, dy = v.y - centre.y;
+    v.x = centre.x + dx * axis.x - dy * axis.y;
+    v.y = centre.y + dx * axis.y + dy * axis.x;
+  }
+}
+
 void QuadBatch::flush() {
   if (queued_.empty()) return;
   glActiveTexture(GL_TEXTURE0);

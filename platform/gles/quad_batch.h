@@ -54,6 +54,9 @@ class QuadBatch {
   /// and a band `border` pixels wide inside the outline in `border_color`.
   void add_shape(Rect r, Color color, float radius, float edge, float border = 0,
                  Color border_color = Color::clear());
+  /// Turns the last queued quad about `centre` in the xy plane: its x axis goes to `axis`
+  /// (a unit vector). Shapes keep their outline, since their local coordinates turn with them.
+  void turn_last(Vec2 centre, Vec2 axis);
   /// Draws what is queued.
   void flush();
   /// Flushes and leaves the program.

@@ -77,12 +77,14 @@ void paint_text(const Text& text, const UiDrawItem& item, Painter& painter) {
 
 void paint_ui(const std::vector<UiDrawItem>& items, Painter& painter) {
   for (const UiDrawItem& item : items) {
+    painter.set_turn(item.rect.center(), item.turn);
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
       paint_image(*image, item, painter);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       paint_text(*text, item, painter);
     }
   }
+  painter.set_turn({}, {1, 0});
 }
 
 }  // namespace pa::gles

@@ -7,7 +7,7 @@
 namespace pa::gles {
 
 /// Paints every item of the draw list: images (plain, rounded, bordered, textured), text, and
-/// buttons with a raised look that sinks while pressed.
+/// buttons with a raised look that sinks while pressed; each turned as its item says.
 void paint_ui(const std::vector<UiDrawItem>& items, Painter& painter);
 
 }  // namespace pa::gles
