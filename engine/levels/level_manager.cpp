@@ -63,26 +63,32 @@ const std::string& LevelManager::current_group_name() const {
   return group ? group->name : empty_string();
 }
 
-bool LevelManager::request_scene(const LevelEntry& level, const std::string& scene) {
-  if (!scenes::find(scene)) {
-    log::error(kModule, "level \"" + level.name + "\": no scene named \"" + scene + "\"");
-    return false;
-  }
-  world().load_scene(scene);
-  return true;
+bool LevelManager::scene_exists(const LevelEntry& level, const std::string& scene) const {
+  if (scenes::find(scene)) return true;
+  log::error(kModule, "level \"" + level.name + "\": no scene named \"" + scene + "\"");
+  return false;
 }
 
-bool LevelManager::load_level(std::string_view name) {
+bool LevelManager::load_level(std::string_view name) { return enter_level(name, false); }
+bool LevelManager::start_level(std::string_view name) { return enter_level(name, true); }
+
+bool LevelManager::enter_level(std::string_view name, bool now) {
   const LevelEntry* level = config_.find_level(name);
   if (!level) {
     log::error(kModule, "no level named \"" + std::string(name) + "\" in the configuration");
     return false;
   }
-  if (!request_scene(*level, level->scene)) return false;
+  if (!scene_exists(*level, level->scene)) return false;
   log::info(kModule, "loading level \"" + level->name + "\" (scene \"" + level->scene +
                          "\", argument \"" + level->argument + "\")");
+  // Current before the scene is built, so its scripts read the new level as they start.
   current_name_ = level->name;
   extension_step_ = 0;
+  if (now) {
+    world().load_scene_now(level->scene);
+  } else {
+    world().load_scene(level->scene);
+  }
   return true;
 }
 
@@ -128,7 +134,8 @@ bool LevelManager::continue_level() {
   }
   const LevelEntry& level = *current_level();
   const std::string& scene = level.extension[static_cast<size_t>(extension_step_)];
-  if (!request_scene(level, scene)) return false;
+  if (!scene_exists(level, scene)) return false;
+  world().load_scene(scene);
   ++extension_step_;
   log::info(kModule, "continuing level \"" + level.name + "\" in scene \"" + scene + "\"");
   return true;

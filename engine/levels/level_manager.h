@@ -53,6 +53,8 @@ class LevelManager : public Service {
   // start of the next frame. An unknown level or a scene that is not registered is logged
   // (naming it), false, and nothing changes: the player stays where they are.
   bool load_level(std::string_view name);
+  /// As load_level, but the scene loads at once (to start a run before its first frame).
+  bool start_level(std::string_view name);
   /// Whether the current group holds a level of `type` whose order number follows the current
   /// level's.
   bool has_next_in_group(LevelType type = LevelType::playable) const;
@@ -73,7 +75,9 @@ class LevelManager : public Service {
   LevelProfile profile() const;
 
  private:
-  bool request_scene(const LevelEntry& level, const std::string& scene);
+  /// Whether `scene` is registered; logged (naming the level) when not.
+  bool scene_exists(const LevelEntry& level, const std::string& scene) const;
+  bool enter_level(std::string_view name, bool now);
 
   LevelConfig config_;
   std::string current_name_;

@@ -59,6 +59,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+      o.scene_given = true;
+    } else if (a == "--level") {
+      if (!value(o.level)) return r;
+      if (o.level.empty()) r.error = "--level needs a number or a level name";
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!parse_number(v, o.seed)) r.error = "--seed needs a whole number, not " + v;
@@ -92,6 +96,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (!r.error.empty()) return r;
   }
+  if (o.scene_given && !o.level.empty()) r.error = "--scene and --level both say where to start";
   return r;
 }
 
@@ -104,15 +109,17 @@ ParsedOptions parse_options(int argc, char** argv) {
 std::string help_text() {
   return R"(Pocket Arcade: a road runner-fighter, a tilt-ball game and a bubble shooter.
 
-Play:        pocket-arcade [--scene NAME] [--data-dir DIR]
+Play:        pocket-arcade [--scene NAME | --level N|NAME] [--data-dir DIR]
 Screenshot:  pocket-arcade --scene NAME [--input FILE] --frames N --screenshot out.png
-Headless:    pocket-arcade --headless --scene NAME [--seed N] [--frames N | --seconds S]
-                           [--fps F] [--screen WxH] [--input FILE] [--dump FILE]
-                           [--data-dir DIR] [--log FILE]
+Headless:    pocket-arcade --headless (--scene NAME | --level N|NAME) [--seed N]
+                           [--frames N | --seconds S] [--fps F] [--screen WxH]
+                           [--input FILE] [--dump FILE] [--data-dir DIR] [--log FILE]
 
 Options:
   --headless        run the deterministic simulation without window or sound device
   --scene NAME      scene to start in (default: hub)
+  --level N|NAME    start in a level of the level game: the N-th playable level of its
+                    configuration (from 1), or the level of that name
   --seed N          seed of the random generator (default: 1)
   --frames N        number of frames to run
   --seconds S       run S seconds of frames at the fixed frame rate

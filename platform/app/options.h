@@ -11,6 +11,10 @@ struct RunOptions {
   bool headless = false;
   bool help = false;
   std::string scene = "hub";
+  bool scene_given = false;
+  /// Start in this level of the level configuration instead of a scene: a number counts the
+  /// playable levels from 1, anything else is a level name. Empty: start in `scene`.
+  std::string level;
   uint64_t seed = 1;
   int frames = -1;      ///< frames to run; -1: until --seconds, the input script's end, or forever
   double seconds = -1;  ///< game seconds at the fixed frame time; -1 when not given

@@ -1,14 +1,36 @@
 #include "platform/app/run_setup.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/levels/level_manager.h"
 #include "platform/app/runtime.h"
 
 namespace pa {
 namespace {
 
 constexpr int kDefaultFrames = 600;
+
+// `which` is a level name, or a number counting the configuration's playable levels from 1.
+bool start_level(const std::string& which) {
+  LevelManager& manager = levels();
+  const LevelEntry* level = manager.find_level(which);
+  int n = 0;
+  auto [end, ec] = std::from_chars(which.data(), which.data() + which.size(), n);
+  if (!level && ec == std::errc() && end == which.data() + which.size()) {
+    level = manager.playable_level(n);
+  }
+  if (!level) {
+    std::fprintf(stderr, "no level \"%s\" in the level configuration\n", which.c_str());
+    return false;
+  }
+  if (!manager.start_level(level->name)) {
+    std::fprintf(stderr, "level \"%s\" cannot start (see the log)\n", level->name.c_str());
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -47,6 +69,7 @@ bool prepare_run(const RunOptions& options, PreparedRun& run) {
     }
   }
   run.world = create_world(options);
+  if (!options.level.empty()) return start_level(options.level);
   if (!run.world->load_scene_now(options.scene)) {
     std::fprintf(stderr, "no scene named \"%s\"\n", options.scene.c_str());
     return false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/audio/master_volume.h"
+#include "engine/levels/level_manager.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
@@ -67,6 +69,7 @@ json dump_prefs(World& world) {
   auto* store = world.service<PreferenceStore>();
   if (!store) return out;
   store->for_each_entry([&](std::string_view key, const PreferenceValue& value) {
+    if (is_level_profile_key(key)) return;  // shown as the level profile
     json entry;
     if (auto* i = std::get_if<int>(&value)) {
       entry = {{"type", "int"}, {"value", *i}};
@@ -76,6 +79,46 @@ json dump_prefs(World& world) {
       entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
     out[std::string(key)] = std::move(entry);
+  });
+  return out;
+}
+
+json or_null(const std::string& s) { return s.empty() ? json(nullptr) : json(s); }
+
+json dump_levels(World& world) {
+  auto* manager = world.service<LevelManager>();
+  if (!manager) return nullptr;
+  const LevelGroup* group = manager->current_group();
+  return {{"level", or_null(manager->current_level_name())},
+          {"argument", manager->current_argument()},
+          {"group", group ? json(group->name) : json(nullptr)},
+          {"groupId", group ? json(group->id) : json(nullptr)},
+          {"extensionStep", manager->extension_step()}};
+}
+
+// level name -> {"completed", "booleans": {name: bool}, "strings": {name: text}}
+json dump_level_profile(World& world) {
+  json out = json::object();
+  auto* store = world.service<PreferenceStore>();
+  if (!store) return out;
+  LevelProfile(*store).for_each_entry([&](ProfileEntryKind kind, std::string_view level,
+                                          std::string_view property, bool flag,
+                                          std::string_view text) {
+    json& entry = out[std::string(level)];
+    if (entry.is_null()) {
+      entry = {{"completed", false}, {"booleans", json::object()}, {"strings", json::object()}};
+    }
+    switch (kind) {
+      case ProfileEntryKind::completed:
+        entry["completed"] = flag;
+        break;
+      case ProfileEntryKind::boolean:
+        entry["booleans"][std::string(property)] = flag;
+        break;
+      case ProfileEntryKind::string:
+        entry["strings"][std::string(property)] = std::string(text);
+        break;
+    }
   });
   return out;
 }
@@ -138,7 +181,10 @@ json dump_state(World& world, const std::string& label, LogCollector& log) {
           {"time", world.time().time()},
           {"timeScale", world.time().time_scale()},
           {"scene", world.scene_name()},
+          {"masterVolume", number(master_volume())},
           {"prefs", dump_prefs(world)},
+          {"levels", dump_levels(world)},
+          {"levelProfile", dump_level_profile(world)},
           {"objects", std::move(objects)},
           {"log", log.take()}};
 }
