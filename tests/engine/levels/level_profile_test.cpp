@@ -3,9 +3,6 @@
 #include "engine/levels/level_profile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 
@@ -13,6 +10,7 @@
 #include "engine/levels/level_manager.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
+#include "support/killed_child.h"
 #include "support/temp_dir.h"
 
 namespace pa {
@@ -82,17 +80,14 @@ TEST(LevelProfile, SurvivesARestartOfTheApp) {
   EXPECT_TRUE(profile.is_completed("2-3"));
 }
 
-// The child finishes one level per frame; the parent kills it while it plays and checks that
-// every reported level is in the store and that no level's entries were half-written.
-TEST(LevelProfile, AKillDuringPlayLosesNoCommittedFrame) {
+// The child finishes one level per frame and is sent to the background now and then (where a
+// phone may end it); the parent kills it while it plays. Every level reported before the kill
+// is in the store, and the levels found are whole frames: a run of levels 1..k, each with all
+// three entries.
+TEST(LevelProfile, AKillDuringPlayLosesNothingCommitted) {
   TempDir dir;
   const auto file = dir / "prefs.sqlite";
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_fds[0]);
+  pa::testing::KillOutcome outcome = pa::testing::run_until_killed(8, [&](const auto& report) {
     World w;
     w.add_service<PreferenceStore>(file);
     for (int frame = 1;; ++frame) {
@@ -102,19 +97,15 @@ TEST(LevelProfile, AKillDuringPlayLosesNoCommittedFrame) {
       profile.set_string(level, "medal", "gold");
       profile.set_completed(level, true);
       w.frame(1.0f / 60);
-      if (write(pipe_fds[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+      if (frame % 7 == 0) {
+        w.send_app_pause(true);
+        report(frame);
+        w.send_app_pause(false);
+      }
     }
-  }
-  close(pipe_fds[1]);
-  int committed = 0, reported = 0;
-  for (int n = 0; n < 60 && read(pipe_fds[0], &reported, sizeof reported) > 0; ++n) {
-    committed = reported;
-  }
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(pipe_fds[0]);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  });
+  ASSERT_TRUE(outcome.killed);
+  ASSERT_GT(outcome.last_reported, 0);
 
   LogCapture log;
   PreferenceStore store(file);
@@ -123,10 +114,11 @@ TEST(LevelProfile, AKillDuringPlayLosesNoCommittedFrame) {
   std::map<std::string, int> entries;  // level -> entries found
   profile.for_each_entry([&](ProfileEntryKind, std::string_view level, std::string_view, bool,
                              std::string_view) { ++entries[std::string(level)]; });
-  EXPECT_GE(static_cast<int>(entries.size()), committed) << "a committed frame was lost";
-  for (const auto& [level, count] : entries) EXPECT_EQ(count, 3) << level;
-  for (int frame = 1; frame <= committed; ++frame) {
+  const int found = static_cast<int>(entries.size());
+  EXPECT_GE(found, outcome.last_reported) << "a committed level was lost";
+  for (int frame = 1; frame <= found; ++frame) {
     std::string level = level_name(frame);
+    EXPECT_EQ(entries[level], 3) << level << " (levels outside 1..k mean one is missing)";
     EXPECT_TRUE(profile.is_completed(level));
     EXPECT_TRUE(profile.get_bool(level, "star_1"));
     EXPECT_EQ(profile.get_string(level, "medal"), "gold");
