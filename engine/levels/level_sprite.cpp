@@ -39,10 +39,6 @@ void LevelSprite::inspect(Inspector& in) const {
   in.field("inputEvents", static_cast<int>(input_events_));
 }
 
-void LevelSprite::on_create() {
-  if (const UiGraphic* g = graphic()) raycast_when_enabled_ = g->raycast_target;
-}
-
 UiGraphic* LevelSprite::graphic() const { return object().get_component<UiGraphic>(); }
 
 Color LevelSprite::tint() const {
@@ -65,7 +61,10 @@ void LevelSprite::set_visible(bool visible) {
 
 void LevelSprite::set_input_events(InputEvents events) {
   input_events_ = events;
-  if (UiGraphic* g = graphic()) g->raycast_target = has_any(events) && raycast_when_enabled_;
+  UiGraphic* g = graphic();
+  if (!g) return;
+  if (!own_raycast_) own_raycast_ = g->raycast_target;
+  g->raycast_target = has_any(events) && *own_raycast_;
 }
 
 Vec3 LevelSprite::position() const { return placement().local_position(); }

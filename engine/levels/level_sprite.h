@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,6 @@ class LevelSprite : public Script {
  public:
   const OperationList& operations() const override;
   void inspect(Inspector& in) const override;
-  void on_create() override;
 
   /// The graphic's colour (white when the object has no graphic).
   Color tint() const;
@@ -72,7 +72,8 @@ class LevelSprite : public Script {
 
  private:
   InputEvents input_events_ = InputEvents::all;
-  bool raycast_when_enabled_ = true;  // the graphic's own setting, restored with any flag
+  // The graphic's own setting, taken at the first change and restored with any flag.
+  std::optional<bool> own_raycast_;
 };
 
 /// A sprite whose graphic is a Text label.

@@ -82,9 +82,16 @@ TEST_F(LevelSprites, InputEventsNoneLetsTouchesThroughUntilAFlagIsSetAgain) {
   EXPECT_EQ(&ui().hit_test(centre)->object(), &star1.object());
   star2.set_input_events(InputEvents::click | InputEvents::touch);
   EXPECT_EQ(&ui().hit_test(centre)->object(), &star2.object());
-  // A text lets touches through on its own, and a flag does not change that.
+  // A text lets touches through on its own, and a flag does not change that, also when the
+  // flags are set as the sprite is built, before its hooks have run.
   title.set_input_events(InputEvents::all);
   EXPECT_FALSE(title.graphic()->raycast_target);
+  LevelTextSprite& fresh =
+      add_level_text_sprite(root, "fresh", UiLayout::at({0.5f, 0.5f}, {100, 40}), "new", 20);
+  fresh.set_input_events(InputEvents::none);
+  fresh.set_input_events(InputEvents::hover);
+  world.frame(kFrame);
+  EXPECT_FALSE(fresh.graphic()->raycast_target);
 }
 
 TEST_F(LevelSprites, AnimationsRunOnGameTimeAndHoldWhilePaused) {
