@@ -29,9 +29,12 @@ struct StoredPreference {
 class PreferenceStorage {
  public:
   virtual ~PreferenceStorage() = default;
-  /// Every entry stored so far (called once, when the store starts).
+  /// Entries the store has not been given yet: every stored entry when the store starts; after
+  /// a refused save, those of a storage that could not be read at start and now can (they are
+  /// the player's saved values and replace what the run assumed). Empty when there are none.
   virtual std::vector<StoredPreference> load() = 0;
   /// Writes the items as one transaction: all of them or none. False when nothing was written.
+  /// Never waits for a lock held by someone else: the store calls it on the frame path.
   virtual bool save(std::span<const PreferenceItem> items) = 0;
   /// Makes what was saved survive a crash of the whole system, not only of the process.
   virtual void sync() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/prefs/sqlite_storage.h"
 
 namespace pa {
@@ -92,6 +93,21 @@ void PreferenceStore::mark_dirty(Table::value_type& entry) {
 
 bool PreferenceStore::flush() {
   if (dirty_.empty()) return true;
+  last_attempt_ = clock_;
+  commit_due_ = false;
+  refused_ = !save_dirty();
+  if (!refused_) return true;
+  // A storage that could not be read at start hands over the values it finds once it can be:
+  // they are the player's saved progress and replace this run's defaults, then the rest is saved.
+  std::vector<StoredPreference> found = storage_->load();
+  if (found.empty()) return false;
+  adopt(std::move(found));
+  refused_ = !save_dirty();
+  return !refused_;
+}
+
+bool PreferenceStore::save_dirty() {
+  if (dirty_.empty()) return true;
   batch_.clear();
   for (auto* e : dirty_) batch_.push_back({e->first, &e->second.value});
   if (!storage_->save(batch_)) return false;
@@ -100,9 +116,26 @@ bool PreferenceStore::flush() {
   return true;
 }
 
+void PreferenceStore::adopt(std::vector<StoredPreference> entries) {
+  log::warning("prefs", "the store became readable during the run; its " +
+                            std::to_string(entries.size()) + " saved values replace this run's");
+  for (StoredPreference& e : entries) {
+    auto it = table_.find(e.key);
+    if (it == table_.end()) {
+      table_.emplace(std::move(e.key), Slot{std::move(e.value)});
+      continue;
+    }
+    it->second.value = std::move(e.value);
+    if (!it->second.dirty) continue;
+    it->second.dirty = false;
+    std::erase(dirty_, &*it);
+  }
+}
+
 void PreferenceStore::flush_and_sync() {
   if (!storage_) return;
-  if (flush()) storage_->sync();
+  flush();
+  storage_->sync();  // what was committed before a refusal is still worth making durable
 }
 
 void PreferenceStore::for_each_entry(
@@ -114,13 +147,31 @@ void PreferenceStore::for_each_entry(
   for (const auto* e : sorted) fn(e->first, e->second.value);
 }
 
-void PreferenceStore::on_end_frame() { flush(); }
+void PreferenceStore::on_frame(float scaled_dt, float unscaled_dt) {
+  clock_ += unscaled_dt;
+  const bool paused = scaled_dt == 0 && unscaled_dt > 0;
+  if (paused && !game_paused_) commit_due_ = true;
+  game_paused_ = paused;
+}
+
+void PreferenceStore::on_end_frame() {
+  if (dirty_.empty()) return;
+  const double wait = refused_ ? kRetryInterval : kCommitInterval;
+  if (commit_due_ || clock_ - last_attempt_ >= wait) flush();
+}
 
 void PreferenceStore::on_app_pause(bool paused) {
   // The system may end a paused app without warning.
   if (paused) flush_and_sync();
 }
 
-void PreferenceStore::on_shutdown() { flush_and_sync(); }
+void PreferenceStore::on_scene_unload() { commit_due_ = true; }
+
+void PreferenceStore::on_shutdown() {
+  flush_and_sync();
+  if (!dirty_.empty())
+    log::error("prefs", std::to_string(dirty_.size()) +
+                            " changed values could not be saved before the end of the run");
+}
 
 }  // namespace pa

@@ -1,6 +1,9 @@
 // The preference store: persistent int, float and string values by key.
 // Reads and writes touch only an in-memory table; changed keys are handed to the storage as one
-// batch per frame (at the end of the frame), and at once on pause, on shutdown and on flush().
+// batch at the end of a frame, at most once every kCommitInterval of play (a ride changes its
+// best score every step), and at once when the game or the app pauses, a scene loads, the world
+// shuts down or a caller asks (flush(), e.g. after a purchase). A storage that refuses is
+// retried every kRetryInterval and at each of those moments; its changes stay in memory.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +22,11 @@ namespace pa {
 
 class PreferenceStore : public Service {
  public:
+  /// The longest a change waits in memory during play: what a killed process can lose.
+  static constexpr double kCommitInterval = 0.5;
+  /// How often a storage that refused is tried again during play.
+  static constexpr double kRetryInterval = 3.0;
+
   /// A store kept in memory only: nothing is read or written anywhere (tests, headless runs).
   PreferenceStore();
   /// The player's store in an SQLite file (see SqliteStorage::open); memory only, with an error
@@ -48,8 +56,9 @@ class PreferenceStore : public Service {
   /// As set_int, for a string value (copied into the store).
   void set_string(std::string_view key, std::string_view value);
 
-  /// Saves every unsaved change now, as one transaction. False (logged by the storage) when the
-  /// storage refused; the changes stay pending and are retried with the next batch.
+  /// Saves every unsaved change now, as one transaction: for what must not wait (a purchase).
+  /// False (logged by the storage) when the storage refused; the changes stay pending and are
+  /// retried later.
   bool flush();
   /// Whether changes are waiting for the next batch.
   bool has_unsaved_changes() const { return !dirty_.empty(); }
@@ -60,10 +69,14 @@ class PreferenceStore : public Service {
   void for_each_entry(
       const std::function<void(std::string_view key, const PreferenceValue&)>& fn) const;
 
-  /// Saves the frame's changes as one batch.
+  /// Keeps the play clock; a frame whose game time stands still (time scale 0) is a pause.
+  void on_frame(float scaled_dt, float unscaled_dt) override;
+  /// Saves the changes as one batch when a commit is due.
   void on_end_frame() override;
   /// Saves and syncs on pause: a paused app may be ended without warning.
   void on_app_pause(bool paused) override;
+  /// Saves what the outgoing scene changed, and what the load itself writes, this frame.
+  void on_scene_unload() override;
   /// Saves and syncs before the world ends.
   void on_shutdown() override;
 
@@ -82,12 +95,19 @@ class PreferenceStore : public Service {
   template <class T>
   void set(std::string_view key, T&& value);
   void mark_dirty(Table::value_type& entry);
+  bool save_dirty();
+  void adopt(std::vector<StoredPreference> entries);
   void flush_and_sync();
 
   Table table_;
   std::unique_ptr<PreferenceStorage> storage_;
   std::vector<Table::value_type*> dirty_;  // nodes of table_, which never move
   std::vector<PreferenceItem> batch_;      // kept to reuse its capacity
+  double clock_ = 0;                       // unscaled play time
+  double last_attempt_ = 0;                // clock_ at the last batch handed to the storage
+  bool refused_ = false;                   // the last batch was refused
+  bool commit_due_ = false;                // commit at the end of this frame, whatever the time
+  bool game_paused_ = false;
 };
 
 /// The world's preference store (a memory-only one is added when the world has none).

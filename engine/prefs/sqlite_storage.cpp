@@ -2,148 +2,108 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <string>
 #include <system_error>
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/prefs/sqlite_statement.h"
+#include "engine/prefs/store_files.h"
+#include "engine/prefs/store_inspection.h"
 
 namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = StoreInspection::Kind;
 
-// The one table; an existing table must match it exactly, so the key really is unique.
-constexpr std::string_view kSchema =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-    "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID";
-enum StoredType { kInt = 0, kFloat = 1, kString = 2 };
-
-enum class Verdict { ok, damaged, unavailable };
-
-struct Attempt {
-  Verdict verdict = Verdict::ok;
-  std::string reason;
+struct Opened {
   sqlite3* db = nullptr;
-  std::vector<StoredPreference> entries;
+  StoreInspection inspection;
+
+  void close() {
+    sqlite3_close_v2(db);
+    db = nullptr;
+  }
 };
 
-// Damage is a property of the file, so moving it aside helps; anything else (locks,
-// permissions, a full disk) would only lose the player's values if we did.
-Verdict verdict_for(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_CANTOPEN:
-      return Verdict::damaged;
-    default:
-      return Verdict::unavailable;
+// Opens a connection and judges the file. The connection never waits for a lock and, until the
+// file is judged ours, never folds the log into the file on close: the log may not be ours.
+Opened open_and_inspect(const std::string& name, int flags) {
+  Opened o;
+  int rc = sqlite3_open_v2(name.c_str(), &o.db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    o.inspection.kind = Kind::unreadable;
+    o.inspection.error = rc;
+    o.inspection.reason = std::string("open: ") + sqlite3_errstr(rc);
+    o.close();
+    return o;
   }
+  sqlite3_busy_timeout(o.db, 0);
+  sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  o.inspection = inspect_store(o.db);
+  return o;
 }
 
-// close_v2: statements of the failed attempt may still be alive; the handle goes with the last.
-Attempt fail(sqlite3* db, int rc, std::string_view during) {
-  Attempt a;
-  a.verdict = verdict_for(rc);
-  a.reason = std::string(during) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_close_v2(db);
-  return a;
+Opened open_for_writing(const fs::path& file) {
+  return open_and_inspect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-Attempt fail(sqlite3* db, Verdict verdict, std::string reason) {
-  sqlite3_close_v2(db);
-  Attempt a;
-  a.verdict = verdict;
-  a.reason = std::move(reason);
-  return a;
+// Reads what a file that cannot be written now holds: read-only, else ignoring locks and the
+// log altogether (a read-only folder, where the log's index cannot be made).
+StoreInspection read_what_can_be_read(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    StoreInspection none;
+    none.kind = Kind::empty;
+    return none;
+  }
+  Opened o = open_and_inspect(file.string(), SQLITE_OPEN_READONLY);
+  if (o.inspection.kind == Kind::unreadable) {
+    o.close();
+    o = open_and_inspect(immutable_uri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  o.close();
+  return std::move(o.inspection);
 }
 
-class Statement {
- public:
-  Statement(sqlite3* db, std::string_view sql) {
-    rc_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+// Turns a file judged ours (or new) into a working store: the log mode, the table, the id.
+// SQLITE_OK, or the code that stopped it (nothing is half-done: the marking is one transaction).
+int make_ready(sqlite3* db, Kind kind) {
+  if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  {
+    SqliteStatement wal(db, "PRAGMA journal_mode = WAL");
+    int rc = wal.step();
+    if (rc != SQLITE_ROW) return rc;
+    if (wal.text(0) != "wal") return SQLITE_CANTOPEN;  // the log cannot be made here
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  /// SQLITE_ROW, SQLITE_DONE or the error code (also a failed prepare).
-  int step() { return rc_ == SQLITE_OK ? sqlite3_step(stmt_) : rc_; }
-  std::string_view text(int column) const {
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
-             : std::string_view();
-  }
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
-
-bool read_entry(const Statement& rows, StoredPreference& out) {
-  sqlite3_stmt* s = rows.get();
-  out.key = std::string(rows.text(0));
-  switch (sqlite3_column_int(s, 1)) {
-    case kInt: {
-      sqlite3_int64 v = sqlite3_column_int64(s, 2);
-      out.value = static_cast<int>(v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v));
-      return true;
+  auto run = [db](std::string_view sql) {
+    return run_sql(db, sql) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+  };
+  if (int rc = run("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return rc;
+  if (kind != Kind::ours) {
+    const std::string id = "PRAGMA application_id = " + std::to_string(kStoreApplicationId);
+    const std::string version = "PRAGMA user_version = " + std::to_string(kStoreVersion);
+    int rc = run("BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return rc;
+    if (rc == SQLITE_OK && kind == Kind::empty) rc = run(kPrefsSchema);
+    if (rc == SQLITE_OK) rc = run(id);
+    if (rc == SQLITE_OK) rc = run(version);
+    if (rc == SQLITE_OK) rc = run("COMMIT");
+    if (rc != SQLITE_OK) {
+      run("ROLLBACK");
+      return rc;
     }
-    case kFloat:
-      out.value = static_cast<float>(sqlite3_column_double(s, 2));
-      return true;
-    case kString:
-      out.value = std::string(rows.text(2));
-      return true;
-    default:
-      return false;
   }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return SQLITE_OK;
 }
 
-Attempt try_open(const fs::path& file) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return fail(db, rc, "open");
-  sqlite3_busy_timeout(db, 250);
+std::string errstr(int rc) { return sqlite3_errstr(rc); }
 
-  {
-    Statement check(db, "PRAGMA quick_check");
-    rc = check.step();
-    if (rc != SQLITE_ROW) return fail(db, rc, "check");
-    if (check.text(0) != "ok")
-      return fail(db, Verdict::damaged, "check: " + std::string(check.text(0)));
-  }
-  if (sqlite3_db_readonly(db, "main") == 1) return fail(db, Verdict::unavailable, "read-only");
-  bool has_table = false;
-  {
-    Statement schema(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-    rc = schema.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(db, rc, "schema");
-    if (rc == SQLITE_ROW && schema.text(0) != kSchema)
-      return fail(db, Verdict::damaged, "the prefs table has an unknown layout");
-    has_table = rc == SQLITE_ROW;
-  }
-  // Only a file judged sound is changed, so a damaged one is moved aside as it was found.
-  for (std::string_view sql : {std::string_view("PRAGMA journal_mode = WAL"),
-                               std::string_view("PRAGMA synchronous = NORMAL"),
-                               has_table ? std::string_view() : kSchema}) {
-    if (sql.empty()) continue;
-    Statement set(db, sql);
-    rc = set.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(db, rc, sql);
-  }
-
-  Attempt a;
-  Statement rows(db, "SELECT key, type, value FROM prefs");
-  while ((rc = rows.step()) == SQLITE_ROW) {
-    StoredPreference entry;
-    if (read_entry(rows, entry)) a.entries.push_back(std::move(entry));
-  }
-  if (rc != SQLITE_DONE) return fail(db, rc, "read");
-  a.db = db;
-  return a;
+bool is_full_or_io(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_FULL || rc == SQLITE_IOERR;
 }
 
 fs::path with_suffix(const fs::path& p, std::string_view suffix) {
@@ -152,28 +112,77 @@ fs::path with_suffix(const fs::path& p, std::string_view suffix) {
   return out;
 }
 
-// Renames the file (with its log and shared-memory files, which belong to it) to the first free
-// "<file>.damaged-N". Empty when the file could not be moved.
-fs::path move_aside(const fs::path& file) {
+// Judges the file; when it looks damaged or foreign and a log lies beside it, judges the file
+// without the log, which is set aside (and reported) when the file alone is a sound store.
+Opened open_judged(const fs::path& file) {
+  Opened o = open_for_writing(file);
+  const fs::path wal = with_suffix(file, "-wal");
   std::error_code ec;
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = with_suffix(file, ".damaged-" + std::to_string(n));
-    if (!fs::exists(aside, ec) || n == 1000) break;
+  const Kind first = o.inspection.kind;
+  if ((first != Kind::damaged && first != Kind::foreign) || !fs::exists(wal, ec)) return o;
+  o.close();
+  fs::path aside = move_aside(wal, "foreign");
+  fs::remove(with_suffix(file, "-shm"), ec);  // the index of the log set aside
+  Opened alone = open_for_writing(file);
+  if (!aside.empty() && alone.inspection.usable()) {
+    log::error("prefs", "the log " + wal.string() + " does not belong to " + file.string() + " (" +
+                            o.inspection.reason + "); set it aside as " + aside.string() +
+                            " without replaying it");
+    return alone;
   }
-  fs::rename(file, aside, ec);
-  if (ec) return {};
-  for (std::string_view companion : {"-wal", "-shm", "-journal"}) {
-    fs::path from = with_suffix(file, companion);
-    if (!fs::exists(from, ec)) continue;
-    fs::rename(from, with_suffix(aside, companion), ec);
-    // A stale log left behind would be replayed into the new store.
-    if (ec && !fs::remove(from, ec)) return {};
-  }
-  return aside;
+  // Real damage: the view with the log may hold more rows to salvage.
+  if (first == Kind::damaged && alone.inspection.entries.size() < o.inspection.entries.size())
+    alone.inspection.entries = std::move(o.inspection.entries);
+  return alone;
 }
 
 }  // namespace
+
+int SqliteStorage::take_connection(sqlite3* db, StoreInspection::Kind kind) {
+  int rc = make_ready(db, kind);
+  if (rc == SQLITE_OK) {
+    db_ = db;
+    if (prepare_statements()) return SQLITE_OK;
+    rc = sqlite3_errcode(db);
+    db_ = nullptr;
+  }
+  return rc;  // the caller still owns the connection
+}
+
+// Builds the replacement at a neighbouring path with every salvaged row, then moves the old
+// file aside and puts the replacement in its place: the rows are safe before anything moves.
+bool SqliteStorage::replace_file(std::string_view tag, std::string_view reason) {
+  const fs::path fresh_path = with_suffix(file_, ".salvage");
+  std::error_code ec;
+  for (std::string_view suffix : {"", "-wal", "-shm", "-journal"})
+    fs::remove(with_suffix(fresh_path, suffix), ec);
+  int rc = SQLITE_OK;
+  {
+    Opened o = open_for_writing(fresh_path);
+    SqliteStorage fresh(fresh_path, {});
+    rc = o.db ? fresh.take_connection(o.db, Kind::empty) : o.inspection.error;
+    if (rc != SQLITE_OK) o.close();
+    std::vector<PreferenceItem> items;
+    for (const StoredPreference& row : loaded_) items.push_back({row.key, &row.value});
+    if (rc == SQLITE_OK && !items.empty()) rc = fresh.write_all(items);
+  }  // closing folds the log into the file
+  fs::path aside;
+  if (rc == SQLITE_OK) aside = move_aside(file_, tag);
+  if (!aside.empty()) fs::rename(fresh_path, file_, ec);
+  const std::string name = file_.string();
+  if (rc != SQLITE_OK || aside.empty() || ec) {
+    log::error("prefs", name + " is " + std::string(reason) + " and cannot be replaced (" +
+                            (rc != SQLITE_OK ? errstr(rc) : std::string("cannot move it aside")) +
+                            "); preferences are kept in memory for this run");
+    fs::remove(fresh_path, ec);
+    return false;
+  }
+  log::error("prefs", name + " is " + std::string(reason) + "; moved it to " + aside.string() +
+                          (loaded_.empty() ? std::string(" and started an empty store")
+                                           : " and kept the " + std::to_string(loaded_.size()) +
+                                                 " values that could be read"));
+  return true;
+}
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
   const std::string name = file.string();
@@ -184,35 +193,59 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
                             "); preferences are kept in memory for this run");
     return nullptr;
   }
-  Attempt a = try_open(file);
-  if (a.verdict == Verdict::damaged && fs::exists(file, ec)) {
-    fs::path aside = move_aside(file);
-    if (aside.empty()) {
-      log::error("prefs", name + " is damaged (" + a.reason +
-                              ") and cannot be moved aside; preferences are kept in memory "
-                              "for this run");
-      return nullptr;
-    }
-    log::error("prefs", name + " is damaged (" + a.reason + "); moved it to " + aside.string() +
-                            " and started an empty store");
-    a = try_open(file);
+  // The store never keeps a rollback journal beside its log; one found there is another
+  // database's, and SQLite would roll it back into the player's values.
+  const fs::path journal = with_suffix(file, "-journal");
+  if (fs::exists(journal, ec) && has_wal_header(file)) {
+    fs::path aside = move_aside(journal, "foreign");
+    log::error("prefs", "the journal " + journal.string() + " does not belong to " + name +
+                            (aside.empty() ? "" : "; set it aside as " + aside.string()));
   }
-  if (a.verdict != Verdict::ok) {
-    log::error("prefs", "cannot use " + name + " (" + a.reason +
-                            "); preferences are kept in memory for this run");
-    return nullptr;
+
+  Opened o = open_judged(file);
+  std::unique_ptr<SqliteStorage> s(new SqliteStorage(file, {}));
+  if (o.inspection.kind == Kind::damaged || o.inspection.kind == Kind::foreign) {
+    o.close();
+    const bool damaged = o.inspection.kind == Kind::damaged;
+    if (damaged) s->loaded_ = std::move(o.inspection.entries);  // a foreign file's are not ours
+    s->failing_ = true;
+    if (!s->replace_file(
+            damaged ? "damaged" : "foreign",
+            (damaged ? "damaged (" : "not a store of this game (") + o.inspection.reason + ")"))
+      return s;
+    s->failing_ = false;
+    o = open_for_writing(file);  // the replacement, read back
   }
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file, a.db, std::move(a.entries)));
-  if (!storage->prepare_statements()) {
-    log::error("prefs", "cannot prepare writes to " + name + " (" + sqlite3_errmsg(a.db) +
-                            "); preferences are kept in memory for this run");
-    return nullptr;
+  const StoreInspection& found = o.inspection;
+  s->loaded_ = std::move(o.inspection.entries);
+  if (found.kind == Kind::newer) {
+    o.close();
+    log::warning("prefs", name + " was " + found.reason +
+                              "; its values are used for this run but not changed");
+    s->never_write_ = true;
+    return s;
   }
-  return storage;
+  int rc = found.usable() ? s->take_connection(o.db, found.kind) : found.error;
+  if (rc == SQLITE_OK) return s;
+  // Not writable now: keep what can be read and let save() retry.
+  o.close();
+  const std::string reason = found.kind == Kind::unreadable ? found.reason : errstr(rc);
+  if (found.kind == Kind::unreadable) {
+    StoreInspection readable = read_what_can_be_read(file);
+    s->read_at_start_ = readable.kind != Kind::unreadable && readable.kind != Kind::foreign;
+    if (s->read_at_start_) s->loaded_ = std::move(readable.entries);
+  }
+  s->failing_ = true;
+  log::error("prefs",
+             "cannot write " + name + " (" + reason + "); " +
+                 (s->read_at_start_ ? "read its " + std::to_string(s->loaded_.size()) + " values, "
+                                    : std::string("could not read it, ")) +
+                 "changes are kept in memory and retried");
+  return s;
 }
 
-SqliteStorage::SqliteStorage(fs::path file, sqlite3* db, std::vector<StoredPreference> loaded)
-    : file_(std::move(file)), db_(db), loaded_(std::move(loaded)) {}
+SqliteStorage::SqliteStorage(fs::path file, std::vector<StoredPreference> loaded)
+    : file_(std::move(file)), loaded_(std::move(loaded)) {}
 
 SqliteStorage::~SqliteStorage() {
   for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_}) sqlite3_finalize(s);
@@ -220,6 +253,7 @@ SqliteStorage::~SqliteStorage() {
 }
 
 bool SqliteStorage::prepare_statements() {
+  for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_}) sqlite3_finalize(s);
   auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
   };
@@ -228,26 +262,57 @@ bool SqliteStorage::prepare_statements() {
          prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", upsert_);
 }
 
+// A store that could not be written at start tries again; a file that became damaged or
+// foreign meanwhile is left alone until the next start judges it.
+bool SqliteStorage::connect() {
+  Opened o = open_for_writing(file_);
+  const StoreInspection& found = o.inspection;
+  int rc = found.usable() ? take_connection(o.db, found.kind) : found.error;
+  if (rc != SQLITE_OK) {
+    o.close();
+    report_failure("opening",
+                   found.kind == Kind::unreadable || found.usable() ? errstr(rc) : found.reason);
+    return false;
+  }
+  if (!read_at_start_) {
+    loaded_ = std::move(o.inspection.entries);
+    read_at_start_ = true;
+  }
+  return true;
+}
+
 std::vector<StoredPreference> SqliteStorage::load() { return std::move(loaded_); }
 
 bool SqliteStorage::save(std::span<const PreferenceItem> items) {
   if (items.empty()) return true;
-  if (!write_all(items)) return false;
+  if (never_write_) return false;
+  if (!db_) {
+    if (!connect()) return false;
+    // Values the file held that this run never saw go to the store before it writes over them.
+    if (!loaded_.empty()) return false;
+  }
+  int rc = write_all(items);
+  if (is_full_or_io(rc)) {
+    // A full disk: folding the log into the file lets the next commit reuse the log's space.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    rc = write_all(items);
+  }
+  if (rc != SQLITE_OK) {
+    report_failure("writing", errstr(rc));
+    return false;
+  }
   if (failing_) log::info("prefs", "writing to " + file_.string() + " works again");
   failing_ = false;
   return true;
 }
 
-bool SqliteStorage::write_all(std::span<const PreferenceItem> items) {
+int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
   auto run = [](sqlite3_stmt* s) {
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
   };
-  if (!run(begin_)) {
-    report_failure("begin");
-    return false;
-  }
+  if (int rc = run(begin_); rc != SQLITE_OK) return rc;
   for (const PreferenceItem& item : items) {
     sqlite3_bind_text(upsert_, 1, item.key.data(), static_cast<int>(item.key.size()),
                       SQLITE_STATIC);
@@ -255,44 +320,42 @@ bool SqliteStorage::write_all(std::span<const PreferenceItem> items) {
         [this](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, int>) {
-            sqlite3_bind_int(upsert_, 2, kInt);
+            sqlite3_bind_int(upsert_, 2, kStoredInt);
             sqlite3_bind_int(upsert_, 3, v);
           } else if constexpr (std::is_same_v<T, float>) {
-            sqlite3_bind_int(upsert_, 2, kFloat);
+            sqlite3_bind_int(upsert_, 2, kStoredFloat);
             sqlite3_bind_double(upsert_, 3, v);
           } else {
-            sqlite3_bind_int(upsert_, 2, kString);
+            sqlite3_bind_int(upsert_, 2, kStoredString);
             sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
           }
         },
         *item.value);
-    if (!run(upsert_)) {
-      report_failure("write");
+    if (int rc = run(upsert_); rc != SQLITE_OK) {
       sqlite3_clear_bindings(upsert_);
       run(rollback_);
-      return false;
+      return rc;
     }
   }
   sqlite3_clear_bindings(upsert_);  // the bound views die with this call
-  if (!run(commit_)) {
-    report_failure("commit");
+  if (int rc = run(commit_); rc != SQLITE_OK) {
     run(rollback_);
-    return false;
+    return rc;
   }
-  return true;
+  return SQLITE_OK;
 }
 
 void SqliteStorage::sync() {
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
-      SQLITE_OK)
-    report_failure("checkpoint");
+  if (!db_) return;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
 }
 
-void SqliteStorage::report_failure(std::string_view what) {
+void SqliteStorage::report_failure(std::string_view what, std::string_view why) {
   if (failing_) return;
   failing_ = true;
-  log::error("prefs", std::string(what) + " to " + file_.string() + " failed (" +
-                          sqlite3_errmsg(db_) + "); will retry with the next frame's writes");
+  log::error("prefs", std::string(what) + " " + file_.string() + " failed (" + std::string(why) +
+                          "); changes are kept in memory and retried");
 }
 
 }  // namespace pa

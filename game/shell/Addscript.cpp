@@ -4,6 +4,7 @@
 
 #include "engine/ads/ads_service.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/static_state.h"
@@ -89,7 +90,7 @@ void Addscript::Showads() {
     return;
   }
   if (prefs().get_int(key::playednum) == 1) RequestInterstitial();
-  prefs().set_int(key::playednum, prefs().get_int(key::playednum) + 1);
+  prefs().set_int(key::playednum, saturating_add(prefs().get_int(key::playednum), 1));
 }
 
 void Addscript::Showadsnow() {

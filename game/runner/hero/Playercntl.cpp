@@ -10,6 +10,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/interpolate.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector_ref.h"
 #include "engine/scene/static_state.h"
@@ -239,7 +240,7 @@ void Playercntl::Moveleft() {
 void Playercntl::every_step() {
   float dt = world().time().delta_time();
   if (!death) {
-    score += static_cast<int>(round_half_even(dt * 100));
+    score = saturating_add(score, static_cast<int>(round_half_even(dt * 100)));
     ShowScore();
   }
   if (canroll) RollStep(dt);

@@ -5,6 +5,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/body.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
@@ -51,9 +52,9 @@ void Playercntl::Ondie() {
 }
 
 void Playercntl::OnCollect() {
-  ++coin;
+  coin = saturating_add(coin, 1);
   PlayOnce(coinsound);
-  prefs().set_int(key::totalcoin, prefs().get_int(key::totalcoin) + 1);
+  prefs().set_int(key::totalcoin, saturating_add(prefs().get_int(key::totalcoin), 1));
 }
 
 void Playercntl::OnArmour(float health) {
@@ -83,16 +84,16 @@ void Playercntl::OnFlyUP() {
 
 void Playercntl::OnLifesaver() {
   PlayOnce(itemsound);
-  prefs().set_int(key::totallifesaver, prefs().get_int(key::totallifesaver) + 1);
+  prefs().set_int(key::totallifesaver, saturating_add(prefs().get_int(key::totallifesaver), 1));
 }
 
 void Playercntl::KillEnemy(int point) {
-  score += point;
+  score = saturating_add(score, point);
   PlayOnce(enemydiesound);
 }
 
 void Playercntl::OnGift(int point) {
-  score += point;
+  score = saturating_add(score, point);
   PlayOnce(santaho);
 }
 

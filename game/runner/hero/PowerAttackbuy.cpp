@@ -1,6 +1,7 @@
 #include "game/runner/hero/PowerAttackbuy.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/core/saturating.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
@@ -35,13 +36,14 @@ void PowerAttackbuy::OnBuybut() {
     if (SceneObject* s = scrolllist.get()) s->set_active(false);
     return;
   }
-  store.set_int(keyname, store.get_int(keyname) + 1);
+  store.set_int(keyname, saturating_add(store.get_int(keyname), 1));
   show_count();
   if (buysound) {
     if (SoundSource* source = object().get_component<SoundSource>())
       source->play_one_shot(buysound);
   }
-  store.set_int(key::totalcoin, store.get_int(key::totalcoin) - powerprice);
+  store.set_int(key::totalcoin, saturating_add(store.get_int(key::totalcoin), -powerprice));
+  store.flush();  // a purchase is saved at once, not with the next batch
 }
 
 }  // namespace pa

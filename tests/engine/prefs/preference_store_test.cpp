@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_registry.h"
 
 namespace pa {
 namespace {
@@ -64,22 +65,28 @@ TEST(PreferenceStore, WorldAccessorGivesAMemoryOnlyStore) {
   EXPECT_EQ(prefs().get_int("hiscore"), 5);
 }
 
-// Records what reaches the storage; can be told to refuse.
+// Records what reaches the storage; can be told to refuse, and to hand over values it finds late.
 struct RecordingStorage : PreferenceStorage {
   std::vector<StoredPreference> initial;
   std::vector<std::vector<std::string>> batches;  // keys of each save
   int syncs = 0;
+  int refusals = 0;
   bool refuse = false;
 
   std::vector<StoredPreference> load() override { return std::move(initial); }
   bool save(std::span<const PreferenceItem> items) override {
-    if (refuse) return false;
+    if (refuse) {
+      ++refusals;
+      return false;
+    }
     auto& keys = batches.emplace_back();
     for (const auto& i : items) keys.emplace_back(i.key);
     return true;
   }
   void sync() override { ++syncs; }
 };
+
+constexpr float kFrame = 1.0f / 60;
 
 struct StoreInWorld : ::testing::Test {
   World world;
@@ -92,6 +99,13 @@ struct StoreInWorld : ::testing::Test {
     owned->initial = {{"hiscore", 10}, {"sworduse", std::string("sword2")}};
     store = &world.add_service<PreferenceStore>(std::move(owned));
   }
+  /// Frames of play that each change the best score, as a ride does every step.
+  void Ride(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      store->set_int("hiscore", store->get_int("hiscore") + 1);
+      world.frame(kFrame);
+    }
+  }
 };
 
 TEST_F(StoreInWorld, StartsWithTheStoredValues) {
@@ -100,48 +114,119 @@ TEST_F(StoreInWorld, StartsWithTheStoredValues) {
   EXPECT_TRUE(prefs().persistent());
 }
 
-TEST_F(StoreInWorld, WritesOfAFrameReachTheStorageAsOneBatch) {
-  for (int step = 0; step < 5; ++step) store->set_int("hiscore", 100 + step);
+TEST_F(StoreInWorld, ARideCommitsAtMostEveryHalfSecondAndEachBatchHoldsEveryChange) {
   store->set_float("soundvol", 0.5f);
-  EXPECT_TRUE(storage->batches.empty()) << "nothing is written before the frame ends";
-  world.frame(1.0f / 60);
-  ASSERT_EQ(storage->batches.size(), 1u);
-  EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"hiscore", "soundvol"}));
+  Ride(20);
+  EXPECT_TRUE(storage->batches.empty()) << "a third of a second has not yet passed";
+  Ride(100);  // two seconds in all
+  EXPECT_GE(storage->batches.size(), 3u);
+  EXPECT_LE(storage->batches.size(), 4u);
+  EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"soundvol", "hiscore"}));
 
-  world.frame(1.0f / 60);
-  store->set_int("hiscore", 104);  // unchanged value
-  world.frame(1.0f / 60);
-  EXPECT_EQ(storage->batches.size(), 1u) << "frames without changes write nothing";
+  for (int i = 0; i < 31; ++i) world.frame(kFrame);
+  EXPECT_FALSE(store->has_unsaved_changes()) << "the last changes follow within half a second";
+  for (int i = 0; i < 60; ++i) world.frame(kFrame);
+  const size_t after_ride = storage->batches.size();
+  store->set_int("hiscore", 1);
+  world.frame(kFrame);
+  EXPECT_EQ(storage->batches.size(), after_ride + 1) << "a change after a quiet spell goes at once";
 }
 
-TEST_F(StoreInWorld, PauseAndShutdownFlushAndSync) {
+TEST_F(StoreInWorld, PausesSceneLoadsQuitAndExplicitFlushesCommitAtOnce) {
+  struct Case {
+    const char* name;
+    void (*trigger)(World&, PreferenceStore&);
+  };
+  const Case cases[] = {
+      {"game paused",
+       [](World& w, PreferenceStore&) {
+         w.time().set_time_scale(0);
+         w.frame(kFrame);
+       }},
+      {"app paused", [](World& w, PreferenceStore&) { w.send_app_pause(true); }},
+      {"scene loaded",
+       [](World& w, PreferenceStore&) {
+         w.load_scene("prefs_test_empty");
+         w.frame(kFrame);
+       }},
+      {"flush", [](World&, PreferenceStore& s) { s.flush(); }},
+      {"shutdown", [](World&, PreferenceStore& s) { s.on_shutdown(); }},
+  };
+  scenes::add("prefs_test_empty", [](World&) {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.time().set_time_scale(1);
+    Ride(1);  // the commit of this change is not yet due
+    const size_t before = storage->batches.size();
+    store->set_int("coin", static_cast<int>(before) + 100);
+    c.trigger(world, *store);
+    EXPECT_EQ(storage->batches.size(), before + 1);
+    EXPECT_FALSE(store->has_unsaved_changes());
+    Ride(40);  // let the next batch come due again
+  }
+  world.time().set_time_scale(1);
+  world.frame(kFrame);
+  store->flush();
+  world.time().set_time_scale(0);
+  const size_t before = storage->batches.size();
+  world.frame(kFrame);
+  world.frame(kFrame);
+  EXPECT_EQ(storage->batches.size(), before) << "a pause with nothing changed writes nothing";
+}
+
+TEST_F(StoreInWorld, PauseAndShutdownSyncEvenWhenTheWriteIsRefused) {
   store->set_int("coin", 1);
   world.send_app_pause(true);
-  EXPECT_EQ(storage->batches.size(), 1u);
   EXPECT_EQ(storage->syncs, 1);
   world.send_app_pause(false);
   EXPECT_EQ(storage->syncs, 1) << "resuming writes nothing";
 
+  storage->refuse = true;
   store->set_int("coin", 2);
+  LogCapture log;
   store->on_shutdown();
-  EXPECT_EQ(storage->batches.size(), 2u);
-  EXPECT_EQ(storage->syncs, 2);
+  EXPECT_EQ(storage->syncs, 2) << "what was committed before is still made durable";
+  EXPECT_EQ(log.count(LogLevel::error, "could not be saved"), 1);
+  storage->refuse = false;
 }
 
-TEST_F(StoreInWorld, RefusedWritesStayPendingAndAreRetried) {
+TEST_F(StoreInWorld, RefusedWritesStayInMemoryAndAreRetriedEveryFewSecondsAndOnPause) {
   storage->refuse = true;
   store->set_int("coin", 1);
-  world.frame(1.0f / 60);
-  EXPECT_TRUE(store->has_unsaved_changes());
-  EXPECT_FALSE(store->flush());
+  Ride(60);
+  EXPECT_EQ(storage->refusals, 1);
   EXPECT_EQ(store->get_int("coin"), 1) << "reads are unaffected";
+  Ride(60 * 6);
+  EXPECT_EQ(storage->refusals, 3) << "one try every three seconds, not one a frame";
+  world.send_app_pause(true);
+  EXPECT_EQ(storage->refusals, 4);
 
   storage->refuse = false;
   store->set_int("power1", 19);
-  world.frame(1.0f / 60);
+  world.time().set_time_scale(0);
+  world.frame(kFrame);
   ASSERT_EQ(storage->batches.size(), 1u);
-  EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"coin", "power1"}));
+  EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"coin", "hiscore", "power1"}));
   EXPECT_FALSE(store->has_unsaved_changes());
+}
+
+// A storage that could not be read at start finds the player's values once it can be written.
+TEST_F(StoreInWorld, ValuesFoundLateReplaceThisRunsAndTheRestIsSaved) {
+  storage->refuse = true;
+  store->set_int("totalcoin", 1);
+  store->set_int("newkey", 7);
+  EXPECT_FALSE(store->flush());
+  // It refuses the save that finds them, so they reach the store before anything is written.
+  storage->initial = {{"totalcoin", 530}, {"power2", 4}};
+  LogCapture log;
+  EXPECT_FALSE(store->flush());
+  ASSERT_TRUE(storage->initial.empty()) << "taken by the store";
+  EXPECT_EQ(store->get_int("totalcoin"), 530) << "the player's saved coins are not overwritten";
+  EXPECT_EQ(store->get_int("power2"), 4);
+  storage->refuse = false;
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(storage->batches.back(), (std::vector<std::string>{"newkey"}));
+  EXPECT_EQ(log.count(LogLevel::warning, "replace"), 1);
 }
 
 }  // namespace

@@ -4,21 +4,31 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cfloat>
+#include <chrono>
+#include <climits>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/store_inspection.h"
+#include "faulty_vfs.h"
 #include "support/temp_dir.h"
 
 namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FaultyVfs;
 using testing::TempDir;
 
 TEST(SqliteStore, ValuesSurviveReopening) {
@@ -50,59 +60,62 @@ TEST(SqliteStore, ValuesSurviveReopening) {
   EXPECT_EQ(again.get_int("retyped"), 0);
 }
 
-TEST(SqliteStore, WritesOfEachFrameAreCommittedAtTheEndOfTheFrame) {
+TEST(SqliteStore, ChangesReachTheFileWithinHalfASecondOfPlay) {
   TempDir dir;
   World world;
   auto& store = world.add_service<PreferenceStore>(dir / "prefs.sqlite");
   store.set_int("hiscore", 1);
-  world.frame(1.0f / 60);
-  // A second reader sees the committed frame while the first store stays open.
+  for (int i = 0; i < 31; ++i) world.frame(1.0f / 60);
+  // A second reader sees the commit while the first store stays open.
   PreferenceStore reader(dir / "prefs.sqlite");
   EXPECT_EQ(reader.get_int("hiscore"), 1);
 }
 
-// The child plays frames that each write three related values; the parent kills it while it
-// runs, then checks the store opens, no frame was half-written, and no reported frame was lost.
-TEST(SqliteStore, AProcessKilledWhileWritingLeavesASoundStore) {
+// The child plays frames that each write three related values; the parent kills it at a moment
+// that varies, then checks the store opens, no batch was half-written, and at most half a second
+// of play (30 frames) was lost. The child posts each finished frame in memory shared with the
+// parent, so the parent knows how far it got.
+TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoundStore) {
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
-  for (int round = 0; round < 3; ++round) {
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
+  auto* finished =
+      static_cast<std::atomic<int>*>(mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                                          MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(finished, MAP_FAILED);
+  for (int round = 0; round < 4; ++round) {
+    finished->store(-1);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      close(pipe_fds[0]);
       World w;
       auto& store = w.add_service<PreferenceStore>(file);
       for (int frame = store.get_int("frame") + 1;; ++frame) {
         store.set_int("frame", frame);
         store.set_string("label", "frame " + std::to_string(frame));
         store.set_float("half", frame * 0.5f);
-        w.frame(1.0f / 60);  // commits at the end of the frame
-        if (write(pipe_fds[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+        w.frame(1.0f / 60);  // commits when due
+        finished->store(frame);
       }
     }
-    close(pipe_fds[1]);
-    int committed = 0, reported = 0;
-    // Let it run through a varying number of frames before the kill.
-    for (int n = 0; n < 40 + round * 70 && read(pipe_fds[0], &reported, sizeof reported) > 0; ++n)
-      committed = reported;
+    while (finished->load() < 0) usleep(1000);
+    usleep(static_cast<useconds_t>(3000 + round * 7000));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    close(pipe_fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
+    const int last = finished->load();
 
     LogCapture log;
     PreferenceStore store(file);
     EXPECT_TRUE(store.persistent());
     EXPECT_EQ(log.count(LogLevel::error), 0);
     const int frame = store.get_int("frame");
-    EXPECT_GE(frame, committed) << "a committed frame was lost";
+    EXPECT_LE(frame, last + 1);
+    EXPECT_LE(last - frame, 31) << "more than half a second of play was lost";
     EXPECT_EQ(store.get_string("label"), "frame " + std::to_string(frame));
     EXPECT_EQ(store.get_float("half"), frame * 0.5f);
   }
+  munmap(finished, sizeof(std::atomic<int>));
 }
 
 void write_file(const fs::path& p, const std::string& bytes) {
@@ -121,59 +134,228 @@ void make_large_store(const fs::path& file) {
     store.set_string("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
 }
 
+void exec(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// The rows an independent reader can still read whole from a damaged file, scanning from
+// either end of the table until the damage stops it.
+std::set<std::string> readable_keys(const fs::path& file) {
+  std::set<std::string> keys;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  for (const char* order : {"ASC", "DESC"}) {
+    sqlite3_stmt* s = nullptr;
+    const std::string sql =
+        "SELECT key FROM prefs WHERE typeof(key) = 'text' AND value NOT NULL ORDER BY key " +
+        std::string(order);
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+      keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return keys;
+}
+
 struct Damage {
   const char* name;
   void (*apply)(const fs::path& file);
+  const char* aside;                 ///< the suffix the file is moved aside with
+  std::vector<std::string> kept;     ///< keys salvaged into the new store
+  bool keeps_readable_rows = false;  ///< every row a reader can read is salvaged too
+  size_t readable_at_least = 0;
 };
 
 class DamagedStore : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedStore, IsMovedAsideLoggedAndReplacedByAnEmptyStore) {
+TEST_P(DamagedStore, IsMovedAsideAsFoundLoggedAndReplacedByTheReadableRows) {
+  const Damage& d = GetParam();
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
-  GetParam().apply(file);
+  d.apply(file);
   const std::string damaged_bytes = read_file(file);
+  std::set<std::string> kept(d.kept.begin(), d.kept.end());
+  if (d.keeps_readable_rows) {
+    kept = readable_keys(file);
+    ASSERT_GE(kept.size(), d.readable_at_least) << "the fixture must leave readable rows";
+  }
 
   LogCapture log;
   {
     PreferenceStore store(file);
     EXPECT_TRUE(store.persistent());
-    EXPECT_FALSE(store.has_key("key1"));
     ASSERT_EQ(log.count(LogLevel::error, file.string()), 1) << "the error names the file";
     EXPECT_EQ(log.records()[0].module, "prefs");
+    for (const std::string& key : kept) EXPECT_TRUE(store.has_key(key)) << key;
+    size_t entries = 0;
+    store.for_each_entry([&](std::string_view, const PreferenceValue&) { ++entries; });
+    EXPECT_EQ(entries, kept.size()) << "nothing else is taken from the old file";
     store.set_int("hiscore", 3);
   }
-  EXPECT_TRUE(read_file(dir / "prefs.sqlite.damaged-1") == damaged_bytes) << "kept as found";
+  EXPECT_TRUE(read_file(dir / ("prefs.sqlite." + std::string(d.aside) + "-1")) == damaged_bytes)
+      << "kept as found";
   PreferenceStore replaced(file);
   EXPECT_EQ(replaced.get_int("hiscore"), 3) << "the new store works";
+  for (const std::string& key : kept) EXPECT_TRUE(replaced.has_key(key)) << key;
   EXPECT_EQ(log.count(LogLevel::error), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedStore,
-    ::testing::Values(Damage{"truncated",
-                             [](const fs::path& f) {
-                               make_large_store(f);
-                               fs::resize_file(f, fs::file_size(f) / 2);
-                             }},
-                      Damage{"garbage",
-                             [](const fs::path& f) {
-                               std::string junk;
-                               for (int i = 0; i < 8192; ++i)
-                                 junk += static_cast<char>((i * 7919) % 251);
-                               write_file(f, junk);
-                             }},
-                      Damage{"foreign_layout",
-                             [](const fs::path& f) {
-                               // A sound database whose prefs table lacks the unique key.
-                               sqlite3* db = nullptr;
-                               sqlite3_open(f.c_str(), &db);
-                               sqlite3_exec(db,
-                                            "CREATE TABLE prefs (key TEXT, type INTEGER, value)",
-                                            nullptr, nullptr, nullptr);
-                               sqlite3_close(db);
-                             }}),
+    ::testing::Values(
+        Damage{"truncated_half",
+               [](const fs::path& f) {
+                 make_large_store(f);
+                 fs::resize_file(f, fs::file_size(f) / 2);
+               },
+               "damaged",
+               {},
+               true},
+        Damage{"cut_at_6000_bytes",
+               [](const fs::path& f) {
+                 // Thirteen values whose rows fill the table's page down past the cut.
+                 {
+                   PreferenceStore store(f);
+                   for (int i = 0; i < 13; ++i)
+                     store.set_string("key" + std::to_string(i), std::string(180, 'v'));
+                 }
+                 fs::resize_file(f, 6000);
+               },
+               "damaged",
+               {},
+               true},
+        Damage{"garbage",
+               [](const fs::path& f) {
+                 std::string junk;
+                 for (int i = 0; i < 8192; ++i) junk += static_cast<char>((i * 7919) % 251);
+                 write_file(f, junk);
+               },
+               "damaged",
+               {}},
+        Damage{"unknown_layout",
+               [](const fs::path& f) {
+                 // A sound database whose prefs table lacks the unique key.
+                 exec(f,
+                      "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                      "INSERT INTO prefs VALUES ('totalcoin', 0, 9)");
+               },
+               "damaged",
+               {}},
+        Damage{"another_programs_database",
+               [](const fs::path& f) {
+                 exec(f, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello')");
+               },
+               "foreign",
+               {}},
+        Damage{"another_programs_id",
+               [](const fs::path& f) {
+                 exec(f, (std::string("PRAGMA application_id = 7;") + std::string(kPrefsSchema) +
+                          ";INSERT INTO prefs VALUES ('totalcoin', 0, 9)")
+                             .c_str());
+               },
+               "foreign",
+               {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteStore, ASwappedTypeIsReadByTheValueItHolds) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  { PreferenceStore(file).set_float("soundvol", 0.5f); }
+  exec(file, "UPDATE prefs SET type = 2");
+  LogCapture log;
+  PreferenceStore store(file);
+  EXPECT_EQ(store.get_float("soundvol"), 0.5f);
+  EXPECT_EQ(log.count(LogLevel::error, "another type"), 1);
+}
+
+// Rows stored by an older build or another writer, beyond what the game's types hold.
+TEST(SqliteStore, ValuesBeyondTheGamesRangeAreClamped) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  { PreferenceStore(file).set_int("totalcoin", 1); }
+  exec(file,
+       "INSERT INTO prefs VALUES ('big', 0, 9000000000), ('low', 0, -9000000000),"
+       "('huge', 1, 1e300), ('tiny', 1, -1e300)");
+  LogCapture log;
+  PreferenceStore store(file);
+  EXPECT_EQ(store.get_int("big"), INT_MAX);
+  EXPECT_EQ(store.get_int("low"), INT_MIN);
+  EXPECT_EQ(store.get_float("huge"), FLT_MAX);
+  EXPECT_EQ(store.get_float("tiny"), -FLT_MAX);
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1")) << "a large value is not damage";
+}
+
+TEST(SqliteStore, ALogThatIsNotOursIsSetAsideWithoutReplayingIt) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  { PreferenceStore(file).set_int("totalcoin", 530); }
+  // Another program's database, caught while its log still holds its last commit.
+  const fs::path other = dir / "other.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL; CREATE TABLE notes (text);"
+               "INSERT INTO notes VALUES ('hello')",
+               nullptr, nullptr, nullptr);
+  fs::copy_file(dir / "other.sqlite-wal", dir / "prefs.sqlite-wal");
+  sqlite3_close(db);
+
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    EXPECT_EQ(log.count(LogLevel::error, "prefs.sqlite-wal"), 1);
+    store.set_int("totalcoin", 531);
+  }
+  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite-wal.foreign-1"));
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1"));
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.foreign-1"));
+  EXPECT_EQ(PreferenceStore(file).get_int("totalcoin"), 531);
+}
+
+TEST(SqliteStore, AStoreWrittenBeforeItCarriedTheIdIsAdoptedAndMarked) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  exec(file, (std::string("PRAGMA journal_mode = WAL;") + std::string(kPrefsSchema) +
+              ";INSERT INTO prefs VALUES ('totalcoin', 0, 530), ('soundvol', 1, 0.5)")
+                 .c_str());
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    EXPECT_EQ(store.get_float("soundvol"), 0.5f);
+  }
+  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), 0);
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(s, 0), kStoreApplicationId);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+TEST(SqliteStore, ANewerVersionsStoreIsReadButNeverChanged) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  { PreferenceStore(file).set_int("totalcoin", 530); }
+  exec(file, "PRAGMA user_version = 99");
+  const std::string bytes = read_file(file);
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    store.set_int("totalcoin", 1);
+    EXPECT_FALSE(store.flush());
+  }
+  EXPECT_TRUE(read_file(file) == bytes);
+  EXPECT_EQ(log.count(LogLevel::warning, "newer version"), 1);
+}
 
 TEST(SqliteStore, ASecondDamagedFileDoesNotOverwriteTheFirst) {
   TempDir dir;
@@ -196,6 +378,128 @@ TEST(SqliteStore, AnUnusableLocationGivesAMemoryStoreAndAnError) {
   EXPECT_EQ(log.count(LogLevel::error, "not-a-dir"), 1);
   store.set_int("coin", 4);
   EXPECT_EQ(store.get_int("coin"), 4);
+}
+
+// Trouble that is not the file's fault: the file is left as it is, what can be read is used,
+// changes wait in memory, and writing resumes once the trouble is over.
+class StoreTrouble : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PreferenceStore store(file);
+    store.set_int("totalcoin", 530);
+    store.set_float("soundvol", 0.5f);
+  }
+  bool MovedAside() const {
+    return fs::exists(dir / "prefs.sqlite.damaged-1") || fs::exists(dir / "prefs.sqlite.foreign-1");
+  }
+  int StoredCoins() const { return PreferenceStore(file).get_int("totalcoin"); }
+
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+};
+
+TEST_F(StoreTrouble, AFileThatCannotBeOpenedIsLeftAloneAndItsValuesAreTakenOnceItCanBe) {
+  LogCapture log;
+  std::optional<FaultyVfs> vfs(std::in_place);
+  vfs->refuse_open = true;  // as with too many open files
+  {
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_FALSE(MovedAside());
+    store.set_int("totalcoin", 1);  // the run knew nothing of the saved coins
+    store.set_int("power1", 2);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(log.count(LogLevel::error), 1) << "logged once";
+    vfs.reset();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.get_int("totalcoin"), 530) << "the saved coins are not written over";
+  }
+  PreferenceStore after(file);
+  EXPECT_EQ(after.get_int("totalcoin"), 530);
+  EXPECT_EQ(after.get_int("power1"), 2);
+  EXPECT_EQ(after.get_float("soundvol"), 0.5f);
+}
+
+TEST_F(StoreTrouble, AReadOnlyFileIsReadAndWrittenOnceItIsWritableAgain) {
+  LogCapture log;
+  std::optional<FaultyVfs> vfs(std::in_place);
+  vfs->read_only = true;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    store.set_int("totalcoin", 531);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(log.count(LogLevel::error), 1) << "logged once";
+    vfs.reset();
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_FALSE(MovedAside());
+  EXPECT_EQ(StoredCoins(), 531);
+  EXPECT_EQ(log.count(LogLevel::info, "works again"), 1);
+}
+
+TEST_F(StoreTrouble, AStoreLockedByAnotherWriterIsReadAndNeverWaitedFor) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 40; ++i) {
+      store.set_int("totalcoin", 531 + i);
+      EXPECT_FALSE(store.flush());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "a write waited for the lock";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(store.flush());
+  }
+  sqlite3_close(other);
+  EXPECT_EQ(StoredCoins(), 570);
+}
+
+// The disk fills while a ride is going: the log has grown with earlier commits and cannot grow
+// any further, yet every coin is saved.
+TEST_F(StoreTrouble, ADiskThatFillsDuringPlayLosesNoCoin) {
+  LogCapture log;
+  {
+    FaultyVfs vfs;
+    PreferenceStore store(file);
+    for (int i = 0; i < 20; ++i) {
+      store.set_int("hiscore", i);
+      ASSERT_TRUE(store.flush());
+    }
+    vfs.space_left = 0;
+    int saved = 0;
+    for (int coin = 1; coin <= 114; ++coin) {
+      store.set_int("totalcoin", 530 + coin);
+      saved += store.flush();
+    }
+    EXPECT_EQ(saved, 114);
+    store.on_shutdown();
+  }
+  EXPECT_EQ(StoredCoins(), 644);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
+}
+
+TEST_F(StoreTrouble, ADiskFullAtStartKeepsTheValuesAndSavesThemLater) {
+  LogCapture log;
+  std::optional<FaultyVfs> vfs(std::in_place);
+  vfs->space_left = 0;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    store.set_int("totalcoin", 540);
+    EXPECT_FALSE(store.flush());
+    vfs->space_left = -1;
+    EXPECT_TRUE(store.flush());
+  }
+  vfs.reset();
+  EXPECT_EQ(StoredCoins(), 540);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What touches the hero: blows and their armour-reduced cost, parries, obstacles, kills by
 // body and shield, pickups and their stored counters.
+#include <climits>
+
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collider.h"
 #include "game/common/vocabulary.h"
@@ -148,6 +150,23 @@ TEST_F(Hits, PickupsCountAtOnceAndSurviveDeath) {
   EXPECT_EQ(Playercntl::score, score + 2000);
   world().send_message(Find("Playermain"), msg::Ondie);
   EXPECT_EQ(Prefs().get_int(key::totalcoin), 41);
+}
+
+TEST_F(Hits, CountersFullUpStopAtTheirLargestValue) {
+  Prefs().set_int(key::totalcoin, INT_MAX);
+  Prefs().set_int(key::totallifesaver, INT_MAX);
+  Playercntl::coin = INT_MAX;
+  Playercntl::score = INT_MAX - 1500;
+  Touch(Thing(tag::collectable));
+  Touch(Thing(tag::lifesaver));
+  Touch(Thing(tag::gift));
+  Touch(Thing(tag::enemy));
+  Frames(3);  // the ride's own points per step
+  EXPECT_EQ(Prefs().get_int(key::totalcoin), INT_MAX);
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), INT_MAX);
+  EXPECT_EQ(Playercntl::coin, INT_MAX);
+  EXPECT_EQ(Playercntl::score, INT_MAX);
+  EXPECT_EQ(Prefs().get_int(key::hiscore), INT_MAX);
 }
 
 TEST_F(Hits, ADeadHeroTouchesNothing) {

@@ -59,6 +59,22 @@ TEST_P(Prices, NeedMoreCoinsThanThePrice) {
   EXPECT_EQ(list_->active_self(), c.bought);
 }
 
+// A purchase is saved at once, not with the next batch of a ride.
+TEST_F(StoreEntry, APurchaseIsCommittedAtOnce) {
+  struct Storage : PreferenceStorage {
+    int saves = 0;
+    std::vector<StoredPreference> load() override { return {{"totalcoin", 500}}; }
+    bool save(std::span<const PreferenceItem>) override { return ++saves > 0; }
+  };
+  auto owned = std::make_unique<Storage>();
+  Storage& storage = *owned;
+  world_.add_service<PreferenceStore>(std::move(owned));
+  open(100);
+  buy_->OnBuybut();
+  EXPECT_EQ(storage.saves, 1);
+  EXPECT_FALSE(prefs().has_unsaved_changes());
+}
+
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Prices,
                          ::testing::Values(PriceCase{100, 100, false}, PriceCase{101, 100, true},
                                            PriceCase{0, 0, false}, PriceCase{1, 0, true},

@@ -1,0 +1,54 @@
+// Judging an SQLite file found at the store's path before anything is written to it: is it our
+// store, an older one of ours, another program's database, or damaged, and which of its rows can
+// be read. Only reads; the connection is left as it was found.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/preference_storage.h"
+
+struct sqlite3;
+
+namespace pa {
+
+/// The one table; an existing table must match it exactly, so the key really is unique.
+inline constexpr std::string_view kPrefsSchema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+    "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value NOT NULL) WITHOUT ROWID";
+/// Marks a database as this app's store (PRAGMA application_id): "PArc".
+inline constexpr int32_t kStoreApplicationId = 0x50417263;
+/// The layout version written with the id (PRAGMA user_version).
+inline constexpr int32_t kStoreVersion = 1;
+
+/// The type tags of the table's `type` column.
+enum StoredType { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
+
+struct StoreInspection {
+  enum class Kind {
+    ours,        ///< a sound store of this version
+    unmarked,    ///< a sound store written before stores carried the id: ours, to be marked
+    empty,       ///< no tables at all (a new file)
+    newer,       ///< ours, written by a newer version: read, never written
+    foreign,     ///< another program's database
+    damaged,     ///< fails the integrity check, has an unknown layout or bad rows
+    unreadable,  ///< could not be read now (locked, no permission, I/O error): not the file's fault
+  };
+  Kind kind = Kind::ours;
+  std::string reason;                     ///< why the file is not plainly ours
+  int error = 0;                          ///< the SQLite result code, for unreadable
+  std::vector<StoredPreference> entries;  ///< every row that could be read and trusted
+  bool rows_complete = false;             ///< every row of the table was read
+
+  bool usable() const {
+    return kind == Kind::ours || kind == Kind::unmarked || kind == Kind::empty;
+  }
+};
+
+/// Inspects the database open on `db`. Rows are read whenever the layout is ours, also from a
+/// damaged file (a scan broken by damage is resumed from the other end), so they can be salvaged.
+StoreInspection inspect_store(sqlite3* db);
+
+}  // namespace pa
