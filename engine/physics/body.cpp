@@ -94,4 +94,8 @@ void Body::on_detach() {
   if (auto* physics = world().service<PhysicsWorld>()) physics->remove_body(*this);
 }
 
+void Body::on_activation_changed(bool) {
+  if (auto* physics = world().service<PhysicsWorld>()) physics->body_activation_changed();
+}
+
 }  // namespace pa

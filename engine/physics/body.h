@@ -62,6 +62,7 @@ class Body : public Component {
  protected:
   void on_attach() override;
   void on_detach() override;
+  void on_activation_changed(bool now_active) override;
 
  private:
   friend class PhysicsWorld;

@@ -36,6 +36,12 @@ struct ColliderRecord {
   bool left = false;  ///< Left the simulation since the last sync: any overlap ends.
   uint32_t revision = 0;
   Vec3 scale{};
+  // The body found up the parent chain, valid while both versions stay as they were.
+  Body* found_body = nullptr;
+  uint64_t found_hierarchy_version = 0;
+  uint64_t found_body_version = 0;
+  /// The placement's world version when `transform` was last taken from it.
+  uint32_t pose_version = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  ///< Alone only.
   /// World pose (alone) or body-local pose (in body, from the object's origin).

@@ -58,9 +58,15 @@ btVector3 body_inertia(const BodyRecord& rec, float mass) {
 
 }  // namespace
 
-BodyRecord* PhysicsWorld::Impl::owner_of(const Collider& collider) const {
-  Body* body = collider.attached_body();
-  return body ? body->record_ : nullptr;
+BodyRecord* PhysicsWorld::Impl::owner_of(ColliderRecord& rec) const {
+  const Collider& c = *rec.collider;
+  uint64_t hierarchy = c.world().hierarchy_version();
+  if (rec.found_body_version != body_version || rec.found_hierarchy_version != hierarchy) {
+    rec.found_body = c.attached_body();
+    rec.found_body_version = body_version;
+    rec.found_hierarchy_version = hierarchy;
+  }
+  return rec.found_body ? rec.found_body->record_ : nullptr;
 }
 
 void PhysicsWorld::Impl::sync_placements() {
@@ -71,7 +77,9 @@ void PhysicsWorld::Impl::sync_placements() {
 void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
   const Collider& c = *rec.collider;
   bool active = c.active_and_enabled();
-  BodyRecord* owner = active ? owner_of(c) : nullptr;
+  // Out and staying out: nothing to hand over.
+  if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
+  BodyRecord* owner = active ? owner_of(rec) : nullptr;
   Mode want = !active ? Mode::out : (!c.is_trigger() && owner ? Mode::in_body : Mode::alone);
   Vec3 scale = c.placement().lossy_scale();
   bool reshape =
@@ -99,8 +107,10 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
       enter_alone(rec, owner);
     }
   }
-  if (rec.mode == Mode::alone) {
+  // A placement that has not moved since its pose was taken (static scenery) keeps it.
+  if (rec.mode == Mode::alone && rec.pose_version != c.placement().world_version()) {
     btTransform pose = world_pose(c);
+    rec.pose_version = c.placement().world_version();
     if (!same_transform(pose, rec.object->getWorldTransform())) {
       rec.object->setWorldTransform(pose);
       dynamics.updateSingleAabb(rec.object.get());
@@ -132,6 +142,7 @@ void PhysicsWorld::Impl::enter_alone(ColliderRecord& rec, BodyRecord* owner) {
   object->setUserIndex(static_cast<int>(ObjectKind::collider));
   object->setUserIndex2(owner ? static_cast<int>(owner->serial) : 0);
   object->setWorldTransform(world_pose(*rec.collider));
+  rec.pose_version = rec.collider->placement().world_version();
   int group = owner ? kMovingGroup : kStaticGroup;
   int mask = owner ? (kStaticGroup | kMovingGroup) : kMovingGroup;
   dynamics.addCollisionObject(object.get(), group, mask);
@@ -154,6 +165,7 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
   float smallest = 0;
   for (ColliderRecord* c : rec.solids) {
     c->transform = body_local_pose(*c->collider, body.placement());
+    c->pose_version = c->collider->placement().world_version();
     float v = shape_volume(*c->shape);
     weighted += c->transform.getOrigin() * v;
     volume += v;
@@ -250,6 +262,9 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
   bool children_moved = false;
   for (int i = 0; i < static_cast<int>(rec.solids.size()); ++i) {
     ColliderRecord& c = *rec.solids[i];
+    const uint32_t version = c.collider->placement().world_version();
+    if (version == c.pose_version) continue;
+    c.pose_version = version;
     btTransform local = body_local_pose(*c.collider, p);
     if (same_transform(local, c.transform)) continue;
     if (!rec.compound) {  // the lone shape moved within the body: the centre of mass moves

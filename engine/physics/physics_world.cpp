@@ -155,7 +155,10 @@ void PhysicsWorld::add_body(Body& body) {
   rec->serial = impl_->next_serial++;
   body.record_ = rec.get();
   impl_->bodies.push_back(std::move(rec));
+  ++impl_->body_version;
 }
+
+void PhysicsWorld::body_activation_changed() { ++impl_->body_version; }
 
 void PhysicsWorld::remove_body(Body& body) {
   BodyRecord* rec = body.record_;
@@ -168,6 +171,7 @@ void PhysicsWorld::remove_body(Body& body) {
   }
   body.record_ = nullptr;
   std::erase_if(w.bodies, [rec](const auto& b) { return b.get() == rec; });
+  ++w.body_version;
 }
 
 }  // namespace pa

@@ -39,6 +39,7 @@ class PhysicsWorld : public Service {
   void collider_deactivated(Collider& collider);
   void add_body(Body& body);
   void remove_body(Body& body);
+  void body_activation_changed();
 
   std::unique_ptr<Impl> impl_;
 };

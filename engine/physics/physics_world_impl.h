@@ -59,7 +59,8 @@ struct PhysicsWorld::Impl {
   void sync_body(BodyRecord& rec);
   void rebuild_body(BodyRecord& rec);
   void remove_from_world(BodyRecord& rec);
-  BodyRecord* owner_of(const Collider& collider) const;
+  /// The collider's body, looked up again only after a re-parenting or a change of bodies.
+  BodyRecord* owner_of(ColliderRecord& rec) const;
   ColliderRecord* collider_at(const btCollisionObject* object, int child_index) const;
   Vec3 velocity_of(const ColliderRecord& rec) const;
 
@@ -71,6 +72,7 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   Vec3 gravity{0, -9.81f, 0};
   uint32_t next_serial = 1;
+  uint64_t body_version = 1;  ///< bumped when a body comes, goes, or turns on or off
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
   std::vector<std::unique_ptr<BodyRecord>> bodies;         // creation order
   ContactTracker tracker;

@@ -14,25 +14,39 @@ Vec3 safe_divide(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-Vec3 Placement::position() const {
-  if (!parent_) return local_position_;
-  return parent_->transform_point(local_position_);
+void Placement::moved() {
+  if (world_stale_) return;
+  world_stale_ = true;
+  ++world_version_;
+  for (Placement* c : children_) c->moved();
+}
+
+// Composes as transform_point does, so a cached value equals a freshly composed one bit for bit.
+void Placement::refresh_world() const {
+  if (!world_stale_) return;
+  if (parent_) {
+    parent_->refresh_world();
+    world_position_ =
+        parent_->world_position_ +
+        parent_->world_rotation_ * Vec3::scale(parent_->world_scale_, local_position_);
+    world_rotation_ = parent_->world_rotation_ * local_rotation_;
+    world_scale_ = Vec3::scale(parent_->world_scale_, local_scale_);
+  } else {
+    world_position_ = local_position_;
+    world_rotation_ = local_rotation_;
+    world_scale_ = local_scale_;
+  }
+  world_stale_ = false;
 }
 
 void Placement::set_position(Vec3 p) {
   local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
-}
-
-Quat Placement::rotation() const {
-  return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+  moved();
 }
 
 void Placement::set_rotation(Quat r) {
   local_rotation_ = (parent_ ? parent_->rotation().inverse() * r : r).normalized();
-}
-
-Vec3 Placement::lossy_scale() const {
-  return parent_ ? Vec3::scale(parent_->lossy_scale(), local_scale_) : local_scale_;
+  moved();
 }
 
 Vec3 Placement::transform_point(Vec3 local) const {
@@ -79,12 +93,13 @@ void Placement::set_parent(Placement* parent, bool keep_world) {
   detach_from_parent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  moved();
   if (keep_world) {
     set_position(p);
     set_rotation(r);
     local_scale_ = parent_ ? safe_divide(s, parent_->lossy_scale()) : s;
   }
-  owner_.hierarchy_changed();
+  owner_.parent_changed();
 }
 
 void Placement::detach_from_parent() {
@@ -92,6 +107,7 @@ void Placement::detach_from_parent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  moved();
 }
 
 Placement* Placement::child(int index) const {

@@ -21,24 +21,51 @@ class Placement {
   SceneObject& object() const { return owner_; }
 
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    moved();
+  }
   Quat local_rotation() const { return local_rotation_; }
-  void set_local_rotation(Quat r) { local_rotation_ = r.normalized(); }
+  void set_local_rotation(Quat r) {
+    local_rotation_ = r.normalized();
+    moved();
+  }
   /// Local Euler angles in degrees, each in [0, 360).
   Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
-  void set_local_euler_angles(Vec3 e) { local_rotation_ = Quat::euler(e); }
+  void set_local_euler_angles(Vec3 e) {
+    local_rotation_ = Quat::euler(e);
+    moved();
+  }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    moved();
+  }
 
-  /// World placement, composed through the parents.
-  Vec3 position() const;
+  /// World placement, composed through the parents (kept until this or a parent moves).
+  Vec3 position() const {
+    refresh_world();
+    return world_position_;
+  }
   void set_position(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const {
+    refresh_world();
+    return world_rotation_;
+  }
   void set_rotation(Quat r);
   Vec3 euler_angles() const { return rotation().euler_angles(); }
   void set_euler_angles(Vec3 e) { set_rotation(Quat::euler(e)); }
   /// World scale as the product of the local scales (exact without skewing rotations).
-  Vec3 lossy_scale() const;
+  Vec3 lossy_scale() const {
+    refresh_world();
+    return world_scale_;
+  }
+  /// Changes whenever the world placement may have changed since it was last read here: a
+  /// move of this placement or of a parent, or a new parent.
+  uint32_t world_version() const {
+    refresh_world();
+    return world_version_;
+  }
 
   Vec3 forward() const { return rotation() * Vec3::forward(); }
   Vec3 right() const { return rotation() * Vec3::right(); }
@@ -72,6 +99,10 @@ class Placement {
  private:
   friend class World;
   void detach_from_parent();
+  /// Marks the world values of this placement and of its children stale. A stale placement's
+  /// children are all stale too, so the walk stops at one already marked.
+  void moved();
+  void refresh_world() const;
 
   SceneObject& owner_;
   Vec3 local_position_{};
@@ -79,6 +110,11 @@ class Placement {
   Vec3 local_scale_{1, 1, 1};
   Placement* parent_ = nullptr;
   std::vector<Placement*> children_;
+  mutable Vec3 world_position_{};
+  mutable Quat world_rotation_{};
+  mutable Vec3 world_scale_{1, 1, 1};
+  mutable bool world_stale_ = false;
+  uint32_t world_version_ = 0;
 };
 
 }  // namespace pa

@@ -18,6 +18,11 @@ void SceneObject::hierarchy_changed() {
   refresh_active(p ? p->object().active_in_hierarchy() : true);
 }
 
+void SceneObject::parent_changed() {
+  ++world_.hierarchy_version_;
+  hierarchy_changed();
+}
+
 void SceneObject::refresh_active(bool parent_active) {
   if (destroyed_) return;
   bool now = active_self_ && parent_active;

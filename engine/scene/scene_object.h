@@ -90,6 +90,7 @@ class SceneObject : public Handled {
   friend class Placement;
   void attach(std::unique_ptr<Component> component);
   void hierarchy_changed();
+  void parent_changed();
   void refresh_active(bool parent_active);
 
   World& world_;

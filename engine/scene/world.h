@@ -114,6 +114,9 @@ class World {
   /// Sends the app pause (true) or resume (false) event to every script and service.
   void send_app_pause(bool paused);
   bool quit_requested() const { return app_.quit_requested(); }
+  /// Changes with every re-parenting, so what is cached about an object's parent chain can
+  /// tell when to look again.
+  uint64_t hierarchy_version() const { return hierarchy_version_; }
 
   // Services.
   template <class T, class... Args>
@@ -198,6 +201,7 @@ class World {
   std::string pending_scene_;
   std::string scene_name_;
   uint64_t next_creation_ = 0;
+  uint64_t hierarchy_version_ = 0;
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<std::type_index, Service*> services_by_type_;
 };

@@ -45,6 +45,36 @@ TEST_F(PhysicsTest, ARayOnAChildColliderNamesTheAncestorBody) {
   EXPECT_EQ(&hit.placement(), &cart.placement());
 }
 
+// The body a collider belongs to and its pose are kept between steps; a re-parenting, a body
+// switched off and an ancestor's move must each be seen.
+TEST_F(PhysicsTest, AColliderFollowsChangesOfItsParentChain) {
+  SceneObject& truck = world.create_object("truck");
+  SceneObject& cart = world.create_object("cart", &truck.placement());
+  cart.placement().set_position({10, 0, 0});
+  Body& body = cart.add_component<Body>();
+  body.set_kinematic(true);
+  SceneObject& crate = box("crate", {0, 0, 5}, {2, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.body, nullptr);
+
+  crate.placement().set_parent(&cart.placement(), true);
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.body, &body) << "joined the cart's body";
+
+  body.set_enabled(false);
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.body, nullptr) << "static again without the body";
+
+  truck.placement().set_position({0, 0, 3});
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 7.0f, 1e-4f) << "moved with the truck";
+  body.set_enabled(true);
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.body, &body);
+  EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, CollidersTakeTheirObjectsWorldScale) {
   SceneObject& parent = world.create_object("parent");
   parent.placement().set_local_scale({2, 1, 1});

@@ -1,6 +1,10 @@
 // World and local placement through parents.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "engine/scene/world.h"
 
 namespace pa {
@@ -57,6 +61,62 @@ TEST_F(Family, SetParentKeepsTheWorldPlacementOrTheLocalValues) {
   expect_near(o.position(), p.transform_point({5, 0, 0}));
   EXPECT_EQ(p.child_count(), 2);
   EXPECT_EQ(p.child(1), &o);
+}
+
+// World values are kept between reads; every kind of change up the chain must reach them, and
+// what is read must equal the composition through the parents bit for bit.
+TEST_F(Family, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  SceneObject& grandchild = world.create_object("grandchild", &c);
+  Placement& g = grandchild.placement();
+  SceneObject& other = world.create_object("other");
+  other.placement().set_local_position({0, 5, 0});
+  g.set_local_position({0.3f, -1.7f, 2.9f});
+  c.set_local_position({1, 0, 0});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"parent moves",
+       [&] {
+         p.set_local_position({7, -2, 0.5f});
+       }},
+      {"parent turns",
+       [&] {
+         p.rotate({13, 0, 7});
+       }},
+      {"parent scales",
+       [&] {
+         p.set_local_scale({0.5f, 3, 1});
+       }},
+      {"child turns in world space", [&] { c.set_rotation(Quat::euler(0, 33, 0)); }},
+      {"child moves in world space",
+       [&] {
+         c.set_position({-1, 4, 2});
+       }},
+      {"parent changes parent", [&] { p.set_parent(&other.placement(), false); }},
+      {"new grandparent moves",
+       [&] {
+         other.placement().translate({0, 9, 0});
+       }},
+      {"child leaves its parent", [&] { c.set_parent(nullptr, true); }},
+  };
+  uint32_t version = g.world_version();
+  for (const auto& [what, change] : changes) {
+    Vec3 before = g.position();
+    change();
+    const Placement& up = *g.parent();
+    Vec3 composed =
+        up.parent() ? up.parent()->transform_point(up.local_position()) : up.local_position();
+    Quat up_rotation =
+        up.parent() ? up.parent()->rotation() * up.local_rotation() : up.local_rotation();
+    Vec3 up_scale =
+        up.parent() ? Vec3::scale(up.parent()->lossy_scale(), up.local_scale()) : up.local_scale();
+    Vec3 expected = composed + up_rotation * Vec3::scale(up_scale, g.local_position());
+    EXPECT_EQ(g.position(), expected) << what;
+    EXPECT_EQ(g.rotation(), up_rotation * g.local_rotation()) << what;
+    EXPECT_NE(g.world_version(), version) << what;
+    EXPECT_FALSE(g.position() == before && std::string_view(what) != "child leaves its parent")
+        << what;
+    version = g.world_version();
+  }
+  EXPECT_EQ(g.world_version(), version) << "reading changes nothing";
 }
 
 TEST_F(Family, ACycleIsRefused) {
