@@ -102,8 +102,12 @@ void AudioSystem::on_frame(float /*scaled_dt*/, float unscaled_dt) {
   frame_carry_ -= frames;
   while (frames > 0) {
     const int n = std::min(frames, kBlockFrames);
-    mixer_.mix(block_.data(), n);
-    audio_output().write(block_.data(), n);
+    if (output_enabled_) {
+      mixer_.mix(block_.data(), n);
+      audio_output().write(block_.data(), n);
+    } else {
+      mixer_.advance(n);
+    }
     frames -= n;
   }
   remove_finished_temporaries();

@@ -29,6 +29,9 @@ class AudioSystem : public Service {
   const LevelMeter& meter() const { return mixer_.meter(); }
   /// The listener that counts (first active one), or nullptr.
   AudioListener* active_listener() const;
+  /// Without an output (headless runs) sounds still play on, end and free their objects in
+  /// step with time, but nothing is mixed and the meter stays at rest.
+  void set_output_enabled(bool enabled) { output_enabled_ = enabled; }
 
   /// Mixes `unscaled_dt` seconds of sound (a time scale of 0 does not stop sounds), queues it
   /// for the device and removes finished temporary sound objects.
@@ -52,6 +55,7 @@ class AudioSystem : public Service {
   const AudioListener* last_listener_ = nullptr;  ///< the listener of the last mix
   Vec3 last_listener_position_{};
   bool warned_no_listener_ = false;
+  bool output_enabled_ = true;
 };
 
 /// The world's sound service.

@@ -228,6 +228,48 @@ void Mixer::render(Voice& v, const OwnerParams& p, float* out, int frames) {
   if (ended) release(v);
 }
 
+// Follows render()'s position arithmetic step for step, so a voice ends on the same frame.
+void Mixer::skip(Voice& v, const OwnerParams& p, int frames) {
+  const int n = v.clip->frame_count();
+  v.gain_left = p.gain_left * v.scale;
+  v.gain_right = p.gain_right * v.scale;
+  v.fresh = false;
+  const double rate = std::max(0.0f, p.rate);
+  if (rate == 0) return;
+  double pos = v.position;
+  bool ended = n == 0;
+  if (rate == 1.0 && pos == std::floor(pos)) {
+    pos += frames;
+    if (pos >= n && !ended) {
+      if (v.loop) {
+        pos = std::fmod(pos, static_cast<double>(n));
+      } else {
+        ended = true;
+      }
+    }
+  } else {
+    for (int i = 0; i < frames && !ended; ++i) {
+      pos += rate;
+      if (pos < n) continue;
+      if (v.loop) {
+        pos = std::fmod(pos, static_cast<double>(n));
+      } else {
+        ended = true;
+      }
+    }
+  }
+  v.position = pos;
+  if (ended) release(v);
+}
+
+void Mixer::advance(int frames) {
+  if (frames <= 0) return;
+  for (Voice& v : voices_) {
+    if (v.live && !v.paused) skip(v, owners_[v.owner], frames);
+  }
+  master_gain_ = master_volume();
+}
+
 void Mixer::mix(float* interleaved, int frames) {
   if (frames <= 0) return;
   std::fill(interleaved, interleaved + 2 * frames, 0.0f);
@@ -238,19 +280,38 @@ void Mixer::mix(float* interleaved, int frames) {
   if (master_gain_ < 0) master_gain_ = target;
   const Glide g = glide(master_gain_, target, frames);
   float gain = master_gain_;
-  float peak = 0;
-  double sum_squares = 0;
-  for (int i = 0; i < frames; ++i) {
-    if (i < g.frames) gain += g.step;
-    for (int c = 0; c < 2; ++c) {
-      float& x = interleaved[2 * i + c];
-      x = std::clamp(x * gain, -1.0f, 1.0f);
-      peak = std::max(peak, std::fabs(x));
-      sum_squares += static_cast<double>(x) * x;
+  for (int i = 0; i < g.frames; ++i) {
+    gain += g.step;
+    for (int c = 0; c < 2; ++c) interleaved[2 * i + c] *= gain;
+  }
+  const int samples = 2 * frames;
+  for (int i = 2 * g.frames; i < samples; ++i) interleaved[i] *= gain;
+  // Independent lanes let the limiter and the meter vectorise; the samples are clean floats,
+  // so single precision is plenty for a block's mean square.
+  constexpr int kLanes = 8;
+  float peaks[kLanes] = {}, squares[kLanes] = {};
+  int i = 0;
+  for (; i + kLanes <= samples; i += kLanes) {
+    for (int l = 0; l < kLanes; ++l) {
+      float& x = interleaved[i + l];
+      x = std::clamp(x, -1.0f, 1.0f);
+      peaks[l] = std::max(peaks[l], std::fabs(x));
+      squares[l] += x * x;
     }
   }
+  for (; i < samples; ++i) {
+    float& x = interleaved[i];
+    x = std::clamp(x, -1.0f, 1.0f);
+    peaks[0] = std::max(peaks[0], std::fabs(x));
+    squares[0] += x * x;
+  }
+  float peak = 0, sum_squares = 0;
+  for (int l = 0; l < kLanes; ++l) {
+    peak = std::max(peak, peaks[l]);
+    sum_squares += squares[l];
+  }
   master_gain_ = target;
-  meter_ = {peak, static_cast<float>(std::sqrt(sum_squares / (2.0 * frames)))};
+  meter_ = {peak, std::sqrt(sum_squares / static_cast<float>(samples))};
 }
 
 }  // namespace pa

@@ -67,6 +67,9 @@ class Mixer {
   /// then applies the master volume and measures the block.
   void mix(float* interleaved, int frames);
   const LevelMeter& meter() const { return meter_; }
+  /// Moves every voice on by `frames` frames exactly as mix() would, without producing sound
+  /// (for runs whose output goes nowhere); the meter stays as it was.
+  void advance(int frames);
 
  private:
   struct Voice {
@@ -82,6 +85,7 @@ class Mixer {
   const Voice* find(VoiceId id) const;
   void release(Voice& v);
   void render(Voice& v, const OwnerParams& p, float* out, int frames);
+  void skip(Voice& v, const OwnerParams& p, int frames);
 
   std::vector<Voice> voices_;
   std::vector<OwnerParams> owners_;

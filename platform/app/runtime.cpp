@@ -41,6 +41,8 @@ std::unique_ptr<World> create_world(const RunOptions& options) {
     world->add_service<PreferenceStore>(preference_file(options.data_dir));
   }
   install_services(*world);
+  // Headless runs have no sound device: the mix would go nowhere.
+  if (options.headless) world->service<AudioSystem>()->set_output_enabled(false);
   return world;
 }
 

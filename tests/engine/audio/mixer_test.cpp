@@ -138,6 +138,43 @@ TEST_F(MixerTest, OffPitchReadsBetweenSamplesAndAcrossTheLoopSeam) {
   EXPECT_NEAR(out[2 * 133], 0.99f * 0.25f, 1e-5f) << "between the last sample and the first";
 }
 
+// Runs without an output only advance the voices; each must stand where a real mix would
+// leave it and end on the same block: at rate 1, off pitch, looped, over a clip shorter than a
+// block, and after a pitch change mid-way.
+TEST(MixerAdvance, KeepsVoicesWhereMixingWould) {
+  struct Case {
+    const char* what;
+    float seconds;
+    bool loop;
+    float rate, later_rate;
+  };
+  const Case cases[] = {{"straight", 0.3f, false, 1, 1},
+                        {"off pitch", 0.3f, false, 1.37f, 1.37f},
+                        {"looped off pitch", 0.05f, true, 0.71f, 0.71f},
+                        {"short loop", 0.004f, true, 1, 1},
+                        {"pitch change", 0.4f, false, 1, 1.9f}};
+  for (const Case& c : cases) {
+    Mixer mixed, advanced;
+    const uint32_t owner = mixed.add_owner();
+    advanced.add_owner();
+    ClipPtr clip = constant_clip("tone", c.seconds, 0.25f);
+    VoiceId a = mixed.start(clip, owner, c.loop), b = advanced.start(clip, owner, c.loop);
+    std::vector<float> out(2 * 1000);
+    for (int block = 0; block < 40; ++block) {
+      const float rate = block < 5 ? c.rate : c.later_rate;
+      mixed.set_owner_params(owner, {1, 1, rate});
+      advanced.set_owner_params(owner, {1, 1, rate});
+      const int frames = 300 + 17 * block;
+      mixed.mix(out.data(), frames);
+      advanced.advance(frames);
+      ASSERT_EQ(mixed.alive(a), advanced.alive(b)) << c.what << " block " << block;
+      ASSERT_EQ(mixed.position(a), advanced.position(b)) << c.what << " block " << block;
+    }
+    EXPECT_EQ(advanced.alive(b), c.loop) << c.what;
+    EXPECT_EQ(advanced.meter().peak, 0.0f) << c.what << ": nothing was mixed";
+  }
+}
+
 TEST_F(MixerTest, EmptyClipEndsAtOnce) {
   VoiceId v = mixer.start(make_clip("empty", {}), owner, true);
   mix(16);

@@ -6,6 +6,9 @@
 
 #include "support/temp_dir.h"
 
+#include "engine/audio/audio_system.h"
+#include "engine/scene/world.h"
+#include "platform/app/runtime.h"
 #include "platform/headless/headless_driver.h"
 
 namespace pa {
@@ -71,6 +74,24 @@ TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameDump) {
   a.back().erase("log");
   b.back().erase("log");
   EXPECT_EQ(a.back(), b.back());
+}
+
+// Headless worlds have no sound device: nothing is mixed or queued, yet sounds keep time and
+// a one-shot's object goes when its clip is over.
+TEST(HeadlessWorld, SoundsKeepTimeWithoutBeingMixed) {
+  RunOptions o;
+  o.headless = true;
+  auto world = create_world(o);
+  const int queued = audio_output().queued_frames();
+  SoundSource* s =
+      play_clip_at_point(make_clip("blip", std::vector<float>(kSampleRate / 2, 0.5f)), {0, 0, 0});
+  ASSERT_NE(s, nullptr);
+  for (int i = 0; i < 29; ++i) world->frame(1.0f / 60);
+  EXPECT_NE(world->find("One shot audio"), nullptr);
+  world->frame(1.0f / 60);
+  EXPECT_EQ(world->find("One shot audio"), nullptr);
+  EXPECT_EQ(audio_output().queued_frames(), queued);
+  EXPECT_EQ(audio().meter().peak, 0.0f);
 }
 
 TEST_F(HeadlessRun, BackKeyQuitsTheRun) {
