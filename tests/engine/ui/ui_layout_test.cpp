@@ -58,6 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{
             1440, 1920, 2, {0, 0, 1440, 200}, {1000, 1720, 400, 160}, {1150, 1750, 100, 100}}));
 
+// Moves and turns of a UI object's placement: the position moves the rect (in canvas units)
+// and what is laid out inside it; the turn only changes how the graphic is drawn.
+TEST_F(UiTest, ThePlacementMovesTheRectAndTurnsItsDrawing) {
+  w.screen().width = 1440;
+  w.screen().height = 2560;  // two pixels per canvas unit
+  SceneObject& b = w.create_object("b", &canvas_object.placement());
+  UiRect& b_rect = b.add_component<UiRect>(UiLayout::at({0, 0}, {100, 40}));
+  b.add_component<Image>();
+  SceneObject& child = w.create_object("child", &b.placement());
+  UiRect& child_rect = child.add_component<UiRect>(UiLayout::stretch(10));
+
+  b.placement().set_local_position({30, -5, 7});
+  b.placement().set_local_euler_angles({0, 0, 180});
+  expect_rect(b_rect.screen_rect(), {60, -10, 200, 80});
+  expect_rect(child_rect.screen_rect(), {80, 10, 160, 40});
+  const std::vector<UiDrawItem>& items = ui().draw_list();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0].turn.x, -1, 1e-5f);
+  EXPECT_NEAR(items[0].turn.y, 0, 1e-5f);
+  EXPECT_EQ(&ui().hit_test({65, 65})->object(), &b) << "hit tests use the unturned, moved rect";
+  EXPECT_EQ(ui().hit_test({30, 30}), nullptr);
+}
+
 TEST_F(UiTest, CanvasScaleBlendsWidthAndHeightInLogSpace) {
   w.screen().width = 1440;  // twice the reference width
   w.screen().height = 640;  // half the reference height
