@@ -26,6 +26,22 @@ void default_sink(const LogRecord& r) {
 
 namespace log {
 
+std::string quoted(std::string_view word) {
+  size_t cut = word.size();
+  if (cut > kQuotedMax) {
+    cut = kQuotedMax;
+    // Never split a UTF-8 sequence: back up over continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string out;
+  out.reserve(cut + 5);
+  out.push_back('"');
+  out.append(word.substr(0, cut));
+  if (cut < word.size()) out.append("...");
+  out.push_back('"');
+  return out;
+}
+
 const char* level_name(LogLevel level) {
   switch (level) {
     case LogLevel::info:

@@ -32,6 +32,11 @@ void set_terminal_level(std::optional<LogLevel> level);
 int add_listener(LogSink listener);
 void remove_listener(int id);
 const char* level_name(LogLevel level);
+/// Longest piece of a word `quoted` shows, in bytes.
+inline constexpr size_t kQuotedMax = 40;
+/// The word in double quotes, cut after kQuotedMax bytes (at a character boundary) with "..."
+/// added: a line about bad input shows what it was without echoing all of it.
+std::string quoted(std::string_view word);
 }  // namespace log
 
 /// Captures every record while alive (and still forwards nothing): for tests.

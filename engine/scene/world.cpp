@@ -214,7 +214,7 @@ void World::load_scene(std::string_view name) { pending_scene_ = std::string(nam
 bool World::load_scene_now(std::string_view name) {
   const SceneBuilder* builder = scenes::find(name);
   if (!builder) {
-    log::error("world", "no scene named \"" + std::string(name) + "\"");
+    log::error("world", "no scene named " + log::quoted(name));
     return false;
   }
   unload_scene();

@@ -304,7 +304,7 @@ T* usable_control(World& w, std::string_view command, std::string_view name,
   // The line is built only when the command fails.
   auto fail = [&](std::string_view why) {
     std::string text(command);
-    text.append(": ").append(kind).append(" \"").append(name).append("\" ").append(why);
+    text.append(": ").append(kind).append(" ").append(log::quoted(name)).append(" ").append(why);
     log::error("ui", text);
     return nullptr;
   };
@@ -330,8 +330,8 @@ bool UiSystem::click(std::string_view object_name) {
   Vec2 at = r ? r->screen_rect().center() : Vec2{};
   // A click is a tap at the button's centre: what a player would hit there must be the button.
   if (SceneObject* top = handler_under(at); top != &o) {
-    std::string text = "click: button \"" + std::string(object_name) + "\" ";
-    text += top ? "is covered by \"" + top->name() + "\"" : "takes no tap at its centre";
+    std::string text = "click: button " + log::quoted(object_name) + " ";
+    text += top ? "is covered by " + log::quoted(top->name()) : "takes no tap at its centre";
     log::error("ui", text);
     return false;
   }
@@ -345,7 +345,7 @@ bool UiSystem::click(std::string_view object_name) {
 
 bool UiSystem::set_slider(std::string_view object_name, float value) {
   if (!std::isfinite(value)) {
-    log::error("ui", "slider: value for \"" + std::string(object_name) + "\" is not a number");
+    log::error("ui", "slider: value for " + log::quoted(object_name) + " is not a number");
     return false;
   }
   Slider* slider = usable_control<Slider>(world(), "slider", object_name, "slider");

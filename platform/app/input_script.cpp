@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +22,8 @@ std::vector<std::string> split_words(std::string_view line) {
   return words;
 }
 
-bool to_int(const std::string& s, int& out) {
+template <class T>
+bool to_int(const std::string& s, T& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
 }
@@ -67,14 +69,14 @@ std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
     if (auto e = need(4, "touch ID began|moved|stationary|ended|canceled X Y"); !e.empty())
       return e;
     if (!to_int(w[3], c.touch_id) || c.touch_id < 0) return "touch id must be a whole number";
-    if (!parse_phase(w[4], c.phase)) return "unknown touch phase \"" + w[4] + "\"";
+    if (!parse_phase(w[4], c.phase)) return "unknown touch phase " + log::quoted(w[4]);
     if (!to_float(w[5], c.vec.x) || !to_float(w[6], c.vec.y)) return "touch X Y must be numbers";
   } else if (verb == "key") {
     c.type = T::key;
     if (auto e = need(2, "key down|up KEY"); !e.empty()) return e;
-    if (w[3] != "down" && w[3] != "up") return "key needs down or up, not \"" + w[3] + "\"";
+    if (w[3] != "down" && w[3] != "up") return "key needs down or up, not " + log::quoted(w[3]);
     c.key_pressed = w[3] == "down";
-    if (!parse_key(w[4], c.key)) return "unknown key \"" + w[4] + "\"";
+    if (!parse_key(w[4], c.key)) return "unknown key " + log::quoted(w[4]);
   } else if (verb == "tilt") {
     c.type = T::tilt;
     if (auto e = need(3, "tilt AX AY AZ"); !e.empty()) return e;
@@ -120,7 +122,7 @@ std::string parse_command(const std::vector<std::string>& w, ScriptCommand& c) {
     if (auto e = need(1, "dump LABEL"); !e.empty()) return e;
     c.name = w[3];
   } else {
-    return "unknown command \"" + verb + "\"";
+    return "unknown command " + log::quoted(verb);
   }
   return "";
 }
@@ -157,8 +159,9 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     std::string reason;
     if (words[0] != "at" || words.size() < 3) {
       reason = "expected \"at FRAME COMMAND ...\"";
-    } else if (!to_int(words[1], c.frame) || c.frame < 0) {
-      reason = "frame must be a whole number from 0, not \"" + words[1] + "\"";
+    } else if (!to_int(words[1], c.frame) || c.frame < 0 || c.frame > kMaxFrames) {
+      reason = "frame must be a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " +
+               log::quoted(words[1]);
     } else {
       reason = parse_command(words, c);
     }
@@ -178,19 +181,25 @@ bool InputScript::parse(std::string_view text, std::string& error) {
 }
 
 bool InputScript::load_file(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read input script " + path;
+  // A folder opens as a file and reads as nothing: it would pass for an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "input script " + log::quoted(path) + " is a folder, not a file";
     return false;
   }
+  std::ifstream in(path, std::ios::binary);
   std::stringstream buffer;
-  buffer << in.rdbuf();
+  if (in) buffer << in.rdbuf();
+  if (!in || in.bad()) {
+    error = "cannot read input script " + log::quoted(path);
+    return false;
+  }
   return parse(buffer.str(), error);
 }
 
-int InputScript::last_frame() const { return commands_.empty() ? -1 : commands_.back().frame; }
+int64_t InputScript::last_frame() const { return commands_.empty() ? -1 : commands_.back().frame; }
 
-void InputScript::apply(World& world, int frame,
+void InputScript::apply(World& world, int64_t frame,
                         const std::function<void(const std::string&)>& on_dump) {
   using T = ScriptCommand::Type;
   while (next_ < commands_.size() && commands_[next_].frame < frame) ++next_;
@@ -216,7 +225,7 @@ void InputScript::apply(World& world, int frame,
       case T::send: {
         SceneObject* target = find_any(world, c.name);
         if (!target) {
-          log::error("input", "send: no object named \"" + c.name + "\"");
+          log::error("input", "send: no object named " + log::quoted(c.name));
           break;
         }
         Value arg;

@@ -1,6 +1,7 @@
 // Input scripts: timed commands that drive a run like a player would (see --help).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
+#include "platform/app/options.h"
 
 namespace pa {
 
@@ -16,7 +18,7 @@ class World;
 struct ScriptCommand {
   enum class Type { touch, key, tilt, click, slider, send, pause, resume, load, dump };
   Type type = Type::dump;
-  int frame = 0;
+  int64_t frame = 0;
   int line = 0;
   int touch_id = 0;
   TouchPhase phase = TouchPhase::began;
@@ -39,10 +41,10 @@ class InputScript {
   bool load_file(const std::string& path, std::string& error);
   const std::vector<ScriptCommand>& commands() const { return commands_; }
   /// Frame of the last command, or -1 for an empty script.
-  int last_frame() const;
+  int64_t last_frame() const;
   /// Applies the commands of `frame` to the world, in script order. `dump` commands call
   /// `on_dump` with their label.
-  void apply(World& world, int frame, const std::function<void(const std::string&)>& on_dump);
+  void apply(World& world, int64_t frame, const std::function<void(const std::string&)>& on_dump);
 
  private:
   std::vector<ScriptCommand> commands_;

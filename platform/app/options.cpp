@@ -1,7 +1,10 @@
 #include "platform/app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "engine/core/log.h"
 
 namespace pa {
 namespace {
@@ -27,26 +30,31 @@ bool parse_number(const std::string& s, T& out) {
 bool parse_size(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
-  return parse_number(s.substr(0, x), w) && parse_number(s.substr(x + 1), h) && w > 0 && h > 0 &&
-         w <= 16384 && h <= 16384;
+  if (!parse_number(s.substr(0, x), w) || !parse_number(s.substr(x + 1), h)) return false;
+  return w > 0 && h > 0 && std::max(w, h) <= kMaxScreenLong && std::min(w, h) <= kMaxScreenShort;
+}
+
+int64_t frames_in(double seconds, float fps) {
+  return static_cast<int64_t>(std::ceil(seconds * fps - 1e-9));
 }
 
 }  // namespace
 
-int RunOptions::frame_limit() const {
+int64_t RunOptions::frame_limit() const {
   if (frames >= 0) return frames;
-  if (seconds >= 0) return static_cast<int>(std::ceil(seconds * fps - 1e-9));
+  if (seconds >= 0) return frames_in(seconds, fps);
   return -1;
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions r;
   RunOptions& o = r.options;
+  std::string seconds_text;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
+        r.error = log::quoted(a) + " needs a value";
         return false;
       }
       out = args[++i];
@@ -65,21 +73,27 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (o.level.empty()) r.error = "--level needs a number or a level name";
     } else if (a == "--seed") {
       if (!value(v)) return r;
-      if (!parse_number(v, o.seed)) r.error = "--seed needs a whole number, not " + v;
+      if (!parse_number(v, o.seed)) r.error = "--seed needs a whole number, not " + log::quoted(v);
     } else if (a == "--frames") {
       if (!value(v)) return r;
-      if (!parse_number(v, o.frames) || o.frames < 0) r.error = "--frames needs a count, not " + v;
+      if (!parse_number(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
+        r.error = "--frames needs a count from 0 to " + std::to_string(kMaxFrames) + ", not " +
+                  log::quoted(v);
     } else if (a == "--seconds") {
       if (!value(v)) return r;
       if (!parse_number(v, o.seconds) || o.seconds < 0)
-        r.error = "--seconds needs a positive number, not " + v;
+        r.error = "--seconds needs a positive number, not " + log::quoted(v);
+      seconds_text = v;
     } else if (a == "--fps") {
       if (!value(v)) return r;
       if (!parse_number(v, o.fps) || o.fps < 1 || o.fps > 1000)
-        r.error = "--fps needs a number from 1 to 1000, not " + v;
+        r.error = "--fps needs a number from 1 to 1000, not " + log::quoted(v);
     } else if (a == "--screen") {
       if (!value(v)) return r;
-      if (!parse_size(v, o.width, o.height)) r.error = "--screen needs WxH, not " + v;
+      if (!parse_size(v, o.width, o.height)) {
+        r.error = "--screen needs WxH of at most " + std::to_string(kMaxScreenLong) + "x" +
+                  std::to_string(kMaxScreenShort) + " (either way up), not " + log::quoted(v);
+      }
       o.screen_given = true;
     } else if (a == "--input") {
       if (!value(o.input_file)) return r;
@@ -92,11 +106,16 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
     } else {
-      r.error = "unknown option " + a + " (see --help)";
+      r.error = "unknown option " + log::quoted(a) + " (see --help)";
     }
     if (!r.error.empty()) return r;
   }
   if (o.scene_given && !o.level.empty()) r.error = "--scene and --level both say where to start";
+  // Checked once the frame rate is known, whichever came first.
+  if (r.error.empty() && o.seconds >= 0 && o.seconds * o.fps > static_cast<double>(kMaxFrames)) {
+    r.error = "--seconds " + log::quoted(seconds_text) + " is longer than the longest run (" +
+              std::to_string(kMaxFrames) + " frames)";
+  }
   return r;
 }
 
@@ -121,10 +140,11 @@ Options:
   --level N|NAME    start in a level of the level game: the N-th playable level of its
                     configuration (from 1), or the level of that name
   --seed N          seed of the random generator (default: 1)
-  --frames N        number of frames to run
+  --frames N        number of frames to run (at most 1000000000000)
   --seconds S       run S seconds of frames at the fixed frame rate
   --fps F           fixed frame rate of headless runs and screenshots (default: 60)
-  --screen WxH      screen size in pixels (headless default: 720x1280, a portrait phone)
+  --screen WxH      screen size in pixels, up to 7680x4320 either way up (headless default:
+                    720x1280, a portrait phone)
   --input FILE      input script: one command per line, applied at the start of frame F
   --dump FILE       write every state dump as a JSON array (default: final dump to stdout)
   --data-dir DIR    where the preference store lives (headless default: a temporary store;

@@ -7,6 +7,13 @@
 
 namespace pa {
 
+/// The longest run, in frames (over five centuries at 60 frames a second): counts and frame
+/// numbers past it are refused rather than wrapped.
+inline constexpr int64_t kMaxFrames = 1'000'000'000'000;
+/// The largest screen, and so screenshot: an 8K display, either way up.
+inline constexpr int kMaxScreenLong = 7680;
+inline constexpr int kMaxScreenShort = 4320;
+
 struct RunOptions {
   bool headless = false;
   bool help = false;
@@ -16,7 +23,7 @@ struct RunOptions {
   /// playable levels from 1, anything else is a level name. Empty: start in `scene`.
   std::string level;
   uint64_t seed = 1;
-  int frames = -1;      ///< frames to run; -1: until --seconds, the input script's end, or forever
+  int64_t frames = -1;  ///< frames to run; -1: until --seconds, the input script's end, or forever
   double seconds = -1;  ///< game seconds at the fixed frame time; -1 when not given
   float fps = 60;       ///< fixed frame rate of headless runs and screenshots
   int width = 720;      ///< screen size in pixels (headless default: a portrait phone)
@@ -29,7 +36,7 @@ struct RunOptions {
   std::string screenshot;  ///< desktop: write the last rendered frame here and quit
 
   /// Frames the run lasts, or -1 for no limit.
-  int frame_limit() const;
+  int64_t frame_limit() const;
 };
 
 struct ParsedOptions {

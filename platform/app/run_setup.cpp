@@ -39,7 +39,7 @@ FileLog::FileLog(const std::string& path, std::optional<LogLevel> terminal_from)
   if (path.empty()) return;
   out_.open(path, std::ios::trunc);
   if (!out_) {
-    log::error("run", "cannot write the log file " + path);
+    log::error("run", "cannot write the log file " + log::quoted(path));
     return;
   }
   listener_ = log::add_listener([this](const LogRecord& r) {
@@ -71,16 +71,16 @@ bool prepare_run(const RunOptions& options, PreparedRun& run) {
   run.world = create_world(options);
   if (!options.level.empty()) return start_level(options.level);
   if (!run.world->load_scene_now(options.scene)) {
-    std::fprintf(stderr, "no scene named \"%s\"\n", options.scene.c_str());
+    std::fprintf(stderr, "no scene named %s\n", log::quoted(options.scene).c_str());
     return false;
   }
   return true;
 }
 
-int scripted_frame_count(const RunOptions& options, const InputScript& script) {
-  int frames = options.frame_limit();
+int64_t scripted_frame_count(const RunOptions& options, const InputScript& script) {
+  int64_t frames = options.frame_limit();
   if (frames >= 0) return frames;
-  return script.last_frame() >= 0 ? script.last_frame() + 1 + static_cast<int>(options.fps)
+  return script.last_frame() >= 0 ? script.last_frame() + 1 + static_cast<int64_t>(options.fps)
                                   : kDefaultFrames;
 }
 

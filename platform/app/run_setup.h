@@ -45,6 +45,6 @@ bool prepare_run(const RunOptions& options, PreparedRun& run);
 
 /// Frames a run lasts: the options' limit, else one second past the script's last command,
 /// else ten seconds.
-int scripted_frame_count(const RunOptions& options, const InputScript& script);
+int64_t scripted_frame_count(const RunOptions& options, const InputScript& script);
 
 }  // namespace pa

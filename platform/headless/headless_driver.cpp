@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/log.h"
 #include "platform/app/run_setup.h"
 #include "platform/headless/state_dump.h"
 
@@ -13,15 +14,25 @@ int run_headless(const RunOptions& options) {
   LogCollector log_records;
   PreparedRun run;
   if (!prepare_run(options, run)) return 2;
+  // Opened now, so a dump that cannot be written stops the run before it starts, not after.
+  std::ofstream out;
+  if (!options.dump_file.empty()) {
+    out.open(options.dump_file, std::ios::trunc);
+    if (!out) {
+      std::fprintf(stderr, "cannot write the dump file %s\n",
+                   log::quoted(options.dump_file).c_str());
+      return 2;
+    }
+  }
   World& world = *run.world;
-  const int frames = scripted_frame_count(options, run.script);
+  const int64_t frames = scripted_frame_count(options, run.script);
 
   nlohmann::json dumps = nlohmann::json::array();
   auto dump = [&](const std::string& label) {
     dumps.push_back(dump_state(world, label, log_records));
   };
   const float dt = 1.0f / options.fps;
-  for (int frame = 0; frame < frames && !world.quit_requested(); ++frame) {
+  for (int64_t frame = 0; frame < frames && !world.quit_requested(); ++frame) {
     run.script.apply(world, frame, dump);
     world.frame(dt);
   }
@@ -30,10 +41,11 @@ int run_headless(const RunOptions& options) {
   if (options.dump_file.empty()) {
     std::cout << dumps.back().dump(2) << '\n';
   } else {
-    std::ofstream out(options.dump_file, std::ios::trunc);
     out << dumps.dump(2) << '\n';
+    out.flush();
     if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", options.dump_file.c_str());
+      std::fprintf(stderr, "cannot write the dump file %s\n",
+                   log::quoted(options.dump_file).c_str());
       return 1;
     }
   }

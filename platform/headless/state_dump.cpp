@@ -127,7 +127,11 @@ json dump_level_profile(World& world) {
 
 LogCollector::LogCollector() {
   listener_ = log::add_listener([this](const LogRecord& r) {
-    records_.push_back(r);
+    if (records_.size() < kMaxRecords) {
+      records_.push_back(r);
+    } else {
+      ++dropped_;
+    }
     if (r.level == LogLevel::error) ++errors_;
   });
 }
@@ -140,6 +144,7 @@ json LogCollector::take() {
     out.push_back({{"level", log::level_name(r.level)}, {"module", r.module}, {"text", r.text}});
   }
   records_.clear();
+  dropped_ = 0;
   return out;
 }
 
@@ -186,6 +191,7 @@ json dump_state(World& world, const std::string& label, LogCollector& log) {
           {"levels", dump_levels(world)},
           {"levelProfile", dump_level_profile(world)},
           {"objects", std::move(objects)},
+          {"logDropped", log.dropped()},
           {"log", log.take()}};
 }
 

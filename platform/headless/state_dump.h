@@ -12,20 +12,26 @@ namespace pa {
 class World;
 class Component;
 
-/// Collects log records between dumps.
+/// Collects log records between dumps, at most kMaxRecords of them: the later ones are only
+/// counted, and the dump tells how many it left out.
 class LogCollector {
  public:
+  static constexpr size_t kMaxRecords = 10000;
+
   LogCollector();
   ~LogCollector();
   LogCollector(const LogCollector&) = delete;
   LogCollector& operator=(const LogCollector&) = delete;
   /// The records since the previous call, as [{level, text}], and forgets them.
   nlohmann::json take();
+  /// Records left out since the previous take(); take() starts the count afresh.
+  int64_t dropped() const { return dropped_; }
   int error_count() const { return errors_; }
 
  private:
   int listener_ = 0;
   std::vector<LogRecord> records_;
+  int64_t dropped_ = 0;
   int errors_ = 0;
 };
 

@@ -25,7 +25,7 @@ class DesktopSession {
  public:
   /// `frame_limit` < 0 plays until the game quits or the window closes.
   DesktopSession(Window& window, gles::Renderer& renderer, std::unique_ptr<World> world,
-                 InputScript script, int frame_limit)
+                 InputScript script, int64_t frame_limit)
       : window_(window),
         renderer_(renderer),
         world_(std::move(world)),
@@ -156,8 +156,8 @@ class DesktopSession {
   bool controllers_ = false;
   bool screen_sleep_allowed_ = true;
   bool quit_ = false;
-  int frame_ = 0;
-  int frame_limit_;
+  int64_t frame_ = 0;
+  int64_t frame_limit_;
 };
 
 }  // namespace

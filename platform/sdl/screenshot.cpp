@@ -24,14 +24,14 @@ int run_screenshot(const RunOptions& options) {
   // Made after the window and renderer, so the world goes first, while the GL context lives.
   PreparedRun run;
   if (!prepare_run(options, run)) return 2;
-  const int frames = scripted_frame_count(options, run.script);
+  const int64_t frames = scripted_frame_count(options, run.script);
   World& world = *run.world;
   const float dt = 1.0f / options.fps;
   auto ignore_dump = [](const std::string&) {};
   gles::FrameStats stats;
   gles::Image image;
   std::function<void()> draw = [&] { image = gles::render_snapshot(renderer, world, &stats); };
-  int frame = 0;
+  int64_t frame = 0;
   for (; frame < frames && !world.quit_requested(); ++frame) {
     run.script.apply(world, frame, ignore_dump);
     world.frame(dt, frame + 1 == frames ? draw : std::function<void()>{});

@@ -34,5 +34,15 @@ TEST(Log, ALineWrittenFromInsideTheSinkLeavesTheOuterRecordWhole) {
   EXPECT_EQ(listened, expected);
 }
 
+TEST(Log, QuotedShowsAShortPieceOfALongWordAndSplitsNoCharacter) {
+  const std::string forty(log::kQuotedMax, 'a');
+  EXPECT_EQ(log::quoted("Playbut"), "\"Playbut\"");
+  EXPECT_EQ(log::quoted(forty), "\"" + forty + "\"");
+  EXPECT_EQ(log::quoted(forty + "b"), "\"" + forty + "...\"");
+  // "é" is two bytes, the second one the 41st: it goes whole.
+  const std::string accented = std::string(log::kQuotedMax - 1, 'a') + "\xC3\xA9tail";
+  EXPECT_EQ(log::quoted(accented), "\"" + std::string(log::kQuotedMax - 1, 'a') + "...\"");
+}
+
 }  // namespace
 }  // namespace pa

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "support/temp_dir.h"
+
 namespace pa {
 namespace {
 
@@ -29,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"touch 0 began 1 2", "at FRAME"}, BadLine{"at -1 pause", "frame must be"},
         BadLine{"at x pause", "frame must be"},
+        BadLine{"at 1000000000001 pause", "from 0 to 1000000000000"},
+        BadLine{"at 99999999999999999999 pause", "from 0 to 1000000000000"},
         BadLine{"at 3 touch 0 wiggle 1 2", "unknown touch phase"},
         BadLine{"at 3 touch 0 began 1", "expected: at F touch"},
         BadLine{"at 3 touch 0 began 1 y", "numbers"}, BadLine{"at 3 key down Space", "unknown key"},
@@ -78,6 +82,14 @@ TEST(InputScript, ParsesEveryCommandInFrameOrder) {
   EXPECT_EQ(c[9].type, ScriptCommand::Type::dump);
   EXPECT_EQ(c[9].name, "late");
   EXPECT_EQ(script.last_frame(), 5);
+}
+
+TEST(InputScript, AFolderIsNoScript) {
+  pa::testing::TempDir dir;
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(script.load_file(dir.path().string(), error));
+  EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
 }
 
 }  // namespace

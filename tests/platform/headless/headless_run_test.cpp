@@ -7,9 +7,11 @@
 #include "support/temp_dir.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "platform/app/runtime.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/state_dump.h"
 
 namespace pa {
 namespace {
@@ -99,6 +101,30 @@ TEST_F(HeadlessRun, BackKeyQuitsTheRun) {
   o.frames = 100;
   auto dumps = run("at 20 key down Escape\n", o);
   EXPECT_EQ(dumps.back()["frame"], 21);
+}
+
+TEST_F(HeadlessRun, ADumpThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  RunOptions o;
+  o.headless = true;
+  o.scene = "demo";
+  o.frames = 10;
+  o.dump_file = (dir_ / "no-such-folder" / "out.json").string();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run_headless(o), 2) << "2: the run could not start";
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot write the dump file"), std::string::npos) << err;
+}
+
+TEST(LogCollector, KeepsABoundedNumberOfLinesAndCountsTheRest) {
+  LogCapture quiet;
+  LogCollector collector;
+  for (size_t i = 0; i < LogCollector::kMaxRecords + 25; ++i) log::error("test", "again");
+  EXPECT_EQ(collector.dropped(), 25);
+  EXPECT_EQ(collector.take().size(), LogCollector::kMaxRecords);
+  EXPECT_EQ(collector.error_count(), static_cast<int>(LogCollector::kMaxRecords) + 25);
+  log::info("test", "after the dump");
+  EXPECT_EQ(collector.dropped(), 0);
+  EXPECT_EQ(collector.take().size(), 1u);
 }
 
 TEST_F(HeadlessRun, MalformedScriptDoesNotStart) {

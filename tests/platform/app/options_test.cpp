@@ -1,0 +1,69 @@
+// The command line: 64-bit frame counts, values out of range refused with a line that says
+// the limit, and bad words quoted only in part.
+#include "platform/app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app/input_script.h"
+#include "platform/app/run_setup.h"
+
+namespace pa {
+namespace {
+
+TEST(Options, FrameCountsPastTwoBillionAreCountedInSixtyFourBits) {
+  ParsedOptions p = parse_options({"--frames", "3000000000"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.frame_limit(), 3'000'000'000);
+  p = parse_options({"--seconds", "100000000", "--fps", "30"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.frame_limit(), 3'000'000'000);
+
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.parse("at 2147483647 pause\n", error)) << error;
+  EXPECT_EQ(scripted_frame_count(RunOptions{}, script), int64_t{2147483647} + 1 + 60);
+}
+
+TEST(Options, OutOfRangeValuesAreRefusedWithTheLimit) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--seconds", "1e300"}, "longer than the longest run (1000000000000 frames)"},
+      {{"--fps", "1000", "--seconds", "1e10"}, "longer than the longest run"},
+      {{"--frames", "1000000000001"}, "from 0 to 1000000000000"},
+      {{"--frames", "99999999999999999999"}, "from 0 to 1000000000000"},
+      {{"--screen", "16384x16384"}, "at most 7680x4320 (either way up)"},
+      {{"--screen", "7681x100"}, "at most 7680x4320"},
+      {{"--screen", "5000x5000"}, "at most 7680x4320"},
+      {{"--screen", "99999999999x2"}, "at most 7680x4320"},
+  };
+  for (const Case& c : cases) {
+    ParsedOptions p = parse_options(c.args);
+    EXPECT_NE(p.error.find(c.says), std::string::npos)
+        << c.args[0] << " " << c.args[1] << ": " << p.error;
+  }
+  EXPECT_EQ(parse_options({"--screen", "4320x7680"}).error, "") << "an 8K screen upright fits";
+}
+
+TEST(Options, ABadWordIsQuotedOnlyInPart) {
+  const std::string huge(1 << 20, '7');
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", huge + "x"}, {huge}, {"--screen", huge}}) {
+    ParsedOptions p = parse_options(args);
+    ASSERT_NE(p.error, "");
+    EXPECT_LT(p.error.size(), 200u) << p.error.substr(0, 200);
+    EXPECT_NE(p.error.find("\"7777777777"), std::string::npos) << p.error;
+  }
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(script.parse("at 1 key down " + huge + "\n", error));
+  EXPECT_LT(error.size(), 200u);
+}
+
+}  // namespace
+}  // namespace pa
