@@ -19,6 +19,8 @@ class AdsService : public Service {
   /// The ad unit identifier, the setting "ads.unit_id".
   std::string ad_unit_id() const;
   void on_frame(float scaled_dt, float unscaled_dt) override;
+  /// An advertisement covers the screen now.
+  bool ad_on_screen() const { return provider_->covering_screen(); }
 
  private:
   std::unique_ptr<AdsProvider> provider_;

@@ -56,8 +56,10 @@ class HouseAdPanel : public Script {
   void Close() {
     if (owner) owner->request_close();
   }
-  // As on a phone, the back key closes the advertisement once it may be closed.
+  // As on a phone, the back key closes the advertisement once it may be closed. The card stays
+  // whole on screen however the window turns.
   void every_frame() override {
+    if (Canvas* canvas = object().get_component<Canvas>()) fit_to_screen(*canvas, world().screen());
     if (!world().input().key_down(Key::Escape)) return;
     Placement* close = placement().find_child("Card");
     close = close ? close->find_child("Close") : nullptr;
@@ -136,19 +138,50 @@ void HouseInterstitial::update(float dt) {
   }
 }
 
+namespace {
+
+/// Where the parts of a card sit: one layout for portrait screens, one for landscape ones.
+struct CardLayout {
+  Vec2 reference, card;
+  UiLayout art, tagline, blurb, close;
+};
+
+CardLayout card_layout(const Screen& screen) {
+  if (screen.width > screen.height) {
+    // Art on the left, words and the close button on the right.
+    return {.reference = {1280, 720},
+            .card = {1080, 600},
+            .art = UiLayout::at({0, 0.5f}, {460, 520}, {40, 0}),
+            .tagline = UiLayout::at({1, 1}, {500, 60}, {-40, -60}),
+            .blurb = UiLayout::at({1, 1}, {500, 240}, {-40, -130}),
+            .close = UiLayout::at({1, 0}, {260, 90}, {-160, 40})};
+  }
+  return {.reference = {720, 1280},
+          .card = {600, 860},
+          .art = UiLayout::at({0.5f, 1}, {520, 360}, {0, -40}),
+          .tagline = UiLayout::at({0.5f, 1}, {520, 60}, {0, -430}),
+          .blurb = UiLayout::at({0.5f, 1}, {520, 200}, {0, -500}),
+          .close = UiLayout::at({0.5f, 0}, {260, 90}, {0, 40})};
+}
+
+}  // namespace
+
 void HouseInterstitial::build_panel() {
   World& w = world();
   const HouseCard& card = next_card(w.scene_name());
+  const CardLayout layout = card_layout(w.screen());
   w.begin_build();
   SceneObject& root = ui_build::canvas(w, "HouseAd", 1000);
+  Canvas& canvas = *root.get_component<Canvas>();
+  canvas.reference_resolution = layout.reference;
+  fit_to_screen(canvas, w.screen());
   root.set_keep_across_loads(true);
   root.add_component<HouseAdPanel>().owner = this;
   ui_build::panel(root, "Shade", UiLayout::stretch(), Color{0.02f, 0.03f, 0.08f, 0.88f});
   SceneObject& body = ui_build::panel(
-      root, "Card", UiLayout::at({0.5f, 0.5f}, {600, 860}), Color::rgb8(250, 246, 236),
+      root, "Card", UiLayout::at({0.5f, 0.5f}, layout.card), Color::rgb8(250, 246, 236),
       {.corner_radius = 36, .border_width = 6, .border_color = card.color});
-  SceneObject& art = ui_build::panel(body, "Art", UiLayout::at({0.5f, 1}, {520, 360}, {0, -40}),
-                                     card.color, {.corner_radius = 26});
+  SceneObject& art = ui_build::panel(body, "Art", layout.art, card.color, {.corner_radius = 26});
   // A few bright discs make the art read as a game card, not a blank box.
   const Vec2 discs[] = {{-150, 60}, {-40, -50}, {90, 40}, {170, -70}};
   for (size_t i = 0; i < std::size(discs); ++i) {
@@ -158,13 +191,13 @@ void HouseInterstitial::build_panel() {
                     {.corner_radius = size / 2});
   }
   ui_build::label(art, "Title", UiLayout::stretch(20), std::string(card.title), 84).bold = true;
-  ui_build::label(body, "Tagline", UiLayout::at({0.5f, 1}, {520, 60}, {0, -430}),
-                  "Also in Pocket Arcade", 30, Color::rgb8(120, 110, 100));
-  ui_build::label(body, "Blurb", UiLayout::at({0.5f, 1}, {520, 200}, {0, -500}),
-                  std::string(card.blurb), 32, Color::rgb8(40, 40, 50));
-  Button& close = ui_build::button(body, UiLayout::at({0.5f, 0}, {260, 90}, {0, 40}),
-                                   std::to_string(static_cast<int>(timing_.close_seconds)), root,
-                                   "Close", card.color);
+  ui_build::label(body, "Tagline", layout.tagline, "Also in Pocket Arcade", 30,
+                  Color::rgb8(120, 110, 100));
+  ui_build::label(body, "Blurb", layout.blurb, std::string(card.blurb), 32,
+                  Color::rgb8(40, 40, 50));
+  Button& close =
+      ui_build::button(body, layout.close, std::to_string(static_cast<int>(timing_.close_seconds)),
+                       root, "Close", card.color);
   close.interactable = false;
   w.end_build();
   panel_ = &root;

@@ -54,6 +54,7 @@ class HouseAdsProvider : public AdsProvider {
   explicit HouseAdsProvider(HouseAdTiming timing = {}) : timing_(timing) {}
   std::shared_ptr<Interstitial> create_interstitial(std::string_view ad_unit_id) override;
   void update(float unscaled_dt) override;
+  bool covering_screen() const override { return *screen_taken_; }
 
  private:
   HouseAdTiming timing_;

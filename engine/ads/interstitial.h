@@ -49,6 +49,8 @@ class AdsProvider {
   virtual std::shared_ptr<Interstitial> create_interstitial(std::string_view ad_unit_id) = 0;
   /// Advances loads and shown advertisements on real time; raises the due events.
   virtual void update(float unscaled_dt) = 0;
+  /// An advertisement covers the screen now: the game behind it cannot be seen or touched.
+  virtual bool covering_screen() const { return false; }
 };
 
 }  // namespace pa

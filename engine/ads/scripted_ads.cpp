@@ -32,4 +32,11 @@ void ScriptedAdsProvider::close() {
   ad->closed.emit();
 }
 
+bool ScriptedAdsProvider::covering_screen() const {
+  for (const auto& ad : created) {
+    if (ad->showing) return true;
+  }
+  return false;
+}
+
 }  // namespace pa

@@ -26,6 +26,7 @@ class ScriptedAdsProvider : public AdsProvider {
  public:
   std::shared_ptr<Interstitial> create_interstitial(std::string_view ad_unit_id) override;
   void update(float) override {}
+  bool covering_screen() const override;
 
   /// The newest interstitial, or nullptr before the first.
   ScriptedInterstitial* latest() const { return created.empty() ? nullptr : created.back().get(); }

@@ -6,6 +6,8 @@
 
 namespace pa {
 
+struct Screen;
+
 enum class CanvasScale { constant_pixel_size, scale_with_screen_size };
 
 /// A canvas covers the whole screen. Its UI is laid out in canvas units, which are screen
@@ -45,5 +47,10 @@ class Canvas : public Component {
 
 /// The canvas an object's UI belongs to: the nearest on it or an ancestor; null when none.
 Canvas* canvas_of(const SceneObject& object);
+
+/// Sets `canvas` to scale with the screen's width when the screen is narrower than the
+/// reference resolution and with its height when it is wider, so the whole reference area is
+/// on screen (the spare room is left on the sides, or above and below).
+void fit_to_screen(Canvas& canvas, const Screen& screen);
 
 }  // namespace pa

@@ -22,6 +22,9 @@ inline constexpr std::string_view sworduse = "sworduse";                  // str
 inline constexpr std::string_view playednum = "playednum";                // int, ad pacing
 inline constexpr std::string_view lifesaverspawner = "lifesaverspawner";  // int, tile counter
 inline constexpr std::string_view coin = "coin";                          // int, 3D coin text
+// The app's own, beside the scripts' keys: how the runner reads the phone's tilt.
+inline constexpr std::string_view tiltsensitivity = "tiltsensitivity";  // float, tilt factor
+inline constexpr std::string_view tiltzero = "tiltzero";  // float, sideways g held as level
 }  // namespace key
 
 /// Values seeded under the keys above when they are missing.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ads/ads_service.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -42,7 +43,8 @@ void Countdown::restart() {
 }
 
 void Countdown::every_frame() {
-  if (!running) return;
+  // The player cannot see the count behind an advertisement: it waits until the ad closes.
+  if (!running || ads().ad_on_screen()) return;
   remaining -= world().time().unscaled_delta_time();
   if (remaining > 0) {
     if (Text* t = label.get()) t->text = std::to_string(static_cast<int>(std::ceil(remaining)));

@@ -1,5 +1,6 @@
 // A visible count down on real time (it runs while the game is paused): shows N, N-1 ... 1 in
 // its label, then calls its bindings once. Used for the resume count and the continue offer.
+// While an advertisement covers the screen the count holds, so the player gets its whole time.
 #pragma once
 
 #include <vector>

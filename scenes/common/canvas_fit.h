@@ -11,11 +11,6 @@
 
 namespace pa {
 
-/// Sets `canvas` to scale with the screen's width when the screen is narrower than the
-/// reference resolution and with its height when it is wider, so the whole reference area is
-/// on screen (the spare room is left on the sides, or above and below).
-void fit_to_screen(Canvas& canvas, const Screen& screen);
-
 /// Fits its canvas to the screen every frame and, when the screen turns between portrait and
 /// landscape, tells `on_turn` first (which may lay the canvas out afresh, reference included).
 class CanvasFit : public Script {

@@ -8,6 +8,9 @@
 #include "game/runner/hero/Powerattack.h"
 #include "game/runner/hero/Ridefeedback.h"
 #include "game/runner/hero/Rideloader.h"
+#include "game/shell/Continueoffer.h"
+#include "game/shell/RideScoreLabel.h"
+#include "game/shell/StoredIntLabel.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -131,13 +134,24 @@ Button& ride_control(SceneObject& parent, UiLayout layout, std::string caption, 
 
 SceneObject& build_game_over(SceneObject& canvas, Playercntl& p, SceneObject& loader) {
   SceneObject& over = ui::panel(canvas, "goverui", UiLayout::stretch(), kPanel);
-  ui::label(over, "gameovertitle", UiLayout::at({0.5f, 1}, {680, 120}, {0, -220}), "GAME OVER", 80,
+  ui::label(over, "gameovertitle", UiLayout::at({0.5f, 1}, {680, 120}, {0, -180}), "GAME OVER", 80,
             Color::rgb8(255, 90, 70))
       .bold = true;
+  // The ride's score and the best one, whether the ride goes on or not.
+  Text& score = ui::label(over, "ridescore", UiLayout::at({0.5f, 1}, {680, 90}, {0, -290}),
+                          "SCORE 0", 64, Color::white());
+  score.bold = true;
+  score.object().add_component<RideScoreLabel>().prefix = "SCORE ";
+  Text& best = ui::label(over, "bestscore", UiLayout::at({0.5f, 1}, {680, 60}, {0, -370}), "BEST 0",
+                         40, colour::gold);
+  auto& stored = best.object().add_component<StoredIntLabel>();
+  stored.keyname = std::string(key::hiscore);
+  stored.prefix = "BEST ";
   SceneObject& offer = ui::group(over, "savemeui", UiLayout::at({0.5f, 0.5f}, {600, 360}));
-  p.savemebut = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {420, 120}, {0, 40}),
-                             "CONTINUE (1 LIFE SAVER)", p, "SavemePlay", loader, kGo, "savemebut")
-                    .object();
+  Button& saveme = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {520, 120}, {0, 40}), "CONTINUE",
+                                p, "SavemePlay", loader, kGo, "savemebut");
+  saveme.object().add_component<Continueoffer>();
+  p.savemebut = saveme.object();
   p.savemetimer =
       ui::label(offer, "savemetimer", UiLayout::at({0.5f, 0.5f}, {200, 60}, {0, -60}), "5", 48)
           .object();

@@ -17,6 +17,8 @@
 #include "game/shell/Hubnav.h"
 #include "game/shell/Pauseresume.h"
 #include "game/shell/StoredIntLabel.h"
+#include "game/shell/Tiltoptions.h"
+#include "scenes/common/touch_size.h"
 #include "scenes/varnak1/shell_sounds.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -25,7 +27,9 @@ namespace {
 
 namespace ui = ui_build;
 
-constexpr Color kSheet = Color::rgb8(20, 24, 40, 235);
+// Pages hide what lies under them; only the pause page lets the halted ride show through.
+constexpr Color kSheet = Color::rgb8(20, 24, 40);
+constexpr float kPauseSheetAlpha = 0.85f;
 constexpr Color kCard = Color::rgb8(44, 50, 78);
 constexpr Color kSoft = Color::rgb8(200, 206, 225);
 constexpr Color kGo = Color::rgb8(60, 170, 80);
@@ -86,18 +90,41 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   descendant(home, "Rollcamcon").get_component<Button>()->add_on_click(gui, "StopBGM");
 }
 
+/// A slider of the options page with its caption above; its handle stays finger-sized on any
+/// screen.
+Slider& option_slider(SceneObject& page, std::string name, std::string caption, float y,
+                      std::string_view operation) {
+  ui::label(page, name + "label", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, y + 80}),
+            std::move(caption), 40)
+      .bold = true;
+  Slider& slider =
+      ui::slider(page, name, UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, y}), page, operation, kGo);
+  // The script sits on the slider's own object, so the slider tells that object.
+  slider.clear_on_value_changed();
+  slider.add_on_value_changed(slider.object(), std::string(operation));
+  SceneObject& handle = descendant(slider.object(), "Handle");
+  auto& touch = handle.add_component<TouchSize>();
+  touch.size = {56, 56};
+  handle.get_component<Image>()->panel.corner_radius = 200;  // round at any size
+  return slider;
+}
+
 SceneObject& build_options(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "optionui", "OPTIONS");
-  ui::label(page, "volumelabel", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 120}), "SOUND VOLUME",
-            40)
-      .bold = true;
-  Slider& volume =
-      ui::slider(page, "Soundvolslider", UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, 30}), page,
-                 "Soundvolslider", kGo);
-  // The volume script sits on the slider's own object, so the slider tells that object.
-  volume.clear_on_value_changed();
-  volume.add_on_value_changed(volume.object(), "Soundvolslider");
+  Slider& volume = option_slider(page, "Soundvolslider", "SOUND VOLUME", 280, "Soundvolslider");
   volume.object().add_component<Audiovolslider>();
+
+  Slider& tilt =
+      option_slider(page, "Tiltsensitivityslider", "TILT SENSITIVITY", 80, "Tiltsensitivityslider");
+  auto& tilting = tilt.object().add_component<Tiltoptions>();
+  tilting.sensitivity = tilt;
+  Text& status =
+      ui::label(page, "tiltstatus", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -10}), "", 30, kSoft);
+  tilting.status = status;
+  Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {600, 130}, {0, -130}),
+                                 "calibrate: hold the phone as you like to play and tap",
+                                 tilt.object(), "Calibratetilt", kNav);
+  descendant(calibrate.object(), "Label").get_component<Text>()->font_size = 32;
   row(page, {0.5f, 0}, 140, {{"HOW TO PLAY", gui, "Helpb", kNav}, {"BACK", gui, "Homeb", kQuiet}});
   return page;
 }
@@ -133,26 +160,55 @@ SceneObject& build_top(SceneObject& canvas, SceneObject& gui) {
   return page;
 }
 
+/// One shape of an offer's picture, drawn as a rounded panel inside a 96 x 96 square.
+struct Stroke {
+  Vec2 at, size;
+  Color color;
+  float border = 0;
+  Color border_color = Color::clear();
+};
+
 struct Offer {
   std::string_view keyname;
   std::string caption;
   std::string detail;
+  std::string unit;  ///< what the owned count "x N" counts
   int price;
+  std::vector<Stroke> picture;
 };
 
-/// One row of the store list: what it sells, how many are owned and a buy button.
+/// The offer's picture at the left of its card.
+void offer_picture(SceneObject& card, const Offer& offer) {
+  SceneObject& frame = ui::panel(card, std::string(offer.keyname) + "picture",
+                                 UiLayout::at({0, 0.5f}, {96, 96}, {16, 0}),
+                                 Color::rgb8(28, 32, 52), {.corner_radius = 20});
+  for (const Stroke& s : offer.picture) {
+    // The smaller side rounds fully, so bars stay bars and discs stay discs.
+    ui::panel(frame, "stroke", UiLayout::at({0.5f, 0.5f}, s.size, s.at), s.color,
+              {.corner_radius = std::min(s.size.x, s.size.y) / 2,
+               .border_width = s.border,
+               .border_color = s.border_color});
+  }
+}
+
+/// One row of the store list: a picture, what it sells, how many are owned and what they
+/// count, and a buy button.
 void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& coinshort) {
   const std::string key(offer.keyname);
   SceneObject& card = ui::panel(list, key + "offer", UiLayout::at({0.5f, 1}, {660, 128}, {0, y}),
                                 kCard, {.corner_radius = 16});
-  ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {290, 50}, {24, 20}), offer.caption, 34,
+  offer_picture(card, offer);
+  ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {210, 50}, {128, 22}), offer.caption, 34,
             Color::white(), TextAnchor::middle_left)
       .bold = true;
-  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {290, 40}, {24, -26}), offer.detail, 26,
+  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 56}, {128, -26}), offer.detail, 22,
             kSoft, TextAnchor::middle_left);
   Text& count =
-      ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {110, 50}, {-236, 0}), "x 0", 34);
-  ui::button(card, UiLayout::at({1, 0.5f}, {210, 96}, {-20, 0}),
+      ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {100, 50}, {-234, 16}), "x 0", 36);
+  count.bold = true;
+  ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {110, 56}, {-229, -28}), offer.unit, 20,
+            kSoft);
+  ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
              std::to_string(offer.price) + " COINS", card, "OnBuybut", kCoins);
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
@@ -187,12 +243,46 @@ Store build_store(SceneObject& canvas, SceneObject& gui) {
   // Between the coin count under the title and the buttons at the bottom.
   SceneObject& list =
       ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 688}, {0, -40}));
+  constexpr Color kFire = Color::rgb8(240, 110, 40), kFlame = Color::rgb8(255, 210, 70);
+  constexpr Color kQuake = Color::rgb8(80, 140, 255), kBubble = Color::rgb8(120, 220, 255);
+  constexpr Color kSteel = Color::rgb8(180, 186, 196), kClear = Color::clear();
   const Offer offers[] = {
-      {key::power1, "FIRE", "power attack", 50},
-      {key::power2, "QUAKE", "power attack", 80},
-      {key::shieldtime, "SHIELD", "+1 second of shield", 100},
-      {key::healvalue, "HEAL", "stronger healing", 100},
-      {key::armourkey, "ARMOUR", "tougher armour", 150},
+      {key::power1,
+       "FIRE",
+       "a ring of fire burns riders",
+       "attacks",
+       50,
+       {{{0, 0}, {76, 76}, kClear, 9, kFire}, {{0, 0}, {36, 36}, kFlame}}},
+      {key::power2,
+       "QUAKE",
+       "a wide blast fells riders",
+       "attacks",
+       80,
+       {{{0, 0}, {80, 80}, kClear, 5, kQuake},
+        {{0, 0}, {52, 52}, kClear, 5, kQuake},
+        {{0, 0}, {22, 22}, kQuake}}},
+      {key::shieldtime,
+       "SHIELD",
+       "shield pickups last longer",
+       "seconds of shield",
+       100,
+       {{{0, 0}, {72, 72}, kBubble.with_alpha(0.5f), 4, kBubble},
+        {{-14, 14}, {18, 18}, Color::white()}}},
+      {key::healvalue,
+       "HEAL",
+       "armour pickups heal more",
+       "points of healing",
+       100,
+       {{{0, 0}, {72, 72}, Color::white()},
+        {{0, 0}, {20, 54}, Color::rgb8(220, 50, 50)},
+        {{0, 0}, {54, 20}, Color::rgb8(220, 50, 50)}}},
+      {key::armourkey,
+       "ARMOUR",
+       "blows cost less health",
+       "points of armour",
+       150,
+       {{{0, 4}, {64, 70}, kSteel, 4, Color::rgb8(110, 116, 126)},
+        {{0, 4}, {14, 56}, Color::rgb8(110, 116, 126)}}},
   };
   float y = 0;
   for (const Offer& offer : offers) {
@@ -236,6 +326,7 @@ SceneObject& build_pause(SceneObject& canvas, SceneObject& ride, SceneObject& pa
                          SceneObject& hero, SceneObject& gui) {
   ui::button(ride, UiLayout::at({1, 1}, {110, 110}, {-24, -24}), "II", gui, "Pauseg", kQuiet);
   SceneObject& page = sheet(canvas, "pauseui", "PAUSED");
+  page.get_component<Image>()->color.a = kPauseSheetAlpha;
   body(page, "pausetext", "Take a breath. The road will wait.", 120, 80);
   SceneObject& count = build_resume_count(ride, pauseresume, hero, page);
   row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", kGo}});

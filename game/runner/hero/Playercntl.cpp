@@ -20,6 +20,7 @@
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Rotatetire.h"
+#include "game/runner/hero/tilt_steering.h"
 #include "game/runner/object_helpers.h"
 #include "game/runner/world/Levelman.h"
 
@@ -183,7 +184,7 @@ void Playercntl::every_frame() {
   World& w = world();
   placement().translate({0, 0, speed * w.time().delta_time()});
   if (w.time().time_scale() == 1.0f) ReadTouches();
-  float tilt = w.input().acceleration().x;
+  float tilt = SteeringTilt(w.input().acceleration());
   if (tilt > kTilt) {
     Moveright();
     notmoving = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace pa {
@@ -89,6 +90,28 @@ TEST_F(HouseAdsTest, SettingForcesLoadFailures) {
   EXPECT_EQ(failed_, 1);
   EXPECT_EQ(loaded_, 0);
   EXPECT_FALSE(ad->is_loaded());
+}
+
+TEST_F(HouseAdsTest, TheCardAndItsCloseButtonFitEveryScreen) {
+  auto ad = loaded_ad();
+  ad->show();
+  run(0.2f);
+  // Portrait and landscape phones, a desktop window, a small landscape one and a turn while
+  // the advertisement is up.
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1920, 1080},
+                               std::pair{800, 480}, std::pair{1080, 2400}}) {
+    world_.screen().width = width;
+    world_.screen().height = height;
+    run(0.1f);
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (std::string_view part : {"Card", "Close"}) {
+      SceneObject* o = world_.find(part);
+      ASSERT_NE(o, nullptr) << part;
+      const Rect r = o->get_component<UiRect>()->screen_rect();
+      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
+          << part << " leaves the " << width << "x" << height << " screen";
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Swipes start attacks only when long enough and mostly horizontal; tilt steers and leans the
-// mount, also while the game is paused, but never pushes far past the steering limit.
+// mount, also while the game is paused, but never pushes far past the steering limit; the
+// stored level pose and sensitivity shape the tilt it steers by.
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collider.h"
+#include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Playercntl.h"
 #include "runner_fixture.h"
@@ -132,6 +134,33 @@ TEST_F(Riding, ALevelPhoneBringsTheLeanBackUpright) {
   Frames(120);
   float lean = Lean() > 180 ? 360 - Lean() : Lean();
   EXPECT_LT(lean, 0.1f);
+}
+
+TEST_F(Riding, TheStoredLevelPoseAndSensitivityShapeTheTiltTheHeroSteersBy) {
+  struct Case {
+    const char* name;
+    float zero, sensitivity, tilt;
+    int side;  ///< +1 steers right, -1 left, 0 not at all
+  };
+  const Case cases[] = {
+      {"an unusable sensitivity reads as 1: the raw tilt", 0, 0, 0.15f, 1},
+      {"held tilted as level rides straight", 0.3f, 1, 0.3f, 0},
+      {"upright, from a tilted level pose, steers left", 0.3f, 1, 0.05f, -1},
+      {"high sensitivity steers on a slight tilt", 0, 2, 0.06f, 1},
+      {"low sensitivity ignores it", 0, 0.5f, 0.15f, 0},
+      {"a sensitivity beyond the range is held to it", 0, 50, 0.04f, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Prefs().set_float(key::tiltzero, c.zero);
+    Prefs().set_float(key::tiltsensitivity, c.sensitivity);
+    const float x = Hero().position().x;
+    world().input().stage_acceleration({c.tilt, -1, 0});
+    Frames(10);
+    const float moved = Hero().position().x - x;
+    const int side = moved > 0.01f ? 1 : moved < -0.01f ? -1 : 0;
+    EXPECT_EQ(side, c.side) << c.name;
+  }
 }
 
 }  // namespace

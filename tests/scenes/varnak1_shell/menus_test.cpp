@@ -1,18 +1,23 @@
 // The runner's menus in the real "varnak1" scene: the back key from every page, the store and
 // best score reached from the game-over page, pausing in the background, the resume count, the
-// continue offer's count, the menu music and buying in the store.
+// continue offer's count (held behind an advertisement) and its caption, the game-over scores,
+// the menu music, buying in the store and the options' sliders and tilt controls.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/ads/ads_service.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/runner/hero/Playercntl.h"
 #include "platform/app/input_script.h"
 #include "platform/app/runtime.h"
 
@@ -59,6 +64,10 @@ class RunnerMenus : public ::testing::Test {
   }
   bool shown(std::string_view name) { return object(name).active_in_hierarchy(); }
   std::string text(std::string_view name) { return object(name).get_component<Text>()->text; }
+  static std::string descendant_text(SceneObject& o, std::string_view child) {
+    Placement* c = o.placement().find_child(child);
+    return c ? c->object().get_component<Text>()->text : std::string();
+  }
   float time_scale() { return world_->time().time_scale(); }
   SoundSource& hero_sound() { return *object("Playermain").get_component<SoundSource>(); }
 
@@ -229,6 +238,90 @@ TEST_F(RunnerMenus, ContinueOfferCountsDownThenOffersNext) {
   frames(65);
   EXPECT_FALSE(shown("savemetimer"));
   EXPECT_TRUE(shown("nextbut"));
+}
+
+TEST_F(RunnerMenus, TheContinueCountHoldsWhileAnAdvertisementCoversTheScreen) {
+  frames(70);  // the house advertisement has loaded
+  game_over();
+  world_->send_message(object("Admobman"), "Showads");
+  frames(3 * 60);
+  ASSERT_TRUE(ads().ad_on_screen());
+  EXPECT_EQ(text("savemetimer"), "5") << "the count waits behind the advertisement";
+  click("Close");
+  frames(2);
+  ASSERT_FALSE(ads().ad_on_screen());
+  frames(4 * 60);
+  EXPECT_EQ(text("savemetimer"), "1");
+  frames(65);
+  EXPECT_TRUE(shown("nextbut"));
+}
+
+TEST_F(RunnerMenus, GameOverShowsTheRidesScoreAndTheBestScore) {
+  Playercntl::score = 2438;
+  prefs().set_int("hiscore", 4448);
+  game_over();
+  EXPECT_EQ(text("ridescore"), "SCORE 2438");
+  EXPECT_EQ(text("bestscore"), "BEST 4448");
+}
+
+TEST_F(RunnerMenus, TheContinueButtonSaysHowManyLifeSaversAreLeft) {
+  struct Case {
+    int left;
+    std::string caption;
+    bool pressable;
+  };
+  for (const Case& c : {Case{5, "CONTINUE  (5 LEFT)", true}, Case{1, "CONTINUE  (1 LEFT)", true},
+                        Case{0, "NO LIFE SAVERS LEFT", false}}) {
+    SetUp();
+    prefs().set_int("totallifesaver", c.left);
+    game_over();
+    SceneObject& button = object("savemebut");
+    EXPECT_EQ(descendant_text(button, "Label"), c.caption);
+    EXPECT_EQ(button.get_component<Button>()->interactable, c.pressable) << c.left;
+    EXPECT_EQ(ui().click("savemebut"), c.pressable) << c.left;
+  }
+  // Greyed, it stays greyed; with life savers back it is green again.
+  prefs().set_int("totallifesaver", 2);
+  object("goverui").set_active(false);
+  game_over();
+  EXPECT_TRUE(object("savemebut").get_component<Button>()->interactable);
+  EXPECT_NE(object("savemebut").get_component<Image>()->color, Color::rgb8(96, 100, 112));
+}
+
+TEST_F(RunnerMenus, TheTiltControlsStoreTheSensitivityAndTheLevelPose) {
+  click("Optionb");
+  Slider& sensitivity = *object("Tiltsensitivityslider").get_component<Slider>();
+  EXPECT_FLOAT_EQ(sensitivity.value(), 1.0f) << "nothing stored yet";
+  sensitivity.set_value(1.5f);
+  EXPECT_FLOAT_EQ(prefs().get_float("tiltsensitivity"), 1.5f);
+  EXPECT_FLOAT_EQ(prefs().get_float("soundvol"), 1.0f) << "the volume is its own";
+  world_->input().stage_acceleration({0.26f, -0.96f, 0});
+  frames(1);
+  click("Calibratetilt");
+  EXPECT_FLOAT_EQ(prefs().get_float("tiltzero"), 0.26f);
+  EXPECT_EQ(text("tiltstatus"), "Level: the phone tilted 15 degrees right");
+  click("Homeb");
+  prefs().set_float("tiltsensitivity", 0.7f);
+  click("Optionb");
+  EXPECT_FLOAT_EQ(sensitivity.value(), 0.7f);
+}
+
+TEST_F(RunnerMenus, TheSliderHandlesAreAtLeastAFingerWideOnEveryScreen) {
+  for (auto [width, height] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{800, 480}}) {
+    world_->screen().width = width;
+    world_->screen().height = height;
+    click("Optionb");
+    frames(2);
+    for (std::string_view slider : {"Soundvolslider", "Tiltsensitivityslider"}) {
+      Placement* handle = object(slider).placement().find_child("Handle");
+      ASSERT_NE(handle, nullptr);
+      const Rect r = handle->object().get_component<UiRect>()->screen_rect();
+      EXPECT_GE(std::min(r.width, r.height), 48.0f - 0.01f)
+          << slider << " on " << width << "x" << height;
+    }
+    click("Homeb");
+  }
 }
 
 TEST_F(RunnerMenus, MenuMusicStartsAtTwoSecondsOnlyWhenHomeIsShown) {

@@ -1,0 +1,21 @@
+// The sideways tilt the hero steers by: the device's x acceleration measured from the pose the
+// player calibrated as level, times the chosen sensitivity. With nothing stored it is the raw
+// x acceleration.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace pa {
+
+inline constexpr float kTiltSensitivityDefault = 1;
+inline constexpr float kTiltSensitivityMin = 0.5f;
+inline constexpr float kTiltSensitivityMax = 2;
+
+/// The stored sensitivity, clamped to its range; missing or unusable reads as the default.
+float StoredTiltSensitivity();
+/// The stored level pose's sideways g (0 when none was calibrated).
+float StoredTiltZero();
+/// The tilt to steer by for this acceleration (in g).
+float SteeringTilt(Vec3 acceleration);
+
+}  // namespace pa
