@@ -247,7 +247,7 @@ TEST_F(RunnerMenus, TheContinueCountHoldsWhileAnAdvertisementCoversTheScreen) {
   frames(3 * 60);
   ASSERT_TRUE(ads().ad_on_screen());
   EXPECT_EQ(text("savemetimer"), "5") << "the count waits behind the advertisement";
-  click("Close");
+  close_advertisement();
   frames(2);
   ASSERT_FALSE(ads().ad_on_screen());
   frames(4 * 60);
