@@ -11,6 +11,7 @@ namespace pa {
 
 class AdsService : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::ads;
   /// Starts with the offline house-ads provider.
   AdsService();
   ~AdsService() override;

@@ -13,6 +13,7 @@ class AnimationPlayer;
 /// Advances players with the scaled frame time, so a time scale of 0 holds every animation.
 class AnimationSystem : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::animation;
   /// Players register themselves when attached and leave when detached.
   void add(AnimationPlayer& player);
   void remove(AnimationPlayer& player);

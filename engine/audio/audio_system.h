@@ -18,6 +18,7 @@ class SceneObject;
 
 class AudioSystem : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::audio;
   /// Longest block mixed at once; longer frames are mixed in several blocks.
   static constexpr int kBlockFrames = 16384;
 

@@ -16,6 +16,7 @@ namespace pa {
 
 class LevelManager : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::levels;
   /// Starts with the packed configuration (empty, with the error logged, when it is damaged).
   LevelManager();
 

@@ -15,6 +15,7 @@ namespace pa {
 
 class PhysicsWorld : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::physics;
   PhysicsWorld();
   ~PhysicsWorld() override;
 

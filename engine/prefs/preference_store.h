@@ -22,6 +22,7 @@ namespace pa {
 
 class PreferenceStore : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::prefs;
   /// The longest a change waits in memory during play: what a killed process can lose.
   static constexpr double kCommitInterval = 0.5;
   /// How often a storage that refused is tried again during play.

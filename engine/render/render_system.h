@@ -20,6 +20,7 @@ namespace pa {
 
 class RenderSystem : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::render;
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }
 

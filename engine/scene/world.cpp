@@ -37,6 +37,23 @@ World::~World() {
 }
 
 World& World::current() { return *g_current; }
+
+void World::insert_service(std::unique_ptr<Service> service) {
+  if (service_walks_ > 0) {
+    services_arriving_.push_back(std::move(service));
+    return;
+  }
+  auto after = std::upper_bound(
+      services_.begin(), services_.end(), service->order(),
+      [](ServiceOrder order, const std::unique_ptr<Service>& s) { return order < s->order(); });
+  services_.insert(after, std::move(service));
+}
+
+void World::place_arrived_services() {
+  std::vector<std::unique_ptr<Service>> arrived;
+  arrived.swap(services_arriving_);
+  for (auto& s : arrived) insert_service(std::move(s));
+}
 bool World::exists() { return g_current != nullptr; }
 
 SceneObject& World::create_object(std::string name, Placement* parent) {

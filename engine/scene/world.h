@@ -119,12 +119,15 @@ class World {
   uint64_t hierarchy_version() const { return hierarchy_version_; }
 
   // Services.
+  /// Adds a service at its place in the service order (see ServiceOrder). One added while the
+  /// services are walked joins from the next phase on.
   template <class T, class... Args>
   T& add_service(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (requires { T::kOrder; }) s->Service::service_order_ = T::kOrder;
     T& ref = *s;
     services_by_type_[std::type_index(typeid(T))] = s.get();
-    services_.push_back(std::move(s));
+    insert_service(std::move(s));
     return ref;
   }
   /// The service of type T, added (default-constructed) if the world has none yet.
@@ -171,10 +174,15 @@ class World {
   void destroy_component(Component& c);
   void unload_scene();
   void snapshot_scripts();
-  /// Calls every service by index: a hook may add a service (ensure_service) meanwhile.
+  void insert_service(std::unique_ptr<Service> service);
+  void place_arrived_services();
+  /// Calls every service in order. A hook may add a service (ensure_service) meanwhile: it waits
+  /// in `services_arriving_` so the walk never sees the list change.
   template <class F>
   void for_each_service(F&& f) {
-    for (size_t i = 0; i < services_.size(); ++i) f(*services_[i]);
+    ++service_walks_;
+    for (const auto& s : services_) f(*s);
+    if (--service_walks_ == 0 && !services_arriving_.empty()) place_arrived_services();
   }
 
   GameTime time_;
@@ -202,7 +210,9 @@ class World {
   std::string scene_name_;
   uint64_t next_creation_ = 0;
   uint64_t hierarchy_version_ = 0;
-  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<std::unique_ptr<Service>> services_;  // in ServiceOrder, then arrival
+  std::vector<std::unique_ptr<Service>> services_arriving_;
+  int service_walks_ = 0;
   std::unordered_map<std::type_index, Service*> services_by_type_;
 };
 

@@ -47,6 +47,7 @@ struct Tween {
 /// Advances tweens with the scaled frame time: a time scale of 0 holds every tween.
 class TweenSystem : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::tweens;
   /// Adds a tween (it starts after its delay, at a later frame).
   void add(Tween tween);
   /// Ends every tween of `object`; a shaken object goes back to its start position.

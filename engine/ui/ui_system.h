@@ -35,6 +35,7 @@ struct UiDrawItem {
 
 class UiSystem : public Service {
  public:
+  static constexpr ServiceOrder kOrder = ServiceOrder::ui;
   /// Every visible graphic of every drawing canvas: canvases by sort order, then each
   /// canvas's objects depth first in child order. Valid until the next call.
   const std::vector<UiDrawItem>& draw_list();

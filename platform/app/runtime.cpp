@@ -16,8 +16,8 @@
 namespace pa {
 
 void install_services(World& world) {
-  // Order is frame order within each phase: UI input first, physics in the steps, then
-  // animation, tweens, particles, ads and sound after the frame hooks.
+  // Up front, so every run has them all from its first frame; their order within a phase is
+  // ServiceOrder's, whatever the order here.
   world.ensure_service<UiSystem>();
   world.ensure_service<PhysicsWorld>();
   world.ensure_service<AnimationSystem>();

@@ -1,4 +1,4 @@
-// Making a world ready to run: services in their fixed order, the seed, the preference store.
+// Making a world ready to run: the seed, the preference store and every engine service.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace pa {
 /// the preference store opened where the options say (headless without --data-dir: memory).
 std::unique_ptr<World> create_world(const RunOptions& options);
 
-/// Installs the engine services in frame order into a bare world (tests use this too).
+/// Installs every engine service into a bare world.
 void install_services(World& world);
 
 }  // namespace pa

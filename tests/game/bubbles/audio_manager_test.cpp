@@ -1,6 +1,8 @@
 // The sound manager: one object per sound, removed after the clip's length; pause and resume.
 #include <gtest/gtest.h>
 
+#include "support/app_world.h"
+
 #include "engine/audio/sound_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -27,7 +29,8 @@ class Sounds : public testing::Test {
   void run(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60) world.frame(1.0f / 60);
   }
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
 };
 
 TEST_F(Sounds, EachEffectGetsItsOwnObjectUntilItsClipHasPlayed) {

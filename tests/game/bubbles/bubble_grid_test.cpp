@@ -1,6 +1,8 @@
 // The board store: counts, lowest row, colour scan order, removal and reset.
 #include <gtest/gtest.h>
 
+#include "support/app_world.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
@@ -20,7 +22,8 @@ class Grid : public testing::Test {
     grid.Set(row, col, &b);
     return &b;
   }
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
   BubbleGrid& grid = world.create_object("Board").add_component<BubbleGrid>();
 };
 

@@ -1,6 +1,8 @@
 // Debug-output wrappers: placeholder filling and the assert's log line and pause.
 #include <gtest/gtest.h>
 
+#include "support/app_world.h"
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/bubbles/D.h"
@@ -24,13 +26,13 @@ TEST(DebugOutput, LogDropsWarnAndErrorWrite) {
 }
 
 TEST(DebugOutput, AFailedAssertLogsAndMayStopTime) {
-  World world;
+  std::unique_ptr<World> world = app_world();
   LogCapture log;
   (D::assert)(true, "fine", true);
   (D::assert)(false, "no pause");
-  EXPECT_EQ(world.time().time_scale(), 1);
+  EXPECT_EQ(world->time().time_scale(), 1);
   (D::assert)(false);
-  EXPECT_EQ(world.time().time_scale(), 0);
+  EXPECT_EQ(world->time().time_scale(), 0);
   EXPECT_EQ(log.count(LogLevel::error, "assert failed! no pause"), 1);
   EXPECT_EQ(log.count(LogLevel::error, "assert failed! "), 2);
 }

@@ -1,8 +1,9 @@
 // A removed bubble falls under gravity and is destroyed at its lower limit.
 #include <gtest/gtest.h>
 
+#include "support/app_world.h"
+
 #include "engine/scene/scene_object.h"
-#include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "game/bubbles/FallEffect.h"
 
@@ -10,8 +11,8 @@ namespace pa {
 namespace {
 
 TEST(FallEffect, FallsFromRestAndIsDestroyedAtTheLowerLimit) {
-  static_state::reset_all();
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
   SceneObject& bubble = world.create_object("Bubble");
   bubble.placement().set_position({10, 0, -1});
   auto& fall = bubble.add_component<FallEffect>();
@@ -34,8 +35,8 @@ TEST(FallEffect, FallsFromRestAndIsDestroyedAtTheLowerLimit) {
 }
 
 TEST(FallEffect, ThrowFollowsItsLaunchAngle) {
-  static_state::reset_all();
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
   SceneObject& bubble = world.create_object("Bubble");
   auto& fall = bubble.add_component<FallEffect>();
   fall.gravity = 0;

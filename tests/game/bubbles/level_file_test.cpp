@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/app_world.h"
+
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
@@ -44,7 +46,8 @@ class LevelFile : public testing::Test {
     return std::u16string(cells.begin(), cells.end());
   }
 
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
 };
 
 TEST_F(LevelFile, TwoLevelsWithOrWithoutTheLastSeparator) {

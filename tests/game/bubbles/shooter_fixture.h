@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/random.h"
+#include "support/app_world.h"
+
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "game/bubbles/BubbleManager.h"
 #include "game/bubbles/Levels.h"
@@ -41,10 +41,8 @@ class ShooterTest : public ::testing::Test {
 
   /// Builds the scene on `levels` (the packed file when empty) and runs its first frame.
   void start(const std::string& levels = {}, uint64_t seed = 1) {
-    static_state::reset_all();
-    random().seed_with(seed);
     if (!levels.empty()) resources::set_override("leveldata", levels);
-    world = std::make_unique<World>();
+    world = app_world(seed);
     ASSERT_TRUE(world->load_scene_now("bubbles"));
     frame();
     manager = world->find("BubbleManager")->get_component<BubbleManager>();

@@ -7,9 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "support/app_world.h"
+
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
-#include "platform/app/runtime.h"
 
 namespace pa::testing {
 
@@ -17,12 +18,7 @@ class RunnerTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60;
 
-  void SetUp() override {
-    RunOptions options;
-    options.headless = true;
-    options.seed = 7;
-    world_ = create_world(options);
-  }
+  void SetUp() override { world_ = app_world(7); }
 
   World& world() { return *world_; }
   /// Builds the runner scene now (as the first frame would).

@@ -1,3 +1,5 @@
+#include "support/app_world.h"
+
 #include "game/shell/Addscript.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ class AddscriptTest : public ::testing::Test {
   int playednum() { return prefs().get_int(key::playednum); }
 
   LogCapture log_;
-  World world_;
+  std::unique_ptr<World> app_ = app_world();
+  World& world_ = *app_;
   ScriptedAdsProvider* ads_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // A store entry's price rules and the volume slider's first showing, on small bare scenes.
 #include <gtest/gtest.h>
 
+#include "support/app_world.h"
+
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -32,7 +34,8 @@ class StoreEntry : public ::testing::Test {
     list_ = &list;
   }
 
-  World world_;
+  std::unique_ptr<World> app_ = app_world();
+  World& world_ = *app_;
   PowerAttackbuy* buy_ = nullptr;
   Text* label_ = nullptr;
   SceneObject *notice_ = nullptr, *list_ = nullptr;
@@ -92,7 +95,8 @@ TEST_F(StoreEntry, AKeyNeverStoredShowsNoneAndTheFirstPurchaseStoresOne) {
 }
 
 TEST(VolumeSlider, ShowsZeroWithoutAStoredVolumeAndStoresItsMoves) {
-  World world;
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
   SceneObject& o = world.create_object("Soundvolslider");
   o.set_active(false);
   Slider& slider = o.add_component<Slider>();

@@ -7,10 +7,10 @@
 #include <random>
 #include <sstream>
 
+#include "support/app_world.h"
+
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "game/bubbles/BubbleManager.h"
@@ -24,9 +24,7 @@ namespace {
 class BubblesScene : public testing::Test {
  protected:
   void SetUp() override {
-    static_state::reset_all();
-    random().seed_with(20);
-    world = std::make_unique<World>();
+    world = app_world(20);
     ASSERT_TRUE(world->load_scene_now("bubbles"));
   }
   BubbleManager& manager() { return *world->find("BubbleManager")->get_component<BubbleManager>(); }
