@@ -81,7 +81,7 @@ void BM_CommitFrameBatch(benchmark::State& state) {
   for (auto _ : state) {
     ++value;
     for (const std::string& key : keys) (*store).set_int(key, value);
-    (*store).on_end_frame();
+    (*store).flush();
   }
 }
 BENCHMARK(BM_CommitFrameBatch)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);

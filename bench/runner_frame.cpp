@@ -7,7 +7,11 @@
 // counts.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "allocation_counter.h"
 #include "engine/core/log.h"
@@ -53,10 +57,12 @@ struct Ride {
   std::unique_ptr<World> world;
   int frame = 0;
 
-  Ride() {
+  /// A ride keeping its preferences in memory, or in `data_dir` as a player's run does.
+  explicit Ride(const std::string& data_dir = {}) {
     RunOptions options;
     options.headless = true;
     options.seed = 5;
+    options.data_dir = data_dir;
     world = create_world(options);
     Start();
   }
@@ -110,9 +116,9 @@ struct Ride {
   }
 };
 
-void BM_RunnerFrame(benchmark::State& state) {
+void RideFrames(benchmark::State& state, const std::string& data_dir) {
   log::set_sink([](const LogRecord&) {});
-  Ride ride;
+  Ride ride(data_dir);
   int64_t steady_frames = 0, steady_allocs = 0, handover_frames = 0, handover_allocs = 0;
   int64_t bridge_frames = 0, bridge_allocs = 0;
   int64_t worst_steady = 0;
@@ -150,7 +156,19 @@ void BM_RunnerFrame(benchmark::State& state) {
   state.counters["objects"] = benchmark::Counter(double(ride.world->object_count()));
   log::set_sink({});
 }
+
+void BM_RunnerFrame(benchmark::State& state) { RideFrames(state, {}); }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The same ride with its preferences in a data folder, as a player's: the best score changes
+// every step, so what this costs beyond the ride above is the store's commits.
+void BM_RunnerFrameWithDataFolder(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pa-bench-ride-XXXXXX").string();
+  const std::filesystem::path dir = mkdtemp(pattern.data());
+  RideFrames(state, dir.string());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RunnerFrameWithDataFolder)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

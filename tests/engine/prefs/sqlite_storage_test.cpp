@@ -317,6 +317,38 @@ TEST(SqliteStore, ALogThatIsNotOursIsSetAsideWithoutReplayingIt) {
   EXPECT_EQ(PreferenceStore(file).get_int("totalcoin"), 531);
 }
 
+// A rollback journal beside the store is never ours (the store keeps a log instead); rolled
+// back, another database's journal would write its pages over the player's values.
+TEST(SqliteStore, ARollbackJournalThatIsNotOursIsSetAsideUnplayed) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    PreferenceStore store(file);
+    for (int i = 0; i < 40; ++i) store.set_string("key" + std::to_string(i), std::string(90, 'v'));
+    store.set_int("totalcoin", 530);
+  }
+  // Another program's database, caught in the middle of a transaction with its journal hot.
+  const fs::path other = dir / "other.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "CREATE TABLE notes (text); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+               "FROM n WHERE i < 200) INSERT INTO notes SELECT printf('%.100c', 'x') FROM n;"
+               "PRAGMA cache_size = 1; BEGIN; UPDATE notes SET text = 'y';",
+               nullptr, nullptr, nullptr);
+  ASSERT_TRUE(fs::exists(dir / "other.sqlite-journal"));
+  fs::copy_file(dir / "other.sqlite-journal", dir / "prefs.sqlite-journal");
+  sqlite3_close(db);
+
+  LogCapture log;
+  PreferenceStore store(file);
+  EXPECT_EQ(store.get_int("totalcoin"), 530);
+  EXPECT_EQ(store.get_string("key7"), std::string(90, 'v'));
+  EXPECT_EQ(log.count(LogLevel::error, "prefs.sqlite-journal"), 1);
+  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite-journal.foreign-1"));
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1"));
+}
+
 TEST(SqliteStore, AStoreWrittenBeforeItCarriedTheIdIsAdoptedAndMarked) {
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
@@ -438,6 +470,36 @@ TEST_F(StoreTrouble, AReadOnlyFileIsReadAndWrittenOnceItIsWritableAgain) {
   EXPECT_FALSE(MovedAside());
   EXPECT_EQ(StoredCoins(), 531);
   EXPECT_EQ(log.count(LogLevel::info, "works again"), 1);
+}
+
+// A real read-only folder, where SQLite cannot make the log's index: permissions bind only an
+// unprivileged user, so a privileged test runs the store in a child as one.
+TEST_F(StoreTrouble, AReadOnlyFolderIsReadAndItsChangesWaitInMemory) {
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+    LogCapture log;
+    PreferenceStore store(file);
+    if (store.get_int("totalcoin") != 530) _exit(11);
+    store.set_int("totalcoin", 531);
+    if (store.flush() || store.flush()) _exit(12);
+    if (store.get_int("totalcoin") != 531) _exit(13);
+    if (log.count(LogLevel::error) != 1) _exit(14);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user to run as, 11 values not read, "
+                                       "12 a write reported done, 13 change lost, 14 logs";
+  EXPECT_FALSE(MovedAside());
+  EXPECT_EQ(StoredCoins(), 530);
 }
 
 TEST_F(StoreTrouble, AStoreLockedByAnotherWriterIsReadAndNeverWaitedFor) {
