@@ -1,10 +1,13 @@
-// Entry point: the headless driver or the desktop front end.
+// Entry point: the headless driver, the desktop front end or the browser front end.
 #include <cstdio>
 
 #include "platform/app/options.h"
 #include "platform/headless/headless_driver.h"
 #ifdef POCKET_ARCADE_HAS_FRONTEND
 #include "platform/sdl/desktop.h"
+#endif
+#ifdef POCKET_ARCADE_HAS_WEB
+#include "platform/web/web_front_end.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -19,7 +22,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.headless) return pa::run_headless(options);
-#ifdef POCKET_ARCADE_HAS_FRONTEND
+#if defined(POCKET_ARCADE_HAS_WEB)
+  return pa::run_web(options);
+#elif defined(POCKET_ARCADE_HAS_FRONTEND)
   return pa::run_desktop(options);
 #else
   std::fprintf(stderr, "pocket-arcade: built without the desktop front end; use --headless\n");

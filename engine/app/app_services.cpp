@@ -21,8 +21,12 @@ void AppServices::open_url(std::string_view address) {
     log::warning("app", "refused to open an address that reads as an option");
     return;
   }
-  reap_children();
   std::string arg(address);
+  if (url_opener_) {
+    url_opener_(arg);
+    return;
+  }
+  reap_children();
   char* argv[] = {opener_.data(), arg.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv, environ) != 0) {

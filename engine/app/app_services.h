@@ -1,6 +1,7 @@
 // Application services: quit, opening an address, the screen-sleep flag.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ class AppServices {
   void set_recording(bool recording) { recording_ = recording; }
   /// The program that opens addresses (found on PATH); "xdg-open" unless set.
   void set_opener(std::string program) { opener_ = std::move(program); }
+  /// Hands addresses to `opener` instead of a spawned program (a front end with its own way of
+  /// opening pages, such as the browser's).
+  void set_url_opener(std::function<void(const std::string&)> opener) {
+    url_opener_ = std::move(opener);
+  }
   void set_screen_sleep(bool allowed) { screen_sleep_allowed_ = allowed; }
   bool screen_sleep_allowed() const { return screen_sleep_allowed_; }
 
@@ -28,6 +34,7 @@ class AppServices {
   bool recording_ = true;
   bool screen_sleep_allowed_ = true;
   std::string opener_ = "xdg-open";
+  std::function<void(const std::string&)> url_opener_;
   std::vector<std::string> opened_;
   std::vector<int> children_;  // openers not yet reaped
 };

@@ -59,7 +59,8 @@ std::optional<LogLevel> terminal_log_level(const RunOptions& options) {
   return std::nullopt;
 }
 
-bool prepare_run(const RunOptions& options, PreparedRun& run) {
+bool prepare_run(const RunOptions& options, PreparedRun& run,
+                 std::unique_ptr<PreferenceStorage> storage) {
   run.log = std::make_unique<FileLog>(options.log_file, terminal_log_level(options));
   if (!options.input_file.empty()) {
     std::string error;
@@ -68,7 +69,7 @@ bool prepare_run(const RunOptions& options, PreparedRun& run) {
       return false;
     }
   }
-  run.world = create_world(options);
+  run.world = create_world(options, std::move(storage));
   if (!options.level.empty()) return start_level(options.level);
   if (!run.world->load_scene_now(options.scene)) {
     std::fprintf(stderr, "no scene named %s\n", log::quoted(options.scene).c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_storage.h"
 #include "engine/scene/world.h"
 #include "platform/app/input_script.h"
 #include "platform/app/options.h"
@@ -40,8 +41,10 @@ struct PreparedRun {
 };
 
 /// Opens the log, reads the input script, creates the world and loads the first scene. False,
-/// with the reason on standard error, when the run cannot start.
-bool prepare_run(const RunOptions& options, PreparedRun& run);
+/// with the reason on standard error, when the run cannot start. A front end with storage of its
+/// own for the preference store passes it in `storage`.
+bool prepare_run(const RunOptions& options, PreparedRun& run,
+                 std::unique_ptr<PreferenceStorage> storage = {});
 
 /// Frames a run lasts: the options' limit, else one second past the script's last command,
 /// else ten seconds.

@@ -28,14 +28,17 @@ void install_services(World& world) {
   world.ensure_service<LevelManager>();
 }
 
-std::unique_ptr<World> create_world(const RunOptions& options) {
+std::unique_ptr<World> create_world(const RunOptions& options,
+                                    std::unique_ptr<PreferenceStorage> storage) {
   static_state::reset_all();
   random().seed_with(options.seed);
   auto world = std::make_unique<World>();
   world->screen().width = options.width;
   world->screen().height = options.height;
   world->app().set_recording(options.headless || !options.screenshot.empty());
-  if (options.headless && options.data_dir.empty()) {
+  if (storage) {
+    world->add_service<PreferenceStore>(std::move(storage));
+  } else if (options.headless && options.data_dir.empty()) {
     world->add_service<PreferenceStore>();  // memory only: a run never touches the player's
   } else {
     world->add_service<PreferenceStore>(preference_file(options.data_dir));

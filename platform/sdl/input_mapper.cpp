@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "platform/input/device_motion.h"
 
 namespace pa {
 namespace {
@@ -68,15 +69,6 @@ Vec2 InputMapper::finger_to_pixels(float x, float y) const {
           (1.0f - y) * static_cast<float>(drawable_height_)};
 }
 
-int InputMapper::touch_id_for(int64_t finger) {
-  if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
-  for (int id = 0;; ++id) {
-    bool taken = mouse_down_ && id == kMouseTouch;
-    for (const auto& [f, used] : fingers_) taken = taken || used == id;
-    if (!taken) return fingers_[finger] = id;
-  }
-}
-
 void InputMapper::handle(const SDL_Event& event, Input& input) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -85,6 +77,7 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
       pointer_ = to_pixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       if (!mouse_down_) input.stage_touch(kMouseTouch, TouchPhase::began, pointer_);
       mouse_down_ = true;
+      fingers_.reserve(kMouseTouch, true);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -96,6 +89,7 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
       pointer_ = to_pixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       if (mouse_down_) input.stage_touch(kMouseTouch, TouchPhase::ended, pointer_);
       mouse_down_ = false;
+      fingers_.reserve(kMouseTouch, false);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -114,10 +108,9 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
     case SDL_SENSORUPDATE:
       if (accelerometer_ != nullptr &&
           event.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
-        // SDL reports the reaction to gravity in m/s² (upright: +y); the engine wants the
-        // phone convention in g (upright: -y).
-        reading_ = Vec3{event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]} *
-                   (-1.0f / SDL_STANDARD_GRAVITY);
+        // SDL reports the reaction to gravity in m/s² along the device's axes.
+        reading_ = screen_acceleration(
+            {event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]}, 0);
         has_reading_ = true;
       }
       break;
@@ -131,19 +124,16 @@ void InputMapper::handle_finger(const SDL_Event& event, Input& input) {
   int64_t finger = static_cast<int64_t>(f.fingerId);
   Vec2 position = finger_to_pixels(f.x, f.y);
   if (event.type == SDL_FINGERDOWN) {
-    // Fingers past what the engine tracks get no touch id (and so no search among the ids).
-    if (!fingers_.contains(finger) && fingers_.size() >= Input::kMaxTouches) return;
-    input.stage_touch(touch_id_for(finger), TouchPhase::began, position);
+    // Fingers past what the engine tracks get no touch id.
+    if (int id = fingers_.begin(finger); id >= 0)
+      input.stage_touch(id, TouchPhase::began, position);
     return;
   }
-  auto it = fingers_.find(finger);
-  if (it == fingers_.end()) return;  // a finger that went down before we were listening
-  if (event.type == SDL_FINGERMOTION) {
-    input.stage_touch(it->second, TouchPhase::moved, position);
-  } else {
-    input.stage_touch(it->second, TouchPhase::ended, position);
-    fingers_.erase(it);
-  }
+  // A finger that went down before we were listening is ignored.
+  int id = event.type == SDL_FINGERMOTION ? fingers_.find(finger) : fingers_.end(finger);
+  if (id < 0) return;
+  input.stage_touch(id, event.type == SDL_FINGERMOTION ? TouchPhase::moved : TouchPhase::ended,
+                    position);
 }
 
 void InputMapper::handle_key(const SDL_Event& event, Input& input) {
@@ -192,6 +182,7 @@ void InputMapper::release_all(Input& input) {
   input.stage_release_all();
   mouse_down_ = false;
   fingers_.clear();
+  fingers_.reserve(kMouseTouch, false);
   left_held_ = right_held_ = a_held_ = d_held_ = false;
   tilt_.set_keys(false, false);
   tilt_.set_stick(0);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "engine/core/math.h"
-#include "platform/sdl/tilt.h"
+#include "platform/input/simulated_tilt.h"
+#include "platform/input/touch_ids.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -41,7 +41,6 @@ class InputMapper {
  private:
   Vec2 to_pixels(float window_x, float window_y) const;
   Vec2 finger_to_pixels(float x, float y) const;
-  int touch_id_for(int64_t finger);
   void handle_key(const SDL_Event& event, Input& input);
   void handle_finger(const SDL_Event& event, Input& input);
   void handle_controller(const SDL_Event& event);
@@ -50,7 +49,7 @@ class InputMapper {
   int drawable_width_ = 1, drawable_height_ = 1;
   bool mouse_down_ = false;
   Vec2 pointer_;
-  std::map<int64_t, int> fingers_;  ///< SDL finger id -> engine touch id
+  TouchIds fingers_;  ///< SDL finger ids -> engine touch ids
   bool left_held_ = false, right_held_ = false;
   bool a_held_ = false, d_held_ = false;
   SimulatedTilt tilt_;

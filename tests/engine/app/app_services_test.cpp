@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -64,6 +66,17 @@ TEST(OpenUrl, RefusesAnAddressThatReadsAsAnOption) {
   app.open_url("--help");
   app.open_url("");
   EXPECT_EQ(log.count(LogLevel::warning, "refused"), 2);
+}
+
+TEST(OpenUrl, AFrontEndsOpenerGetsTheAddressInsteadOfAProgram) {
+  AppServices app;
+  app.set_recording(false);
+  app.set_opener("/nonexistent/opener");
+  std::vector<std::string> handed;
+  app.set_url_opener([&](const std::string& address) { handed.push_back(address); });
+  app.open_url("privacy.html");
+  app.open_url("-x");  // refused before any opener sees it
+  EXPECT_EQ(handed, std::vector<std::string>{"privacy.html"});
 }
 
 TEST(OpenUrl, LeavesTheWaitForOtherChildrenAlone) {

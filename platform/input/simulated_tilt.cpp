@@ -1,4 +1,4 @@
-#include "platform/sdl/tilt.h"
+#include "platform/input/simulated_tilt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-// The simulated tilt of a desktop: held steering keys or a controller stick lean a virtual
-// phone sideways, smoothly, the way a player's hands would.
+// The simulated tilt of a desktop (window or browser): held steering keys or a controller stick
+// lean a virtual phone sideways, smoothly, the way a player's hands would.
 #pragma once
 
 #include "engine/core/math.h"

@@ -1,0 +1,27 @@
+// What the front end asks of the page around it (implemented in js/library_page.js): the
+// screen's orientation, saving the file system to the browser's storage, the screen wake
+// lock, opening addresses, sound, and telling the page the game is up.
+#pragma once
+
+#include <string>
+
+namespace pa::page {
+
+/// Degrees the screen is turned from the device's natural orientation (0, 90, 180, 270).
+int screen_angle();
+/// Copies the data folder into the browser's storage (IndexedDB). Asynchronous; a request
+/// made while one runs is carried out after it.
+void persist_data();
+/// Keeps the screen on (while the page is visible) or lets it sleep.
+void keep_screen_awake(bool awake);
+/// Opens an address in a new tab; only web addresses (http, https, or relative to the site).
+void open_address(const std::string& address);
+/// Starts Web Audio at `sample_rate`, pulling stereo frames from the front end's sound
+/// callback; it becomes audible at the page's first touch or key. False without Web Audio.
+bool open_sound(int sample_rate);
+/// Suspends or resumes the sound (the page was hidden or shown).
+void set_sound_paused(bool paused);
+/// The first frame is on the canvas: the loading screen goes.
+void game_ready();
+
+}  // namespace pa::page

@@ -1,0 +1,141 @@
+// The page around the game: the loading screen, the page's own gestures (back, first touch),
+// offline install, and a window onto the game's state for tools.
+'use strict';
+(function () {
+  var loading = document.getElementById('loading');
+  var progress = document.getElementById('progress');
+  var status = document.getElementById('status');
+  var canvas = document.getElementById('canvas');
+
+  function show(text, fraction) {
+    status.textContent = text;
+    if (fraction !== undefined) progress.style.width = Math.round(fraction * 100) + '%';
+  }
+
+  // ?scene=NAME&seed=N start elsewhere than the hub (tools, links to one game).
+  function argumentsFromAddress() {
+    var query = new URLSearchParams(location.search);
+    var args = [];
+    ['scene', 'seed'].forEach(function (name) {
+      if (query.has(name)) args.push('--' + name, query.get(name));
+    });
+    return args;
+  }
+
+  // The program downloads with progress shown, then compiles.
+  function instantiateWasm(imports, receive) {
+    fetch('pocket-arcade.wasm', {credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error('the game could not be downloaded (' + response.status + ')');
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !total) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var parts = [];
+      var received = 0;
+      function pump() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) {
+            var bytes = new Uint8Array(received);
+            var at = 0;
+            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+            return bytes.buffer;
+          }
+          parts.push(chunk.value);
+          received += chunk.value.length;
+          // Served compressed, the length is the compressed one: never past 95 % here.
+          show('Loading…', Math.min(0.95, received / total));
+          return pump();
+        });
+      }
+      return pump();
+    }).then(function (bytes) {
+      show('Starting…', 0.97);
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }).catch(fail);
+    return {};
+  }
+
+  function fail(error) {
+    loading.classList.remove('gone');
+    show('The game could not start: ' + (error && error.message ? error.message : error));
+    console.error('pocket-arcade:', error);
+  }
+
+  var ready = false;
+  window.Module = {
+    canvas: canvas,
+    arguments: argumentsFromAddress(),
+    instantiateWasm: instantiateWasm,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    onAbort: fail,
+    onGameReady: function () {
+      ready = true;
+      show('', 1);
+      loading.classList.add('gone');
+    },
+  };
+
+  // The game's state, read as the headless runs' state dumps are (tests, tools).
+  window.pocketArcade = {
+    ready: function () { return ready; },
+    dump: function (label) {
+      return JSON.parse(Module.ccall('pa_web_dump', 'string', ['string'], [label || 'page']));
+    },
+    // A UI element's rectangle in CSS pixels ({x, y, width, height}), or null.
+    rect: function (name) {
+      var text = Module.ccall('pa_web_rect', 'string', ['string'], [name]);
+      if (!text) return null;
+      var v = text.split(' ').map(Number);
+      return {x: v[0], y: v[1], width: v[2], height: v[3]};
+    },
+  };
+
+  // The phone's back gesture walks the page's history: one entry of our own is kept on top,
+  // and going back from it is the game's back key instead of leaving the page.
+  history.replaceState({pocketArcade: 'base'}, '');
+  history.pushState({pocketArcade: 'game'}, '');
+  window.addEventListener('popstate', function () {
+    if (ready) Module._pa_web_back();
+    history.pushState({pocketArcade: 'game'}, '');
+  });
+
+  window.addEventListener('pagehide', function () {
+    if (ready) Module._pa_web_page_hide();
+  });
+
+  // No long-press menu, pinch zoom or double-tap zoom on the game.
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+  document.addEventListener('dblclick', function (e) { e.preventDefault(); });
+
+  // The first touch may do what browsers allow only after one: full screen on a phone, and
+  // the motion sensor where it needs the player's permission.
+  function firstTouch() {
+    var phone = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+    var root = document.documentElement;
+    if (phone && !document.fullscreenElement && root.requestFullscreen) {
+      root.requestFullscreen({navigationUI: 'hide'}).then(function () {
+        if (screen.orientation && screen.orientation.lock) {
+          return screen.orientation.lock('portrait').catch(function () {});
+        }
+      }).catch(function () {});
+    }
+    if (window.DeviceMotionEvent && typeof DeviceMotionEvent.requestPermission === 'function') {
+      DeviceMotionEvent.requestPermission().catch(function () {});
+    }
+  }
+  window.addEventListener('touchend', firstTouch, {capture: true, once: true, passive: true});
+
+  // Offline play: a service worker keeps a copy of the site.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('pocket-arcade: no offline copy:', e);
+      });
+    });
+  }
+
+  window.addEventListener('error', function (e) { if (!ready) fail(e.error || e.message); });
+})();

@@ -1,0 +1,228 @@
+#include "platform/web/web_front_end.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/settings.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_location.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/sqlite_storage.h"
+#include "engine/ui/ui_rect.h"
+#include "platform/app/run_setup.h"
+#include "platform/gles/debug_overlay.h"
+#include "platform/gles/renderer.h"
+#include "platform/headless/state_dump.h"
+#include "platform/web/browser_canvas.h"
+#include "platform/web/browser_input.h"
+#include "platform/web/browser_storage.h"
+#include "platform/web/page.h"
+
+namespace pa {
+namespace {
+
+// The folder the page mounts on the browser's IndexedDB before the app starts.
+constexpr const char* kDataFolder = "/data";
+constexpr float kScreenDotsPerPixel =
+    160;  // CSS pixels are about a phone's density-independent ones
+
+class WebSession {
+ public:
+  explicit WebSession(const RunOptions& options) : options_(options) {}
+
+  bool start() {
+    if (!canvas_.ok()) {
+      log::error("web", canvas_.error());
+      return false;
+    }
+    renderer_ = std::make_unique<gles::Renderer>();
+    if (!renderer_->ready()) return false;
+    auto file = SqliteStorage::open(preference_file(options_.data_dir));
+    std::unique_ptr<PreferenceStorage> storage;
+    if (file) storage = std::make_unique<BrowserStorage>(std::move(file), persist_);
+    if (!prepare_run(options_, run_, std::move(storage))) return false;
+    world().app().set_url_opener([](const std::string& address) { page::open_address(address); });
+    input_ = std::make_unique<BrowserInput>(world().input(), canvas_);
+    listen_to_page();
+    if (!page::open_sound(kSampleRate)) log::warning("audio", "no Web Audio: the game runs silent");
+    last_ = emscripten_get_now();
+    return true;
+  }
+
+  World& world() { return *run_.world; }
+
+  void frame() {
+    double now = emscripten_get_now();
+    float dt = static_cast<float>((now - last_) / 1000.0);
+    last_ = now;
+    if (hidden_) return;
+    update_surface();
+    follow_screen_sleep();
+    overlay_.record_frame(dt);
+    input_->stage_frame(dt);
+    run_.script.apply(world(), frame_++, [](const std::string&) {});
+    world().frame(dt, [this] { draw(); });
+    persist_.after_frame(now / 1000.0);
+    if (frame_ == 1) page::game_ready();
+    if (world().quit_requested()) quit();
+  }
+
+  void press_back() { input_->press_back(); }
+
+  // The page is going away (closed, reloaded, navigated from): nothing saved may be lost.
+  void page_hide() {
+    if (PreferenceStore* store = world().service<PreferenceStore>()) store->flush();
+    persist_.persist_now();
+  }
+
+  std::string dump(const std::string& label) { return dump_state(world(), label, log_).dump(); }
+
+  // A UI element's rectangle in CSS pixels from the canvas's top left: where a finger goes.
+  std::string css_rect(const std::string& name) {
+    SceneObject* object = world().find(name);
+    UiRect* rect = object != nullptr ? object->get_component<UiRect>() : nullptr;
+    if (rect == nullptr) return "";
+    Rect r = rect->screen_rect();
+    double k = 1.0 / canvas_.pixel_ratio();
+    return std::to_string(r.x * k) + " " + std::to_string((canvas_.height() - r.y - r.height) * k) +
+           " " + std::to_string(r.width * k) + " " + std::to_string(r.height * k);
+  }
+
+ private:
+  void listen_to_page() {
+    auto visibility = [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+      static_cast<WebSession*>(self)->set_hidden(e->hidden != 0);
+      return EM_FALSE;
+    };
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, visibility);
+    auto key = [](int type, const EmscriptenKeyboardEvent* e, void* self) -> EM_BOOL {
+      return static_cast<WebSession*>(self)->key(type, *e);
+    };
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, key);
+  }
+
+  EM_BOOL key(int type, const EmscriptenKeyboardEvent& e) {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e.repeat && std::string_view(e.key) == "F3") {
+      overlay_.toggle();
+      return EM_TRUE;
+    }
+    return input_->on_key(type, e) ? EM_TRUE : EM_FALSE;
+  }
+
+  // A hidden page (another tab, the phone locked) is a phone app sent to the background.
+  void set_hidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden) input_->release_all();
+    page::set_sound_paused(hidden);
+    world().send_app_pause(hidden);
+    if (hidden) {
+      persist_.persist_now();
+      page::keep_screen_awake(false);
+    } else {
+      screen_awake_ = !world().app().screen_sleep_allowed();
+      page::keep_screen_awake(screen_awake_);
+      last_ = emscripten_get_now();  // the hidden time is no frame time
+    }
+  }
+
+  void update_surface() {
+    canvas_.follow_page();
+    Screen& screen = world().screen();
+    screen.width = canvas_.width();
+    screen.height = canvas_.height();
+    screen.dpi = kScreenDotsPerPixel * static_cast<float>(canvas_.pixel_ratio());
+  }
+
+  void follow_screen_sleep() {
+    bool awake = !world().app().screen_sleep_allowed();
+    if (awake == screen_awake_) return;
+    screen_awake_ = awake;
+    page::keep_screen_awake(awake);
+  }
+
+  void draw() {
+    const Screen& s = world().screen();
+    stats_ = renderer_->draw(world(), s.width, s.height);
+    if (!overlay_.visible()) return;
+    std::vector<std::string> lines = overlay_.lines(world(), input_->pointer(), stats_);
+    renderer_->paint_screen(
+        s.width, s.height, [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
+  }
+
+  void quit() {
+    // A page cannot close itself; the game stops and says so.
+    emscripten_cancel_main_loop();
+    page_hide();
+    log::info("web", "the game has ended; reload the page to play again");
+  }
+
+  RunOptions options_;
+  LogCollector log_;  // first: it sees every record of the run
+  BrowserCanvas canvas_;
+  std::unique_ptr<gles::Renderer> renderer_;
+  PersistSchedule persist_;
+  PreparedRun run_;
+  std::unique_ptr<BrowserInput> input_;
+  gles::DebugOverlay overlay_;
+  gles::FrameStats stats_;
+  double last_ = 0;
+  int frame_ = 0;
+  bool hidden_ = false;
+  bool screen_awake_ = false;
+};
+
+// The page lives as long as the session: it is never destroyed.
+WebSession* session = nullptr;
+std::string reply;  // what the last query returned, kept for the page to read
+std::vector<float> sound;
+
+}  // namespace
+
+int run_web(RunOptions options) {
+  options.headless = false;
+  options.data_dir = kDataFolder;
+  // The privacy page is served beside the game.
+  if (settings::get("privacy.url", "").empty()) settings::set("privacy.url", "privacy.html");
+  session = new WebSession(options);
+  if (!session->start()) return 2;
+  emscripten_set_main_loop([] { session->frame(); }, 0, 0);
+  return 0;
+}
+
+}  // namespace pa
+
+// The page's calls into the app.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE float* pa_web_sound(int frames) {
+  pa::sound.resize(static_cast<size_t>(frames) * 2);
+  pa::audio_output().read_output(pa::sound.data(), frames);
+  return pa::sound.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_web_back() {
+  if (pa::session != nullptr) pa::session->press_back();
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_web_page_hide() {
+  if (pa::session != nullptr) pa::session->page_hide();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_dump(const char* label) {
+  pa::reply = pa::session != nullptr ? pa::session->dump(label) : "";
+  return pa::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_rect(const char* name) {
+  pa::reply = pa::session != nullptr ? pa::session->css_rect(name) : "";
+  return pa::reply.c_str();
+}
+}
