@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kMouseTouch = 0;
 
-bool steering_left(SDL_Keycode k) { return k == SDLK_LEFT || k == SDLK_a; }
-bool steering_right(SDL_Keycode k) { return k == SDLK_RIGHT || k == SDLK_d; }
-
 bool engine_key(SDL_Keycode code, Key& out) {
   switch (code) {
     case SDLK_ESCAPE:
@@ -109,9 +106,8 @@ void InputMapper::handle(const SDL_Event& event, Input& input) {
       if (accelerometer_ != nullptr &&
           event.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
         // SDL reports the reaction to gravity in m/s² along the device's axes.
-        reading_ = screen_acceleration(
-            {event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]}, 0);
-        has_reading_ = true;
+        tilt_.set_reading(screen_acceleration(
+            {event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]}, 0));
       }
       break;
     default:
@@ -141,14 +137,9 @@ void InputMapper::handle_key(const SDL_Event& event, Input& input) {
   bool pressed = event.type == SDL_KEYDOWN;
   SDL_Keycode code = event.key.keysym.sym;
   Key key;
-  if (engine_key(code, key)) input.stage_key(key, pressed);
-  if (code == SDLK_LEFT) left_held_ = pressed;
-  if (code == SDLK_a) a_held_ = pressed;
-  if (code == SDLK_RIGHT) right_held_ = pressed;
-  if (code == SDLK_d) d_held_ = pressed;
-  if (steering_left(code) || steering_right(code)) {
-    tilt_.set_keys(left_held_ || a_held_, right_held_ || d_held_);
-  }
+  if (!engine_key(code, key)) return;
+  input.stage_key(key, pressed);
+  tilt_.steer(key, pressed);
 }
 
 void InputMapper::handle_controller(const SDL_Event& event) {
@@ -173,19 +164,14 @@ void InputMapper::handle_controller(const SDL_Event& event) {
   }
 }
 
-void InputMapper::stage_tilt(float real_dt, Input& input) {
-  tilt_.advance(real_dt);
-  input.stage_acceleration(tilt_.active() || !has_reading_ ? tilt_.acceleration() : reading_);
-}
+void InputMapper::stage_tilt(float real_dt, Input& input) { tilt_.stage(real_dt, input); }
 
 void InputMapper::release_all(Input& input) {
   input.stage_release_all();
   mouse_down_ = false;
   fingers_.clear();
   fingers_.reserve(kMouseTouch, false);
-  left_held_ = right_held_ = a_held_ = d_held_ = false;
-  tilt_.set_keys(false, false);
-  tilt_.set_stick(0);
+  tilt_.release();
 }
 
 void InputMapper::open_accelerometer() {

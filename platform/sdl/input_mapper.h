@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "platform/input/simulated_tilt.h"
+#include "platform/input/tilt_source.h"
 #include "platform/input/touch_ids.h"
 
 union SDL_Event;
@@ -50,14 +50,10 @@ class InputMapper {
   bool mouse_down_ = false;
   Vec2 pointer_;
   TouchIds fingers_;  ///< SDL finger ids -> engine touch ids
-  bool left_held_ = false, right_held_ = false;
-  bool a_held_ = false, d_held_ = false;
-  SimulatedTilt tilt_;
+  TiltSource tilt_;
   _SDL_GameController* controller_ = nullptr;
   int32_t controller_id_ = -1;
   _SDL_Sensor* accelerometer_ = nullptr;
-  bool has_reading_ = false;
-  Vec3 reading_{0, -1, 0};
 };
 
 }  // namespace pa

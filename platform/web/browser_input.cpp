@@ -132,11 +132,7 @@ bool BrowserInput::on_key(int type, const EmscriptenKeyboardEvent& event) {
   bool pressed = type == EMSCRIPTEN_EVENT_KEYDOWN;
   if (event.repeat && pressed) return true;
   input_.stage_key(key, pressed);
-  if (key == Key::Left) left_held_ = pressed;
-  if (key == Key::A) a_held_ = pressed;
-  if (key == Key::Right) right_held_ = pressed;
-  if (key == Key::D) d_held_ = pressed;
-  tilt_.set_keys(left_held_ || a_held_, right_held_ || d_held_);
+  tilt_.steer(key, pressed);
   return true;  // the arrows must not scroll the page
 }
 
@@ -147,8 +143,7 @@ void BrowserInput::on_motion(const EmscriptenDeviceMotionEvent& event) {
   Vec3 device{static_cast<float>(event.accelerationIncludingGravityX),
               static_cast<float>(event.accelerationIncludingGravityY),
               static_cast<float>(event.accelerationIncludingGravityZ)};
-  reading_ = screen_acceleration(device, page::screen_angle());
-  has_reading_ = true;
+  tilt_.set_reading(screen_acceleration(device, page::screen_angle()));
 }
 
 void BrowserInput::read_controller() {
@@ -172,8 +167,7 @@ void BrowserInput::stage_frame(float real_dt) {
     back_pending_release_ = false;
   }
   read_controller();
-  tilt_.advance(real_dt);
-  input_.stage_acceleration(tilt_.active() || !has_reading_ ? tilt_.acceleration() : reading_);
+  tilt_.stage(real_dt, input_);
 }
 
 void BrowserInput::press_back() {
@@ -186,9 +180,7 @@ void BrowserInput::release_all() {
   mouse_down_ = false;
   fingers_.clear();
   fingers_.reserve(kMouseTouch, false);
-  left_held_ = right_held_ = a_held_ = d_held_ = false;
-  tilt_.set_keys(false, false);
-  tilt_.set_stick(0);
+  tilt_.release();
 }
 
 }  // namespace pa

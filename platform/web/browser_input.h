@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "platform/input/simulated_tilt.h"
+#include "platform/input/tilt_source.h"
 #include "platform/input/touch_ids.h"
 
 struct EmscriptenTouchEvent;
@@ -54,10 +54,7 @@ class BrowserInput {
   bool mouse_down_ = false;
   bool back_pending_release_ = false;
   Vec2 pointer_;
-  bool left_held_ = false, right_held_ = false, a_held_ = false, d_held_ = false;
-  SimulatedTilt tilt_;
-  bool has_reading_ = false;
-  Vec3 reading_{0, -1, 0};
+  TiltSource tilt_;
 };
 
 }  // namespace pa
