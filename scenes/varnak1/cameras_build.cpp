@@ -30,10 +30,11 @@ Camera& add_camera(SceneObject& o) {
 
 void build_cameras(World& w, Hero& hero) {
   Playercntl& p = *hero.control;
-  // The roll pulls back from over the hero's shoulder and rises; at z -9 the ride begins.
+  // The home view shows the whole hero from behind his right shoulder, a little above the
+  // middle of the screen; the roll pulls back from there and rises, and at z -9 the ride begins.
   SceneObject& rollcamobj = w.create_object("rollcamobj");
-  rollcamobj.placement().set_position({1.2f, 1.9f, -1});
-  SceneObject& rollcam = group(w, rollcamobj, "rollcam", {}, {14, -6, 0});
+  rollcamobj.placement().set_position({2.4f, 3.4f, -7.2f});
+  SceneObject& rollcam = group(w, rollcamobj, "rollcam", {}, {20, -18, 0});
   add_camera(rollcam);
 
   SceneObject& mcam = w.create_object("mcam");
@@ -65,12 +66,13 @@ void build_environment(World& w) {
   light.color = Color::rgb8(255, 246, 225);
   light.intensity = 1.1f;
 
-  // The start sign with the stored coin count over the road.
+  // The start sign with the stored coin count by the road ahead, beside the hero on the home
+  // view and clear of the title and the buttons.
   SceneObject& sign = w.create_object("coinsign");
-  sign.placement().set_position({0, 4.2f, 14});
+  sign.placement().set_position({-8, 2.5f, 12});
   auto& text = sign.add_component<TextMesh>("coin=0");
   text.color = colour::gold;
-  text.character_size = 0.12f;
+  text.character_size = 0.16f;
   text.font_size = 60;
   text.bold = true;
   sign.add_component<Coin>();

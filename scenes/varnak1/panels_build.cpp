@@ -12,6 +12,7 @@
 #include "game/shell/RideScoreLabel.h"
 #include "game/shell/StoredIntLabel.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/oriented_layout.h"
 #include "scenes/varnak1/varnak1_build.h"
 
 namespace pa::varnak1 {
@@ -25,18 +26,6 @@ constexpr Color kPower1 = Color::rgb8(220, 90, 40);
 constexpr Color kPower2 = Color::rgb8(60, 110, 220);
 constexpr Color kBacking = Color::rgb8(20, 24, 40, 170);
 
-SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
-  SceneObject& home = ui::group(canvas, "menuui", UiLayout::stretch());
-  ui::label(home, "title", UiLayout::at({0.5f, 1}, {680, 90}, {0, -250}), "VARNAK RIDER", 66,
-            colour::gold)
-      .bold = true;
-  ui::button(home, UiLayout::at({0.5f, 0}, {360, 120}, {0, 260}), "RIDE", p.object(), "Rollcamcon",
-             kGo);
-  ui::label(home, "hint", UiLayout::at({0.5f, 0}, {680, 80}, {0, 150}),
-            "tilt to steer - swipe to punch and kick", 30);
-  return home;
-}
-
 /// A dark rounded backing that keeps a label readable over sky, road and kerb alike; the
 /// label `name` fills it.
 Text& backed_label(SceneObject& parent, std::string name, UiLayout layout, std::string text,
@@ -48,6 +37,24 @@ Text& backed_label(SceneObject& parent, std::string name, UiLayout layout, std::
       ui::label(backing, std::move(name), UiLayout::stretch(), std::move(text), font_size, color);
   label.bold = true;
   return label;
+}
+
+/// The home page: the title, the hero in the middle, and RIDE big at the bottom where a
+/// thumb finds it (bottom right on landscape screens); the other controls come with the shell.
+SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
+  SceneObject& home = ui::group(canvas, "menuui", UiLayout::stretch());
+  Text& title = backed_label(home, "title", UiLayout::at({0.5f, 1}, {600, 100}, {0, -140}),
+                             "VARNAK RIDER", 66, colour::gold);
+  lay_out_landscape(title.object().placement().parent()->object(),
+                    UiLayout::at({0.5f, 1}, {600, 100}, {0, -30}));
+  Button& ride = ui::button(home, UiLayout::at({0.5f, 0}, {560, 170}, {0, 200}), "RIDE", p.object(),
+                            "Rollcamcon", kGo);
+  descendant(ride.object(), "Label").get_component<Text>()->font_size = 64;
+  lay_out_landscape(ride.object(), UiLayout::at({1, 0}, {620, 220}, {-100, 150}));
+  Text& hint = ui::label(home, "hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 130}),
+                         "tilt to steer - swipe to punch and kick", 30);
+  lay_out_landscape(hint.object(), UiLayout::at({1, 0}, {760, 60}, {-30, 80}));
+  return home;
 }
 
 /// A power-attack control with its stock label. The label refreshes each time the ride panel

@@ -18,6 +18,7 @@
 #include "game/shell/Pauseresume.h"
 #include "game/shell/StoredIntLabel.h"
 #include "game/shell/Tiltoptions.h"
+#include "scenes/common/oriented_layout.h"
 #include "scenes/common/touch_size.h"
 #include "scenes/varnak1/shell_sounds.h"
 #include "scenes/varnak1/varnak1_build.h"
@@ -47,15 +48,22 @@ struct Choice {
   Color color;
 };
 
+/// How big the buttons of a row are: each at most `width` wide, all within `span`.
+struct RowSize {
+  float width = 360, height = 104, span = 660, font = 34;
+};
+
 /// Buttons side by side, centred on `anchor` of the parent and raised by `y`.
-void row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice> choices) {
-  constexpr float kGap = 20, kSpan = 660, kHeight = 104;
+void row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice> choices,
+         RowSize size = {}) {
+  constexpr float kGap = 20;
   const float n = static_cast<float>(choices.size());
-  const float width = std::min(360.0f, (kSpan - kGap * (n - 1)) / n);
+  const float width = std::min(size.width, (size.span - kGap * (n - 1)) / n);
   float x = -(width + kGap) * (n - 1) / 2;
   for (const Choice& c : choices) {
-    ui::button(parent, UiLayout::at(anchor, {width, kHeight}, {x, y}), c.caption, c.target,
-               c.operation, c.color);
+    Button& b = ui::button(parent, UiLayout::at(anchor, {width, size.height}, {x, y}), c.caption,
+                           c.target, c.operation, c.color);
+    descendant(b.object(), "Label").get_component<Text>()->font_size = size.font;
     x += width + kGap;
   }
 }
@@ -76,14 +84,32 @@ Text& body(SceneObject& page, std::string name, std::string text, float height, 
                    std::move(text), 36, kSoft);
 }
 
+/// The home page's other controls, smaller than RIDE and grouped: the four pages above RIDE
+/// (a column at the left on landscape screens), the arcade and quit in the top corners, the
+/// rating and privacy links small at the bottom.
 void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
-  constexpr Vec2 kMiddle{0.5f, 0.5f};
-  row(home, kMiddle, 200, {{"STORE", gui, "Storeb", kCoins}, {"BEST SCORE", gui, "Topb", kNav}});
-  row(home, kMiddle, 80, {{"OPTIONS", gui, "Optionb", kNav}, {"HOW TO PLAY", gui, "Helpb", kNav}});
-  row(home, kMiddle, -40,
-      {{"RATE US", gui, "Ratemy", kRate}, {"PRIVACY", gui, "Privacypolicy", kQuiet}});
-  row(home, kMiddle, -160,
-      {{"ARCADE", hubnav, "Backtohub", kQuiet}, {"QUIT", gui, "Showquitui", kStop}});
+  constexpr Vec2 kBottom{0.5f, 0};
+  row(home, kBottom, 410,
+      {{"STORE", gui, "Storeb", kCoins},
+       {"BEST", gui, "Topb", kNav},
+       {"OPTIONS", gui, "Optionb", kNav},
+       {"HELP", gui, "Helpb", kNav}},
+      {.width = 156, .height = 96, .span = 680, .font = 26});
+  row(home, kBottom, 36,
+      {{"RATE US", gui, "Ratemy", kRate}, {"PRIVACY", gui, "Privacypolicy", kQuiet}},
+      {.width = 200, .height = 64, .span = 420, .font = 24});
+  float y = 300;
+  for (std::string_view page : {"Storeb", "Topb", "Optionb", "Helpb"}) {
+    lay_out_landscape(descendant(home, page), UiLayout::at({0, 0.5f}, {360, 110}, {80, y}));
+    y -= 135;
+  }
+  lay_out_landscape(descendant(home, "Ratemy"), UiLayout::at({0, 0}, {200, 64}, {80, 50}));
+  lay_out_landscape(descendant(home, "Privacypolicy"), UiLayout::at({0, 0}, {200, 64}, {300, 50}));
+  constexpr RowSize kCorner{.width = 170, .height = 76, .span = 170, .font = 26};
+  row(home, {0, 1}, 0, {{"ARCADE", hubnav, "Backtohub", kQuiet}}, kCorner);
+  row(home, {1, 1}, 0, {{"QUIT", gui, "Showquitui", kStop}}, kCorner);
+  descendant(home, "Backtohub").get_component<UiRect>()->layout.anchored_position = {24, -24};
+  descendant(home, "Showquitui").get_component<UiRect>()->layout.anchored_position = {-24, -24};
   SoundSource& chime = home.add_component<SoundSource>();
   chime.set_clip(menu_sounds().homechime);
   // The menu music gives way to the ride's own sounds once a ride starts.

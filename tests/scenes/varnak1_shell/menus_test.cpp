@@ -324,6 +324,39 @@ TEST_F(RunnerMenus, TheSliderHandlesAreAtLeastAFingerWideOnEveryScreen) {
   }
 }
 
+TEST_F(RunnerMenus, HomeHasRideBigWhereTheThumbIsAndEveryControlOnScreenApart) {
+  for (auto [width, height] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{1920, 1080}}) {
+    world_->screen().width = width;
+    world_->screen().height = height;
+    frames(2);
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const auto& o : world_->objects()) {
+      if (o->destroyed() || !o->active_in_hierarchy() || !o->get_component<Button>()) continue;
+      buttons.emplace_back(o->name(), o->get_component<UiRect>()->screen_rect());
+    }
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    ASSERT_GE(buttons.size(), 9u) << where;
+    const Rect ride = object("Rollcamcon").get_component<UiRect>()->screen_rect();
+    EXPECT_LT(ride.center().y, height / 2.0f) << "RIDE in the lower half on " << where;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const auto& [name, r] = buttons[i];
+      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
+          << name << " off the " << where << " screen";
+      if (name != "Rollcamcon") {
+        EXPECT_LT(r.width * r.height, ride.width * ride.height / 2) << name << " on " << where;
+      }
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        const Rect& q = buttons[j].second;
+        const bool apart =
+            r.x_max() <= q.x || q.x_max() <= r.x || r.y_max() <= q.y || q.y_max() <= r.y;
+        EXPECT_TRUE(apart) << name << " overlaps " << buttons[j].first << " on " << where;
+      }
+    }
+  }
+}
+
 TEST_F(RunnerMenus, MenuMusicStartsAtTwoSecondsOnlyWhenHomeIsShown) {
   SoundSource& music = *object("Gui_Man").get_component<SoundSource>();
   frames(100);
