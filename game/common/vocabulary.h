@@ -168,6 +168,7 @@ inline constexpr std::string_view hub = "hub";  // opens the app and leads to ev
 inline constexpr std::string_view varnak1 = "varnak1";
 inline constexpr std::string_view bubbles = "bubbles";
 inline constexpr std::string_view levelselecter = "levelselecter";
+inline constexpr std::string_view tiltlevels = "tiltlevels";  // every level root of the level game
 }  // namespace scene
 
 }  // namespace pa

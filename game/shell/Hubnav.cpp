@@ -1,5 +1,6 @@
 #include "game/shell/Hubnav.h"
 
+#include "engine/levels/level_manager.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 
@@ -16,6 +17,7 @@ void open_scene(std::string_view name) {
 
 const OperationList& Hubnav::operations() const {
   static const OperationList table = {op("Playrunner", &Hubnav::Playrunner),
+                                      op("Playtiltball", &Hubnav::Playtiltball),
                                       op("Playbubbles", &Hubnav::Playbubbles),
                                       op("Backtohub", &Hubnav::Backtohub)};
   return table;
@@ -26,6 +28,11 @@ void Hubnav::every_frame() {
 }
 
 void Hubnav::Playrunner() { open_scene(scene::varnak1); }
+void Hubnav::Playtiltball() {
+  // The level game opens on its level select screen, which the level package loads.
+  world().time().set_time_scale(1);
+  levels().load_level(scene::levelselecter);
+}
 void Hubnav::Playbubbles() { open_scene(scene::bubbles); }
 void Hubnav::Backtohub() { open_scene(scene::hub); }
 

@@ -13,6 +13,7 @@ class Hubnav : public Script {
   const OperationList& operations() const override;
   void every_frame() override;
   void Playrunner();
+  void Playtiltball();
   void Playbubbles();
   void Backtohub();
 };

@@ -1,8 +1,6 @@
 #include "game/runner/world/Levelman.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector_ref.h"
 #include "engine/scene/static_state.h"
+#include "game/common/log_line.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/object_helpers.h"
 
@@ -29,22 +28,6 @@ constexpr float kTileLength = 50;
 constexpr float kTileLead = 100;
 constexpr int kLowestBikeRate = 3;
 
-// A log line of a text, a number and a text, built in place: lines written on every hand-over
-// stay off the heap. Lives until the end of the statement that logs it.
-class Line {
- public:
-  Line(std::string_view head, int value, std::string_view tail = {}) {
-    // The heads and tails below leave room for any int.
-    size_t at = head.copy(buf_, sizeof buf_);
-    at = static_cast<size_t>(std::to_chars(buf_ + at, std::end(buf_), value).ptr - buf_);
-    size_ = at + tail.copy(buf_ + at, sizeof buf_ - at);
-  }
-  operator std::string_view() const { return {buf_, size_}; }
-
- private:
-  char buf_[64];
-  size_t size_;
-};
 }  // namespace
 
 const OperationList& Levelman::operations() const {
@@ -86,14 +69,14 @@ void Levelman::every_step() {
   if (enemybikerate > kLowestBikeRate && z > enemyratedis) {
     --enemybikerate;
     enemyratedis += static_cast<float>((8 - enemybikerate) * 300);
-    log::info(kLog, Line("enemybike rate= ", enemybikerate));
+    log::info(kLog, LogLine("enemybike rate= ", enemybikerate));
   }
   CreateTile();
 }
 
 void Levelman::CreateTile() {
   if (tileindex < 0 || tileindex >= static_cast<int>(tile.size()) || !tile[tileindex]) {
-    log::error(kLog, Line("road tile ", tileindex, " is missing; hand-over skipped"));
+    log::error(kLog, LogLine("road tile ", tileindex, " is missing; hand-over skipped"));
     tileindex = tileindex >= 3 ? 0 : tileindex + 1;
     return;
   }
@@ -114,7 +97,7 @@ void Levelman::CreateTile() {
     w.send_message(*newtile, msg::CreateBuilding);
     if (r <= 2) {
       got_enemy = true;
-      log::info(kLog, Line("create enemyenemyrate = ", enemyrate));
+      log::info(kLog, LogLine("create enemyenemyrate = ", enemyrate));
       w.send_message(*newtile, msg::DestroyCollectable);
       w.send_message(*newtile, msg::CreateEnemy);
     } else {

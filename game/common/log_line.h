@@ -1,0 +1,35 @@
+// A log line of texts and numbers built in place, so lines written on the frame path stay off
+// the heap. It lives until the end of the statement that logs it; a line longer than its
+// buffer is cut short.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+namespace pa {
+
+class LogLine {
+ public:
+  template <class... Parts>
+  explicit LogLine(const Parts&... parts) {
+    (append(parts), ...);
+  }
+  operator std::string_view() const { return {buf_, size_}; }
+
+ private:
+  void append(std::string_view text) { size_ += text.copy(buf_ + size_, sizeof buf_ - size_); }
+  void append(const char* text) { append(std::string_view(text)); }
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  void append(N value) {
+    auto [end, error] = std::to_chars(buf_ + size_, buf_ + sizeof buf_, value);
+    if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
+  }
+
+  char buf_[160];
+  size_t size_ = 0;
+};
+
+}  // namespace pa

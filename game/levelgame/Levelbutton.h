@@ -1,0 +1,44 @@
+// One cell of the level select grid: the level's number, its stars and medal from the level
+// profile, and a lock until the level before it in its group is completed.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/script.h"
+
+namespace pa {
+
+class Button;
+class Image;
+class Text;
+
+class Levelbutton : public Script {
+ public:
+  std::string level;  ///< the level's name in the level configuration
+  Ref<Button> button;
+  std::array<Ref<Image>, 3> stars;  ///< lit for "star_1", "star_2", "star_3"
+  Ref<Text> medal;
+  Ref<SceneObject> lockmark;
+  Color star_lit = Color::rgb8(255, 210, 60);
+  Color star_unlit = Color::rgb8(70, 70, 90);
+
+  const OperationList& operations() const override;
+  void inspect(Inspector& in) const override;
+  void on_enable() override;
+
+  /// Shows the profile's state of the level.
+  void Refresh();
+  /// Opens the level when it is unlocked.
+  void Onlevelbut();
+
+  /// Whether `level` may be played: the first of its group by order number is open, any other
+  /// opens once the one before it in its group is completed. Unknown levels are locked.
+  static bool Unlocked(std::string_view level);
+
+ private:
+  bool unlocked = false;
+};
+
+}  // namespace pa

@@ -1,0 +1,73 @@
+#include "game/levelgame/Mousedragmy.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/inspector_ref.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "game/common/vocabulary.h"
+#include "game/shell/panel_steps.h"
+
+namespace pa {
+namespace {
+constexpr std::string_view kLog = "Mousedragmy";
+}  // namespace
+
+const OperationList& Mousedragmy::operations() const {
+  static const OperationList table = {
+      op("Rightbuttondown", &Mousedragmy::Rightbuttondown),
+      op("Rightbuttonup", &Mousedragmy::Rightbuttonup),
+      op("Leftbuttondown", &Mousedragmy::Leftbuttondown),
+      op("Leftbuttonup", &Mousedragmy::Leftbuttonup),
+      op("OnMouseDrag", &Mousedragmy::OnMouseDrag),
+  };
+  return table;
+}
+
+void Mousedragmy::inspect(Inspector& in) const {
+  in.field("rightbut", rightbut);
+  in.field("playermain", playermain);
+  in.field("cangoright", cangoright);
+  in.field("cangoleft", cangoleft);
+}
+
+void Mousedragmy::before_first_frame() {
+  playermain = world().find_with_tag(tag::Player);
+  if (auto* image = object().get_component<Image>()) buttoncolor = image->color;
+  buttoncolor_pressed = {buttoncolor.r, buttoncolor.g, buttoncolor.b, 0.5f};
+}
+
+void Mousedragmy::every_frame() {
+  if (cangoright) send_to(playermain, msg::Goright);
+  if (cangoleft) send_to(playermain, msg::Goleft);
+}
+
+void Mousedragmy::Rightbuttondown() {
+  cangoright = true;
+  Tint(buttoncolor_pressed);
+}
+
+void Mousedragmy::Rightbuttonup() {
+  cangoright = false;
+  Tint(buttoncolor);
+}
+
+void Mousedragmy::Leftbuttondown() {
+  cangoleft = true;
+  Tint(buttoncolor_pressed);
+}
+
+void Mousedragmy::Leftbuttonup() {
+  cangoleft = false;
+  Tint(buttoncolor);
+}
+
+void Mousedragmy::OnMouseDrag() {
+  log::info(kLog, "mouse drgged over");
+  send_to(playermain, rightbut ? msg::Goright : msg::Goleft);
+}
+
+void Mousedragmy::Tint(Color color) {
+  if (auto* image = object().get_component<Image>()) image->color = color;
+}
+
+}  // namespace pa
