@@ -7,6 +7,7 @@
 #include "engine/audio/master_volume.h"
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
+#include "engine/levels/level_sprite.h"
 #include "engine/physics/body.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector_ref.h"

@@ -1,6 +1,7 @@
 // The per-level settings on a level root; the run manager reads them when the level starts.
 #pragma once
 
+#include "engine/scene/inspector.h"
 #include "engine/scene/script.h"
 
 namespace pa {

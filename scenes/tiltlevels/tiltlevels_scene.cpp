@@ -1,0 +1,34 @@
+// "tiltlevels": the one scene holding every level of the tilt-ball game. Each level is an
+// inactive root named by its argument string; the run manager on "gameman" activates the one
+// the level package hands over.
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/levelgame/Game_man.h"
+#include "game/shell/Adsforward.h"
+#include "scenes/tiltlevels/tiltlevels_build.h"
+
+namespace pa::tiltlevels {
+namespace {
+
+void build(World& w) {
+  SceneObject& ball = build_ball(w);
+  SceneObject& cam = build_camera(w, ball);
+
+  SceneObject& manager = w.create_object(std::string(name::gameman));
+  Game_man& gm = manager.add_component<Game_man>();
+  gm.g_player = ball;
+  gm.m_cam = cam;
+  for (const LevelSpec& spec : all_levels()) gm.g_levels.emplace_back(&build_level(w, spec));
+  build_panels(w, gm);
+
+  // The level game asks for ads under these names; the app's ads object keeps its own.
+  for (std::string_view name : {name::admobman, name::adman}) {
+    w.create_object(std::string(name)).add_component<Adsforward>();
+  }
+}
+
+const SceneRegistration registration{std::string(scene::tiltlevels), build};
+
+}  // namespace
+}  // namespace pa::tiltlevels
