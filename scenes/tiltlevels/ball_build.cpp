@@ -32,7 +32,7 @@ SceneObject& build_ball(World& w) {
   ball.set_tag(std::string(tag::Player));
   auto& body = ball.add_component<Body>();
   body.set_mass(0.05f);
-  body.set_drag(0.5f);
+  body.set_drag(0.8f);
   // It rolls in the level plane only.
   body.set_freeze_rotation(FreezeRotation::x | FreezeRotation::z);
   ball.add_component<SphereCollider>().set_radius(0.5f);
@@ -42,7 +42,7 @@ SceneObject& build_ball(World& w) {
                                    Material(Color::white(), skin));
 
   auto& control = ball.add_component<Tiltballcntl>();
-  control.power = 2;
+  control.power = 1;
   const Sounds& sounds = tilt_sounds();
   control.coinsound = sounds.coin;
   control.ringsound = sounds.ring;

@@ -44,14 +44,14 @@ enum class Look { meadow, canyon };
 struct LevelSpec {
   std::string_view argument;  ///< the level root's name, e.g. "lvl1"
   Look look = Look::meadow;
-  Spot spawn;
-  std::vector<Slab> slabs;
-  std::vector<Wall> walls;
-  std::vector<Lift> lifts;
-  std::vector<Spot> coins;
-  std::vector<Spot> rings;
-  std::vector<Spot> checkpoints;
-  Spot finish;  ///< the finish floor's top centre; the ball comes from the left
+  Spot spawn{};
+  std::vector<Slab> slabs{};
+  std::vector<Wall> walls{};
+  std::vector<Lift> lifts{};
+  std::vector<Spot> coins{};
+  std::vector<Spot> rings{};
+  std::vector<Spot> checkpoints{};
+  Spot finish{};  ///< the finish floor's top centre; the ball comes from the left
   /// Seconds of the level's bomb timer.
   float bombtime = 60;
 };
