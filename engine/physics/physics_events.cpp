@@ -122,8 +122,10 @@ void PhysicsWorld::Impl::dispatch_events() {
     const PendingEvent e = events[i];
     if (!usable(e.a) || !usable(e.b)) continue;
     if (e.trigger) {
+      // One overlap is one entry for both sides: a first handler switching a collider off
+      // (a ball that disables the ring it passes) must not hide the entry from the other side.
       send_trigger(*e.a, *e.b);
-      if (usable(e.a) && usable(e.b)) send_trigger(*e.b, *e.a);
+      if (e.a && e.b) send_trigger(*e.b, *e.a);
     } else {
       send_collision(*e.a, *e.b, e.point, e.normal, e.velocity_a - e.velocity_b);
       if (usable(e.a) && usable(e.b)) {

@@ -246,6 +246,8 @@ SceneObject& build_level(World& w, const LevelSpec& spec) {
     auto& mover = lift.add_component<Liftmover>();
     mover.bottom = l.bottom - kThickness / 2;
     mover.top = l.top - kThickness / 2;
+    mover.surface = kThickness / 2;
+    mover.length = l.length;
     mover.speed = l.speed;
     mover.rest = l.rest;
   }

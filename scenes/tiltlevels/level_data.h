@@ -24,13 +24,14 @@ struct Wall {
   float bottom = 0, top = 2;
 };
 
-/// A platform going up and down between two heights, resting `rest` seconds at each end.
+/// A platform that carries the ball from one height up to another once it has rested on it for
+/// `rest` seconds, and goes back down once the ball has left it.
 struct Lift {
   float x = 0;
   float bottom = 0, top = 4;  ///< heights of its top face
   float length = 2.5f;
   float speed = 2;  ///< units per second
-  float rest = 1;
+  float rest = 0.5f;
 };
 
 /// A spot in the level plane.

@@ -1,0 +1,37 @@
+// The route of each level that the autopilot follows to record its three-star solution.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "autopilot.h"
+
+namespace pa::testing {
+
+struct Route {
+  std::string level;  ///< the level's name in the configuration
+  std::vector<Leg> legs;
+};
+
+inline const std::vector<Route>& routes() {
+  static const std::vector<Route> all = {
+      {"1-1", {Roll(22.5f)}},
+      {"1-2", {Go(-2.4f), Roll(23)}},
+      {"1-3", {Go(-1), Roll(27.5f)}},
+      {"1-4", {Go(2.5f), Roll(4), Go(3.1f), Go(10, 3, 0.2f), LiftAt(1, 2), Roll(19)}},
+      {"1-5", {Go(-1.5f), Roll(21)}},
+      {"1-6", {Go(-1), Roll(6.8f), Go(12.8f, 3, 0.2f), LiftAt(1, 3), Roll(28)}},
+      {"2-1", {Go(-0.6f), Go(5.2f, 2.5f), Go(8.8f, 2.5f), Go(11, 2.5f), Go(14.25f, 2.5f),
+               Go(18, 2.5f), Roll(21)}},
+      {"2-2", {Go(-0.6f), Roll(28)}},
+      {"2-3", {Go(-1), Roll(4), Go(8.8f, 3, 0.2f), LiftAt(1, 2), Go(13.5f), Go(16.1f, 3, 0.2f),
+               LiftAt(2, 6), Roll(25)}},
+      {"2-4", {Go(-1.8f), Roll(13.5f), Go(18.3f, 3, 0.2f), LiftAt(1, 0.5f), Roll(27)}},
+      {"2-5", {Go(-1), Roll(16), Go(20.3f, 3, 0.2f), LiftAt(1, 1), Roll(33)}},
+      {"2-6", {Go(-0.6f), Go(3.3f, 2.5f), Go(7, 2.5f), Roll(16.8f), Go(18.6f, 3, 0.2f),
+               LiftAt(1, -1), Go(26, 3, 0.2f), LiftAt(2, 3), Roll(34)}},
+  };
+  return all;
+}
+
+}  // namespace pa::testing

@@ -1,0 +1,69 @@
+// Every level can be finished with three stars through the on-screen buttons: each level's
+// solution script (touches on the steering buttons, from the spawn place to the finish) is
+// replayed headless and must finish the level with all three stars in the profile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "autopilot.h"
+#include "engine/levels/level_manager.h"
+#include "game/common/vocabulary.h"
+#include "platform/app/run_setup.h"
+#include "routes.h"
+
+namespace pa::testing {
+namespace {
+
+std::filesystem::path solution_file(const std::string& level) {
+  return std::filesystem::path(__FILE__).parent_path() / "solutions" / (level + ".txt");
+}
+
+class Solution : public ::testing::TestWithParam<Route> {};
+
+TEST_P(Solution, FinishesWithThreeStars) {
+  const std::string& level = GetParam().level;
+  RunOptions options;
+  options.headless = true;
+  options.level = level;
+  options.input_file = solution_file(level).string();
+  PreparedRun run;
+  ASSERT_TRUE(prepare_run(options, run));
+  World& w = *run.world;
+  const int frames = scripted_frame_count(options, run.script);
+  for (int frame = 0; frame < frames; ++frame) {
+    run.script.apply(w, frame, [](const std::string&) {});
+    w.frame(1.0f / options.fps);
+  }
+  const LevelProfile profile = levels().profile();
+  EXPECT_TRUE(profile.is_completed(level)) << level;
+  EXPECT_TRUE(profile.get_bool(level, profile::star_3)) << level;
+  EXPECT_EQ(profile.get_string(level, profile::medal), profile::gold) << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Solution, ::testing::ValuesIn(routes()),
+                         [](const auto& info) {
+                           std::string name = info.param.level;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return "level_" + name;
+                         });
+
+// Run with --gtest_also_run_disabled_tests after changing a level: the autopilot plays each
+// route and writes the level's solution script anew.
+TEST(Solutions, DISABLED_Record) {
+  const char* only = std::getenv("TILT_LEVEL");
+  for (const Route& route : routes()) {
+    if (only && route.level != only) continue;
+    const Recording r = record_route(route.level, route.legs);
+    std::printf("%s: finished=%d coins=%d/%d\n%s", route.level.c_str(), r.finished, r.coins, r.total,
+                r.report.c_str());
+    std::ofstream out(solution_file(route.level), std::ios::trunc);
+    out << "# " << route.level << ": the autopilot's run to the finish with "
+        << r.coins << " of " << r.total << " coins\n"
+        << r.script;
+  }
+}
+
+}  // namespace
+}  // namespace pa::testing
