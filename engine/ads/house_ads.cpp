@@ -28,9 +28,9 @@ constexpr HouseCard kCards[] = {
      "Aim the cannon, bounce off the walls and burst three of a colour "
      "before the ceiling comes down.",
      Color::rgb8(40, 170, 190)},
-    {"levelgame", "Tilt-ball",
-     "Coming soon: tilt the ball through rings, gates and checkpoints for three stars and a gold "
-     "medal.",
+    {"tiltlevels", "Tilt-ball",
+     "Roll the ball through rings, gates and checkpoints, twelve levels, for three stars and a "
+     "gold medal.",
      Color::rgb8(130, 80, 200)},
 };
 

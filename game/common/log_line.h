@@ -22,7 +22,7 @@ class LogLine {
   void append(std::string_view text) { size_ += text.copy(buf_ + size_, sizeof buf_ - size_); }
   void append(const char* text) { append(std::string_view(text)); }
   template <class N>
-    requires std::is_arithmetic_v<N>
+  requires std::is_arithmetic_v<N>
   void append(N value) {
     auto [end, error] = std::to_chars(buf_ + size_, buf_ + sizeof buf_, value);
     if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);

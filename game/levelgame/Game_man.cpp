@@ -120,7 +120,8 @@ void Game_man::PlaceBall() {
     if (g_player) g_player->placement().set_position(currcheckpointpos);
     return;
   }
-  if (g_player && spawn_place) g_player->placement().set_position(spawn_place->placement().position());
+  if (g_player && spawn_place)
+    g_player->placement().set_position(spawn_place->placement().position());
   log::info(kLog, "spawning at spwanpoint");
 }
 

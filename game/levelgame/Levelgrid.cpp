@@ -1,7 +1,7 @@
 #include "game/levelgame/Levelgrid.h"
 
-#include "engine/scene/static_state.h"
 #include "engine/scene/inspector.h"
+#include "engine/scene/static_state.h"
 #include "engine/ui/graphics.h"
 
 namespace pa {
@@ -32,7 +32,8 @@ void Levelgrid::Showpage(int index) {
   for (int i = 0; i < n; ++i) {
     if (pages[static_cast<size_t>(i)]) pages[static_cast<size_t>(i)]->set_active(i == page);
   }
-  if (title && page < static_cast<int>(titles.size())) title->text = titles[static_cast<size_t>(page)];
+  if (title && page < static_cast<int>(titles.size()))
+    title->text = titles[static_cast<size_t>(page)];
 }
 
 }  // namespace pa

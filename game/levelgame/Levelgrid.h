@@ -28,7 +28,7 @@ class Levelgrid : public Script {
   /// Shows page `index` (wrapping around) and hides the others.
   void Showpage(int index);
 
- /// The page shown last, process-wide, so the player comes back to the group they left.
+  /// The page shown last, process-wide, so the player comes back to the group they left.
   static int page;
 };
 

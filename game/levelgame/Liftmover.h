@@ -25,7 +25,7 @@ class Liftmover : public Script {
   bool Carrying() const;
 
   Ref<SceneObject> rider;  ///< the ball, found by its tag
-  bool at_top = false;  ///< the end it is at or going to
+  bool at_top = false;     ///< the end it is at or going to
   float waited = 0;
 };
 

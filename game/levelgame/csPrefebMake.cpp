@@ -24,8 +24,8 @@ void csPrefebMake::every_frame() {
 
 void csPrefebMake::Make() {
   if (!MakePrefeb) return;
-  _MakePrefeb = &world().instantiate(MakePrefeb, placement().position(), Quat::identity(),
-                                     &placement());
+  _MakePrefeb =
+      &world().instantiate(MakePrefeb, placement().position(), Quat::identity(), &placement());
 }
 
 }  // namespace pa

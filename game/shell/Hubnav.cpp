@@ -16,10 +16,9 @@ void open_scene(std::string_view name) {
 }  // namespace
 
 const OperationList& Hubnav::operations() const {
-  static const OperationList table = {op("Playrunner", &Hubnav::Playrunner),
-                                      op("Playtiltball", &Hubnav::Playtiltball),
-                                      op("Playbubbles", &Hubnav::Playbubbles),
-                                      op("Backtohub", &Hubnav::Backtohub)};
+  static const OperationList table = {
+      op("Playrunner", &Hubnav::Playrunner), op("Playtiltball", &Hubnav::Playtiltball),
+      op("Playbubbles", &Hubnav::Playbubbles), op("Backtohub", &Hubnav::Backtohub)};
   return table;
 }
 

@@ -104,8 +104,8 @@ void build_hub(World& w) {
   const Card cards[hub::kCards] = {
       {"Playrunner", "Runner", "Ride, steer by tilting, swipe to punch and kick.",
        Color::rgb8(232, 120, 40), true},
-      {"Playtiltball", "Tilt-ball", "Roll through rings to the gate.", Color::rgb8(110, 90, 150),
-       false},
+      {"Playtiltball", "Tilt-ball", "Roll through rings to the gate, for three stars.",
+       Color::rgb8(110, 90, 150), true},
       {"Playbubbles", "Bubbles", "Aim, bounce and burst three of a colour.",
        Color::rgb8(30, 160, 180), true},
   };

@@ -60,9 +60,10 @@ MeshPtr ring_mesh() {
         const float b = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / kTube;
         const Vec3 centre{std::cos(a) * kRadius, 0, std::sin(a) * kRadius};
         const Vec3 normal{std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)};
-        vertices.push_back({.position = centre + normal * kTubeRadius,
-                            .normal = normal,
-                            .uv = {static_cast<float>(i) / kAround, static_cast<float>(j) / kTube}});
+        vertices.push_back(
+            {.position = centre + normal * kTubeRadius,
+             .normal = normal,
+             .uv = {static_cast<float>(i) / kAround, static_cast<float>(j) / kTube}});
       }
     }
     for (int i = 0; i < kAround; ++i) {
@@ -80,8 +81,8 @@ MeshPtr ring_mesh() {
 /// A solid piece of ground whose origin sits kGroundDepth behind its visible box.
 SceneObject& ground(World& w, SceneObject& parent, std::string name, std::string_view tag,
                     Vec3 centre, float tilt, Vec3 size, Color body, Color top) {
-  SceneObject& o = group(w, parent, std::move(name), {centre.x, -kGroundDepth, centre.z},
-                         {0, tilt, 0});
+  SceneObject& o =
+      group(w, parent, std::move(name), {centre.x, -kGroundDepth, centre.z}, {0, tilt, 0});
   o.set_tag(std::string(tag));
   auto& box = o.add_component<BoxCollider>();
   box.set_size(size);
@@ -116,15 +117,16 @@ void build_coins(World& w, SceneObject& root, const LevelSpec& spec) {
 
 SceneObject& spark(World& w) {
   SceneObject& o = w.create_object("ringspark");
-  auto& burst = o.add_component<ParticleSystem>(ParticleSettings{.duration = 1,
-                                                                 .looping = false,
-                                                                 .lifetime = {0.4f, 0.8f},
-                                                                 .start_speed = {2, 5},
-                                                                 .start_size = {0.15f, 0.3f},
-                                                                 .start_color = Color{1, 0.4f, 1, 1},
-                                                                 .end_color = Color{1, 1, 1, 0},
-                                                                 .shape = EmitterShape::sphere,
-                                                                 .radius = 0.6f});
+  auto& burst =
+      o.add_component<ParticleSystem>(ParticleSettings{.duration = 1,
+                                                       .looping = false,
+                                                       .lifetime = {0.4f, 0.8f},
+                                                       .start_speed = {2, 5},
+                                                       .start_size = {0.15f, 0.3f},
+                                                       .start_color = Color{1, 0.4f, 1, 1},
+                                                       .end_color = Color{1, 1, 1, 0},
+                                                       .shape = EmitterShape::sphere,
+                                                       .radius = 0.6f});
   burst.set_emission_rate(0);
   burst.add_burst({.time = 0, .count = 40});
   o.add_component<Selfdestroy>();
@@ -168,15 +170,16 @@ void build_checkpoints(World& w, SceneObject& root, const LevelSpec& spec) {
 
 void build_finish(World& w, SceneObject& root, const LevelSpec& spec, const Palette& colours) {
   const bool gated = !spec.rings.empty();
-  SceneObject& finish = group(w, root, std::string(name::Wintrigger), {spec.finish.x, 0, spec.finish.z});
+  SceneObject& finish =
+      group(w, root, std::string(name::Wintrigger), {spec.finish.x, 0, spec.finish.z});
   auto& trigger = finish.add_component<BoxCollider>();
   trigger.set_size({1.4f, kDepth, 1.6f});
   trigger.set_center({0.3f, 0, 0.8f});
   trigger.set_trigger(true);
   finish.add_component<Wintrig>();
   // Child 0: the floor, child 1: the gate, then the stop and the flag.
-  ground(w, finish, "finishfloor", tag::level, {0, 0, -kThickness / 2}, 0, {3.6f, kDepth, kThickness},
-         colours.ground, Color::rgb8(240, 240, 240));
+  ground(w, finish, "finishfloor", tag::level, {0, 0, -kThickness / 2}, 0,
+         {3.6f, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240));
   SceneObject& gate = group(w, finish, "gate", {-1.3f, 0, 0});
   if (gated) {
     auto& bars = gate.add_component<BoxCollider>();
@@ -208,7 +211,8 @@ void build_kill_zone(World& w, SceneObject& root, const LevelSpec& spec) {
     right = std::max(right, s.x + s.length);
   }
   for (const Lift& l : spec.lifts) low = std::min(low, l.bottom);
-  SceneObject& kill = group(w, root, std::string(name::dplane), {(left + right) / 2, 0, low - kKillDrop});
+  SceneObject& kill =
+      group(w, root, std::string(name::dplane), {(left + right) / 2, 0, low - kKillDrop});
   auto& box = kill.add_component<BoxCollider>();
   box.set_size({right - left + 40, 20, 2});
   box.set_trigger(true);
@@ -231,15 +235,16 @@ SceneObject& build_level(World& w, const LevelSpec& spec) {
   n = 0;
   for (const Wall& wall : spec.walls) {
     const float height = wall.top - wall.bottom;
-    SceneObject& o = group(w, root, "wall" + std::to_string(++n), {wall.x, 0, wall.bottom + height / 2});
+    SceneObject& o =
+        group(w, root, "wall" + std::to_string(++n), {wall.x, 0, wall.bottom + height / 2});
     o.add_component<BoxCollider>().set_size({0.5f, kDepth, height});
     part(w, o, "block", Primitive::box, {}, {0.5f, kDepth, height}, colours.wall);
   }
   n = 0;
   for (const Lift& l : spec.lifts) {
-    SceneObject& lift = ground(w, root, "lift" + std::to_string(++n), tag::lift,
-                               {l.x, 0, l.bottom - kThickness / 2}, 0, {l.length, kDepth, kThickness},
-                               colours.lift, Color::rgb8(250, 210, 60));
+    SceneObject& lift = ground(
+        w, root, "lift" + std::to_string(++n), tag::lift, {l.x, 0, l.bottom - kThickness / 2}, 0,
+        {l.length, kDepth, kThickness}, colours.lift, Color::rgb8(250, 210, 60));
     auto& body = lift.add_component<Body>();
     body.set_kinematic(true);
     body.set_use_gravity(false);

@@ -1,8 +1,6 @@
 // The panels of a play: the level and coin labels with the pause button, the steering buttons
 // on their own canvas, pause, failed and help panels, and the finish screen with its level
 // texts, result texts, star displays and the way on.
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/levels/level_sprite.h"
@@ -13,6 +11,7 @@
 #include "game/levelgame/Game_man.h"
 #include "game/levelgame/Mousedragmy.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/star_texture.h"
 #include "scenes/tiltlevels/tiltlevels_build.h"
 
 namespace pa::tiltlevels {
@@ -28,29 +27,6 @@ constexpr Color kNav = Color::rgb8(60, 110, 220);
 constexpr Color kQuiet = Color::rgb8(90, 96, 120);
 constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
 
-/// A five-pointed star on a clear ground.
-TexturePtr star_texture() {
-  static const TexturePtr texture = [] {
-    constexpr int kSize = 64;
-    auto t = std::make_shared<Texture>(kSize, kSize, Color{1, 1, 1, 0}, "levelstar");
-    const float pi = std::numbers::pi_v<float>;
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
-        const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-        const float r = std::sqrt(dx * dx + dy * dy);
-        // The outline's radius swings between the points (0.95) and the notches (0.42).
-        const float a = std::atan2(dx, dy);
-        const float phase = std::fmod(std::fabs(a) + pi / 5, 2 * pi / 5) / (2 * pi / 5);
-        const float edge = 0.42f + 0.53f * std::fabs(1 - 2 * phase);
-        if (r <= edge) t->set_pixel(x, y, Color::white());
-      }
-    }
-    return t;
-  }();
-  return texture;
-}
-
 Button& button(SceneObject& parent, Vec2 anchor, Vec2 size, Vec2 at, std::string caption,
                SceneObject& target, std::string_view operation, Color color) {
   return ui::button(parent, UiLayout::at(anchor, size, at), std::move(caption), target, operation,
@@ -60,8 +36,8 @@ Button& button(SceneObject& parent, Vec2 anchor, Vec2 size, Vec2 at, std::string
 /// A full-screen page with a title, hidden until shown.
 SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
   SceneObject& page = ui::panel(canvas, name, UiLayout::stretch(), kSheet);
-  ui::label(page, name + "title", UiLayout::at({0.5f, 0.5f}, {680, 120}, {0, 330}), std::move(title),
-            76, kGold)
+  ui::label(page, name + "title", UiLayout::at({0.5f, 0.5f}, {680, 120}, {0, 330}),
+            std::move(title), 76, kGold)
       .bold = true;
   page.set_active(false);
   return page;
@@ -80,13 +56,15 @@ void choices(SceneObject& page, SceneObject& target,
 
 void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
   SceneObject& gameui = ui::group(canvas, "gameui", UiLayout::stretch());
-  ui::panel(gameui, "topbar", UiLayout{.anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1},
-                                       .size_delta = {0, 110}},
-            Color::rgb8(16, 22, 40, 150));
+  ui::panel(
+      gameui, "topbar",
+      UiLayout{
+          .anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size_delta = {0, 110}},
+      Color::rgb8(16, 22, 40, 150));
   gm.levelnameui = &ui::label(gameui, "levelnameui", UiLayout::at({0, 1}, {300, 100}, {30, -5}),
                               "LEVEL : ", 40, Color::white(), TextAnchor::middle_left);
-  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {0, -5}), "COINS : 0",
-                         40, kGold);
+  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {0, -5}),
+                         "COINS : 0", 40, kGold);
   button(gameui, {1, 1}, {110, 90}, {-20, -10}, "II", manager, "Pausebut", kQuiet);
   gameui.set_active(false);
   gm.gameui = gameui;
@@ -94,10 +72,11 @@ void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
 
 SceneObject& steering_button(SceneObject& canvas, std::string name, bool right) {
   const float x = right ? -40.0f : 40.0f;
-  SceneObject& b = ui::panel(canvas, std::move(name), UiLayout::at({right ? 1.0f : 0.0f, 0}, {250, 250}, {x, 40}),
-                             kSteer, {.corner_radius = 125});
-  ui::label(b, "Label", UiLayout::stretch(), right ? ">" : "<", 120, Color::rgb8(30, 40, 70))
-      .bold = true;
+  SceneObject& b = ui::panel(canvas, std::move(name),
+                             UiLayout::at({right ? 1.0f : 0.0f, 0}, {250, 250}, {x, 40}), kSteer,
+                             {.corner_radius = 125});
+  ui::label(b, "Label", UiLayout::stretch(), right ? ">" : "<", 120, Color::rgb8(30, 40, 70)).bold =
+      true;
   auto& drag = b.add_component<Mousedragmy>();
   drag.rightbut = right;
   auto& pointer = b.add_component<PointerTrigger>();
@@ -117,8 +96,8 @@ void build_controls(World& w, Game_man& gm) {
   gm.gamecntlui = controls;
 }
 
-LevelTextSprite& text_sprite(SceneObject& parent, std::string name, UiLayout layout, std::string text,
-                             float size, Color color) {
+LevelTextSprite& text_sprite(SceneObject& parent, std::string name, UiLayout layout,
+                             std::string text, float size, Color color) {
   Text& t = ui::label(parent, std::move(name), layout, std::move(text), size, color);
   t.bold = true;
   return t.object().add_component<LevelTextSprite>();
@@ -131,10 +110,10 @@ LevelSprite& star_display(SceneObject& root, int count) {
                                  Color::rgb8(40, 48, 80, 230), {.corner_radius = 30});
   LevelSprite& display = plate.add_component<LevelSprite>();
   for (int k = 0; k < count; ++k) {
-    SceneObject& star = ui::panel(plate, "star" + std::to_string(k + 1),
-                                  UiLayout::at({0.5f, 0.5f}, {110, 110},
-                                               {-120.0f + 120.0f * static_cast<float>(k), 0}),
-                                  kGold);
+    SceneObject& star = ui::panel(
+        plate, "star" + std::to_string(k + 1),
+        UiLayout::at({0.5f, 0.5f}, {110, 110}, {-120.0f + 120.0f * static_cast<float>(k), 0}),
+        kGold);
     star.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 64);
     star.add_component<LevelSprite>();
   }
@@ -147,25 +126,25 @@ LevelSprite& star_display(SceneObject& root, int count) {
 void build_finish(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
   SceneObject& over = ui::panel(canvas, "gameoverui", UiLayout::stretch(), kSheet);
   SceneObject& root = ui::group(over, "finishrootui", UiLayout::stretch());
-  gm.levelNameText = &text_sprite(root, "levelNameText", UiLayout::at({0.5f, 0.5f}, {600, 110}, {0, 470}),
-                                  "LEVEL", 80, kGold);
-  gm.argumentsText = &text_sprite(root, "argumentsText", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 390}),
-                                  "", 36, kSoft);
-  LevelTextSprite& back = text_sprite(root, "backToMenu", UiLayout::at({0.5f, 0.5f}, {360, 70}, {0, 320}),
-                                      "< LEVELS", 40, kSoft);
+  gm.levelNameText = &text_sprite(
+      root, "levelNameText", UiLayout::at({0.5f, 0.5f}, {600, 110}, {0, 470}), "LEVEL", 80, kGold);
+  gm.argumentsText = &text_sprite(root, "argumentsText",
+                                  UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 390}), "", 36, kSoft);
+  LevelTextSprite& back = text_sprite(
+      root, "backToMenu", UiLayout::at({0.5f, 0.5f}, {360, 70}, {0, 320}), "< LEVELS", 40, kSoft);
   back.label()->raycast_target = true;
   back.object().add_component<Button>().add_on_click(manager, "Menubut");
-  gm.levelCompletedText = &text_sprite(root, "levelCompletedText",
-                                       UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
-                                       "LEVEL COMPLETE!", 66, Color::white());
-  gm.levelNotCompletedText = &text_sprite(root, "levelNotCompletedText",
-                                          UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
-                                          "NOT COMPLETED", 66, Color::white());
+  gm.levelCompletedText =
+      &text_sprite(root, "levelCompletedText", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
+                   "LEVEL COMPLETE!", 66, Color::white());
+  gm.levelNotCompletedText =
+      &text_sprite(root, "levelNotCompletedText", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
+                   "NOT COMPLETED", 66, Color::white());
   gm.levelCompletedText->set_visible(false);
   gm.levelNotCompletedText->set_visible(false);
   for (int i = 0; i < 4; ++i) gm.other[static_cast<size_t>(i)] = &star_display(root, i);
-  Text& win = ui::label(over, "winetextui", UiLayout::at({0.5f, 0.5f}, {660, 100}, {0, 40}), "WELL ROLLED!",
-                        52, kGold);
+  Text& win = ui::label(over, "winetextui", UiLayout::at({0.5f, 0.5f}, {660, 100}, {0, 40}),
+                        "WELL ROLLED!", 52, kGold);
   win.set_enabled(false);
   gm.winetextui = &win;
   button(over, {0.5f, 0}, {300, 110}, {-170, 90}, "LEVELS", manager, "Menubut", kQuiet);
@@ -187,7 +166,8 @@ void build_panels(World& w, Game_man& gm) {
   build_game_ui(canvas, gm, manager);
 
   SceneObject& pause = sheet(canvas, "pausemenu", "PAUSED");
-  choices(pause, manager, {{"RESUME", "Resumebit"}, {"RESTART", "Restartbut"}, {"LEVELS", "Menubut"}});
+  choices(pause, manager,
+          {{"RESUME", "Resumebit"}, {"RESTART", "Restartbut"}, {"LEVELS", "Menubut"}});
   gm.pausemenu = pause;
 
   SceneObject& failed = sheet(canvas, "gamefailedui", "YOU FELL!");
@@ -200,7 +180,8 @@ void build_panels(World& w, Game_man& gm) {
             "Hold < or > (or tilt the phone) to roll the ball while it rests on the ground.\n"
             "Pass every ring to open the gate, and collect the coins for stars.",
             36, kSoft);
-  button(help, {0.5f, 0.5f}, {480, 110}, {0, -200}, "TAP TO CONTINUE", manager, "Taptocontinuebut", kGo);
+  button(help, {0.5f, 0.5f}, {480, 110}, {0, -200}, "TAP TO CONTINUE", manager, "Taptocontinuebut",
+         kGo);
   gm.gamehelpui = help;
 
   build_finish(canvas, gm, manager);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
+#include "engine/levels/level_manager.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/app/runtime.h"
@@ -25,8 +26,14 @@ class HubTest : public ::testing::Test {
   std::unique_ptr<World> world_;
 };
 
-TEST_F(HubTest, CardsLeadToTheGamesAndTiltBallIsNotReadyYet) {
-  EXPECT_FALSE(ui().click("Playtiltball"));
+TEST_F(HubTest, CardsLeadToTheGames) {
+  EXPECT_TRUE(ui().click("Playtiltball"));
+  frames(1);
+  // The tilt-ball game opens on its level select screen, through the level package.
+  EXPECT_EQ(world_->scene_name(), "levelselecter");
+  EXPECT_EQ(levels().current_level_name(), "levelselecter");
+  world_->load_scene("hub");
+  frames(1);
   EXPECT_TRUE(ui().click("Playbubbles"));
   frames(1);
   EXPECT_EQ(world_->scene_name(), "bubbles");

@@ -79,8 +79,8 @@ Recording record_route(const std::string& level, const std::vector<Leg>& route) 
         }
       }
       if (done) {
-        std::snprintf(line, sizeof line, "leg %zu at frame %d: x=%.2f z=%.2f coins=%d\n", leg, frame,
-                      x, ball->placement().position().z, Game_man::coinsearned);
+        std::snprintf(line, sizeof line, "leg %zu at frame %d: x=%.2f z=%.2f coins=%d\n", leg,
+                      frame, x, ball->placement().position().z, Game_man::coinsearned);
         out.report += line;
         ++leg;
         waited = 0;
@@ -112,8 +112,8 @@ Recording record_route(const std::string& level, const std::vector<Leg>& route) 
     if (SceneObject* failed = w.find("gamefailedui"); failed) break;
     if (frame % 30 == 0 && ball) {
       SceneObject* l1 = lift(w, 1);
-      std::snprintf(line, sizeof line, "  frame %d leg %zu: x=%.2f z=%.2f vx=%.2f lift1=%.2f\n", frame,
-                    leg, ball->placement().position().x, ball->placement().position().z,
+      std::snprintf(line, sizeof line, "  frame %d leg %zu: x=%.2f z=%.2f vx=%.2f lift1=%.2f\n",
+                    frame, leg, ball->placement().position().x, ball->placement().position().z,
                     ball->get_component<Body>()->velocity().x,
                     l1 ? l1->placement().position().z + 0.3f : 0.0f);
       out.report += line;

@@ -11,10 +11,10 @@ namespace pa::testing {
 /// One leg of a route.
 struct Leg {
   enum Kind {
-    go,        ///< roll to x and come to rest there (within `tolerance`)
-    roll,      ///< push towards x until the ball has passed it
-    wait,      ///< let go for `seconds`
-    lift_at,   ///< let go until lift `lift` (1-based, in level order) has its top at z
+    go,       ///< roll to x and come to rest there (within `tolerance`)
+    roll,     ///< push towards x until the ball has passed it
+    wait,     ///< let go for `seconds`
+    lift_at,  ///< let go until lift `lift` (1-based, in level order) has its top at z
   };
   Kind kind = go;
   float x = 0;

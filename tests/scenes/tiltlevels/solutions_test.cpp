@@ -42,12 +42,11 @@ TEST_P(Solution, FinishesWithThreeStars) {
   EXPECT_EQ(profile.get_string(level, profile::medal), profile::gold) << level;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, Solution, ::testing::ValuesIn(routes()),
-                         [](const auto& info) {
-                           std::string name = info.param.level;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return "level_" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Solution, ::testing::ValuesIn(routes()), [](const auto& info) {
+  std::string name = info.param.level;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return "level_" + name;
+});
 
 // Run with --gtest_also_run_disabled_tests after changing a level: the autopilot plays each
 // route and writes the level's solution script anew.
@@ -56,11 +55,11 @@ TEST(Solutions, DISABLED_Record) {
   for (const Route& route : routes()) {
     if (only && route.level != only) continue;
     const Recording r = record_route(route.level, route.legs);
-    std::printf("%s: finished=%d coins=%d/%d\n%s", route.level.c_str(), r.finished, r.coins, r.total,
-                r.report.c_str());
+    std::printf("%s: finished=%d coins=%d/%d\n%s", route.level.c_str(), r.finished, r.coins,
+                r.total, r.report.c_str());
     std::ofstream out(solution_file(route.level), std::ios::trunc);
-    out << "# " << route.level << ": the autopilot's run to the finish with "
-        << r.coins << " of " << r.total << " coins\n"
+    out << "# " << route.level << ": the autopilot's run to the finish with " << r.coins << " of "
+        << r.total << " coins\n"
         << r.script;
   }
 }
