@@ -1,6 +1,7 @@
 // Generation-checked handles: a Ref reads as empty once its target is destroyed.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -69,14 +70,20 @@ class Ref {
     if (generation_ == 0) return nullptr;
     return static_cast<T*>(HandleTable::instance().get(index_, generation_));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// The target; the Ref must not be empty (test it first: an empty Ref is an `if`, not a crash).
+  T* operator->() const { return checked(); }
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   void reset() { index_ = generation_ = 0; }
 
  private:
+  T* checked() const {
+    T* target = get();
+    assert(target && "Ref: the target is unset or destroyed");
+    return target;
+  }
   uint32_t index_ = 0;
   uint32_t generation_ = 0;
 };

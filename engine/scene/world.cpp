@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -36,7 +37,10 @@ World::~World() {
   if (g_current == this) g_current = nullptr;
 }
 
-World& World::current() { return *g_current; }
+World& World::current() {
+  assert(g_current && "World::current: no world exists");
+  return *g_current;
+}
 
 void World::insert_service(std::unique_ptr<Service> service) {
   if (service_walks_ > 0) {
