@@ -161,7 +161,8 @@ SceneObject& build_help(SceneObject& canvas, SceneObject& gui) {
        "Tilt your phone left or right to steer between the lanes.\n\n"
        "Swipe left or right to punch or kick the rider on that side.\n\n"
        "FIRE and QUAKE unleash a power attack; each use spends one from your stock.\n\n"
-       "Grab coins on the road and spend them in the store.",
+       "Grab coins on the road and spend them in the store.\n\n"
+       "In OPTIONS, set how far you tilt to steer and how you hold the phone when level.",
        760, 20);
   row(page, {0.5f, 0}, 140, {{"OPTIONS", gui, "Optionb", kNav}, {"HOME", gui, "Homeb", kQuiet}});
   return page;
