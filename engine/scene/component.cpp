@@ -38,6 +38,7 @@ void Component::refresh_activation() {
   bool now = active_and_enabled();
   if (now == was_active_) return;
   was_active_ = now;
+  ++owner_->world().structure_version_;
   on_activation_changed(now);
 }
 

@@ -20,6 +20,7 @@ void SceneObject::hierarchy_changed() {
 
 void SceneObject::parent_changed() {
   ++world_.hierarchy_version_;
+  ++world_.structure_version_;
   hierarchy_changed();
 }
 
@@ -55,6 +56,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  ++world_.structure_version_;
   c.on_attach();
   if (auto* s = dynamic_cast<Script*>(&c)) world_.register_script(*s);
   c.refresh_activation();

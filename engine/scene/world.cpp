@@ -157,6 +157,7 @@ void World::destroy_component(Component& c) {
     guarded(*s, "on_destroy", [s] { s->on_destroy(); });
   c.on_detach();
   c.destroyed_ = true;
+  ++structure_version_;
   c.release_handle();
   garbage_ = true;
 }

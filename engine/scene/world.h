@@ -117,6 +117,10 @@ class World {
   /// Changes with every re-parenting, so what is cached about an object's parent chain can
   /// tell when to look again.
   uint64_t hierarchy_version() const { return hierarchy_version_; }
+  /// Changes whenever a component is added, switched on or off (itself or through its object)
+  /// or destroyed, and with every re-parenting: what is cached about which parts of the scene
+  /// take part can tell when to look again.
+  uint64_t structure_version() const { return structure_version_; }
 
   // Services.
   /// Adds a service at its place in the service order (see ServiceOrder). One added while the
@@ -210,6 +214,7 @@ class World {
   std::string scene_name_;
   uint64_t next_creation_ = 0;
   uint64_t hierarchy_version_ = 0;
+  uint64_t structure_version_ = 0;
   std::vector<std::unique_ptr<Service>> services_;  // in ServiceOrder, then arrival
   std::vector<std::unique_ptr<Service>> services_arriving_;
   int service_walks_ = 0;

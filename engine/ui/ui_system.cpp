@@ -107,6 +107,7 @@ void UiSystem::notify(SceneObject& target, PointerHook hook, const PointerEvent&
 void UiSystem::remove(Canvas* c) {
   auto it = std::find(canvases_.begin(), canvases_.end(), c);
   if (it != canvases_.end()) canvases_.erase(it);
+  layers_built_ = false;
 }
 
 void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
@@ -114,16 +115,7 @@ void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
   for (const auto& c : object.components()) {
     auto* g = dynamic_cast<const UiGraphic*>(c.get());
     if (!g || g->destroyed() || !g->enabled()) continue;
-    const UiRect* r = g->rect();
-    if (!r) continue;
-    Color color = g->color;
-    if (dynamic_cast<const Image*>(g)) {
-      if (const auto* b = object.get_component<Button>(); b && b->enabled()) {
-        color = multiply(color, b->state_color());
-      }
-    }
-    draw_list_.push_back(
-        {g, &canvas, r->screen_rect(), color, canvas.scale_factor(), screen_turn(object)});
+    if (const UiRect* r = g->rect()) layers_.push_back({g, r, &canvas});
   }
   for (const Placement* child : object.placement().children()) {
     const SceneObject& o = child->object();
@@ -132,8 +124,26 @@ void UiSystem::collect(const SceneObject& object, const Canvas& canvas) {
   }
 }
 
-const std::vector<UiDrawItem>& UiSystem::draw_list() {
-  draw_list_.clear();
+bool UiSystem::layers_current() const {
+  if (!layers_built_ || layers_version_ != world().structure_version() ||
+      stamps_.size() != canvases_.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < stamps_.size(); ++i) {
+    const CanvasStamp& s = stamps_[i];
+    if (s.canvas != canvases_[i] || s.sort_order != s.canvas->sort_order ||
+        s.visible != s.canvas->visible()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void UiSystem::refresh_layers() {
+  if (layers_current()) return;
+  layers_.clear();
+  stamps_.clear();
+  for (const Canvas* c : canvases_) stamps_.push_back({c, c->sort_order, c->visible()});
   order_.assign(canvases_.begin(), canvases_.end());
   // A stable insertion sort: canvases are few, and std::stable_sort takes a buffer each call.
   auto by_order = [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; };
@@ -143,13 +153,32 @@ const std::vector<UiDrawItem>& UiSystem::draw_list() {
   for (const Canvas* c : order_) {
     if (c->visible()) collect(c->object(), *c);
   }
+  layers_version_ = world().structure_version();
+  layers_built_ = true;
+}
+
+const std::vector<UiDrawItem>& UiSystem::draw_list() {
+  refresh_layers();
+  draw_list_.clear();
+  for (const Layer& layer : layers_) {
+    const UiGraphic* g = layer.graphic;
+    const SceneObject& object = g->object();
+    Color color = g->color;
+    if (dynamic_cast<const Image*>(g)) {
+      if (const auto* b = object.get_component<Button>(); b && b->enabled()) {
+        color = multiply(color, b->state_color());
+      }
+    }
+    draw_list_.push_back({g, layer.canvas, layer.rect->screen_rect(), color,
+                          layer.canvas->scale_factor(), screen_turn(object)});
+  }
   return draw_list_;
 }
 
 const UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
-  const auto& items = draw_list();
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (it->graphic->raycast_target && it->rect.contains(screen_px)) {
+  refresh_layers();
+  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+    if (it->graphic->raycast_target && it->rect->screen_rect().contains(screen_px)) {
       return it->graphic;
     }
   }

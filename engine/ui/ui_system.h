@@ -58,7 +58,10 @@ class UiSystem : public Service {
   /// Forgets pointers pressed on objects of the old scene.
   void on_scene_unload() override { pointers_.clear(); }
 
-  void add(Canvas* c) { canvases_.push_back(c); }
+  void add(Canvas* c) {
+    canvases_.push_back(c);
+    layers_built_ = false;
+  }
   void remove(Canvas* c);
 
  private:
@@ -85,11 +88,31 @@ class UiSystem : public Service {
   PointerState& pointer(int id);
   static PointerEvent event_for(int id, const PointerState& state, Vec2 position, Vec2 delta);
   SceneObject* handler_under(Vec2 screen_px);
+  /// Brings the layers up to date, walking the canvases only when they may have changed.
+  void refresh_layers();
+  bool layers_current() const;
   void collect(const SceneObject& object, const Canvas& canvas);
+
+  // A drawn graphic, bottom first; its rect, colour and turn are read when asked for.
+  struct Layer {
+    const UiGraphic* graphic;
+    const UiRect* rect;
+    const Canvas* canvas;
+  };
+  // What the layers were built from, besides the scene's structure.
+  struct CanvasStamp {
+    const Canvas* canvas;
+    int sort_order;
+    bool visible;
+  };
 
   std::vector<Canvas*> canvases_;
   std::vector<UiDrawItem> draw_list_;
-  std::vector<const Canvas*> order_;  // canvases by sort order, reused by each draw list
+  std::vector<Layer> layers_;
+  std::vector<CanvasStamp> stamps_;
+  uint64_t layers_version_ = 0;
+  bool layers_built_ = false;
+  std::vector<const Canvas*> order_;  // canvases by sort order, reused by each rebuild
   std::vector<Touch> touches_;        // this frame's touches, reused
   ScratchStack<Ref<Script>> notified_;
   ScratchStack<UiBinding> bound_;

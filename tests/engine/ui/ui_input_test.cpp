@@ -3,6 +3,10 @@
 // canvases that do not draw, is_over_ui.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <utility>
+
 #include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
@@ -69,6 +73,39 @@ TEST_F(UiTest, ACoveredButtonIsNotPressedAndLabelsDoNotBlock) {
   label.add_component<Text>("Play").raycast_target = true;
   tap({150, 150});
   EXPECT_EQ(calls(), (Calls{"Pressed", "Pressed"}));
+}
+
+// The list of what can be hit is kept between touches; each of these changes must reach it
+// before the next hit test, even within one frame.
+TEST_F(UiTest, HitTestsSeeEveryChangeSinceTheLastOne) {
+  const Image* under = button("Under", {100, 100, 200, 100}).object().get_component<Image>();
+  SceneObject& cover = panel("cover", {0, 0, 720, 400});
+  Image& cover_image = *cover.get_component<Image>();
+  SceneObject& other = w.create_object("other");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"cover hidden", [&] { cover.set_active(false); }},
+      {"cover shown", [&] { cover.set_active(true); }},
+      {"image disabled", [&] { cover_image.set_enabled(false); }},
+      {"image enabled", [&] { cover_image.set_enabled(true); }},
+      {"moved away",
+       [&] {
+         cover.get_component<UiRect>()->layout.anchored_position = {0, 800};
+       }},
+      {"moved back",
+       [&] {
+         cover.get_component<UiRect>()->layout.anchored_position = {0, 0};
+       }},
+      {"taken off the canvas", [&] { cover.placement().set_parent(&other.placement()); }},
+      {"put back", [&] { cover.placement().set_parent(&canvas_object.placement(), false); }},
+      {"image destroyed", [&] { w.destroy_now(cover); }},
+  };
+  const Image* expected[] = {under,        &cover_image, under,        &cover_image, under,
+                             &cover_image, under,        &cover_image, under};
+  ASSERT_EQ(ui().hit_test({150, 150}), &cover_image);
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i].second();
+    EXPECT_EQ(ui().hit_test({150, 150}), expected[i]) << changes[i].first;
+  }
 }
 
 TEST_F(UiTest, HigherSortOrderCanvasIsOnTop) {
