@@ -20,7 +20,7 @@ for ((r = 1; r <= rounds; ++r)); do
   for load in "${loads[@]}"; do
     read -r scale props coins <<<"$load"
     p="$(ROAD_SCALE=$scale taskset -c "$core" "$peer/run.sh" | sed -n 's/^godot-road: \([0-9.]*\) us.*/\1/p')"
-    o="$(taskset -c "$core" "$bench" --benchmark_filter="props:$props/coins:$coins/" \
+    o="$(taskset -c "$core" "$bench" --benchmark_filter="^BM_RunnerFrame/props:$props/coins:$coins/" \
       --benchmark_format=csv 2>/dev/null | awk -F, '/^"BM_RunnerFrame/{print $4}')"
     theirs[$scale]+="$p "
     ours[$scale]+="$o "
