@@ -51,9 +51,11 @@ SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
                             "Rollcamcon", kGo);
   descendant(ride.object(), "Label").get_component<Text>()->font_size = 64;
   lay_out_landscape(ride.object(), UiLayout::at({1, 0}, {620, 220}, {-100, 150}));
-  Text& hint = ui::label(home, "hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 130}),
-                         "tilt to steer - swipe to punch and kick", 30);
-  lay_out_landscape(hint.object(), UiLayout::at({1, 0}, {760, 60}, {-30, 80}));
+  Text& hint = backed_label(home, "hint", UiLayout::at({0.5f, 0}, {620, 54}, {0, 134}),
+                            "tilt to steer - swipe to punch and kick", 28);
+  hint.bold = false;
+  lay_out_landscape(hint.object().placement().parent()->object(),
+                    UiLayout::at({1, 0}, {620, 54}, {-100, 82}));
   return home;
 }
 

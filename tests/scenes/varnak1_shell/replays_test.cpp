@@ -3,6 +3,7 @@
 // log, and with the scene in the state each one is there to show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,12 +53,13 @@ void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.file; }
 
 class Screenshots : public ::testing::TestWithParam<ReplayCase> {
  protected:
-  /// The frame count from the screenshot command in the script's comment.
-  static int64_t Frames(const fs::path& script) {
+  /// A number of the screenshot command in the script's comment ("--frames", "--seed"), or
+  /// `otherwise` when the command does not give it.
+  static int64_t Option(const fs::path& script, const std::string& option, int64_t otherwise) {
     std::ifstream in(script);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     std::smatch m;
-    if (!std::regex_search(text, m, std::regex("--frames ([0-9]+)"))) return -1;
+    if (!std::regex_search(text, m, std::regex(option + " ([0-9]+)"))) return otherwise;
     return std::stoll(m[1]);
   }
 
@@ -66,7 +68,7 @@ class Screenshots : public ::testing::TestWithParam<ReplayCase> {
 
 TEST_P(Screenshots, PlayWithoutTroubleOnBothScreens) {
   const fs::path script = kReplays / GetParam().file;
-  const int64_t frames = Frames(script);
+  const int64_t frames = Option(script, "--frames", -1);
   ASSERT_GT(frames, 0) << script << " names no --frames";
   for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
     const std::string where =
@@ -75,6 +77,7 @@ TEST_P(Screenshots, PlayWithoutTroubleOnBothScreens) {
     o.headless = true;
     o.scene = "varnak1";
     o.frames = frames;
+    o.seed = static_cast<uint64_t>(Option(script, "--seed", 1));
     o.width = width;
     o.height = height;
     o.screen_given = true;
@@ -130,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReplayCase{"store.txt", [](const Json& d) { EXPECT_TRUE(Shown(d, "storeui")); }},
         ReplayCase{"help.txt", [](const Json& d) { EXPECT_TRUE(Shown(d, "helpui")); }},
+        ReplayCase{"enemy_beside.txt",
+                   [](const Json& d) {
+                     const float hero = Object(d, "Playermain")["position"][2];
+                     bool beside = false;
+                     for (const auto& o : d["objects"]) {
+                       const bool near = o["name"] == "enemyarch" && o["activeInHierarchy"] &&
+                                         std::abs(o["position"][2].get<float>() - hero) < 4;
+                       beside = beside || near;
+                     }
+                     EXPECT_TRUE(beside) << "a bike rider at the hero's side";
+                   }},
         ReplayCase{"river.txt",
                    [](const Json& d) {
                      EXPECT_TRUE(Shown(d, "gameui"));
@@ -147,7 +161,7 @@ TEST(ScreenshotScripts, EveryKeptScriptIsPlayedByTheSuite) {
   for (const auto& entry : fs::directory_iterator(kReplays)) {
     if (entry.path().extension() == ".txt" && entry.path().filename() != "ride.txt") ++scripts;
   }
-  EXPECT_EQ(scripts, 10);
+  EXPECT_EQ(scripts, 11);
 }
 
 }  // namespace
