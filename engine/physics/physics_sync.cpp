@@ -200,6 +200,12 @@ void PhysicsWorld::Impl::rebuild_body(BodyRecord& rec) {
   } else {
     rec.rigid->setCollisionShape(shape);
     rec.rigid->setMassProps(mass, inertia);
+    if (rec.kinematic && !kinematic) {
+      // Set free, a body moves on as it last moved while kinematic, not with the speed it had
+      // before it was held.
+      rec.rigid->setLinearVelocity(to_bt(body.velocity_));
+      rec.rigid->setAngularVelocity(btVector3(0, 0, 0));
+    }
   }
   // The centre of mass may have moved: place Bullet's frame afresh from the placement.
   Placement& p = body.placement();

@@ -86,6 +86,9 @@ void Game_man::before_first_frame() {
   totalcoins = 0;
   admobman = world().find(name::admobman);
   const std::string argument = levels().current_argument();
+  // The finish display names the level being played.
+  if (levelNameText) levelNameText->set_text(levels().current_level_name());
+  if (argumentsText) argumentsText->set_text(argument);
   for (size_t i = 0; i < g_levels.size(); ++i) {
     SceneObject* root = g_levels[i].get();
     if (!root || root->name() != argument) continue;

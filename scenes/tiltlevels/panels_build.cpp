@@ -118,7 +118,9 @@ LevelSprite& star_display(SceneObject& root, int count) {
     star.add_component<LevelSprite>();
   }
   if (count == 0) {
-    ui::label(plate, "nostars", UiLayout::stretch(), "no stars", 40, kSoft);
+    ui::label(plate, "nostars", UiLayout::stretch(), "no stars", 40, kSoft)
+        .object()
+        .add_component<LevelTextSprite>();
   }
   return display;
 }

@@ -4,13 +4,13 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collider.h"
-#include "field_reader.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/world/Enemyarch.h"
 #include "game/runner/world/Enemyman.h"
 #include "runner_fixture.h"
 #include "scenes/varnak1/varnak1_build.h"
+#include "support/field_reader.h"
 
 namespace pa::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "field_reader.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/world/Tileman.h"
 #include "runner_fixture.h"
+#include "support/field_reader.h"
 
 namespace pa::testing {
 namespace {

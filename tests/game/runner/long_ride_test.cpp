@@ -7,11 +7,11 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "field_reader.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/world/Levelman.h"
 #include "runner_fixture.h"
+#include "support/field_reader.h"
 
 namespace pa::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "field_reader.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/world/Levelman.h"
 #include "runner_fixture.h"
+#include "support/field_reader.h"
 
 namespace pa::testing {
 namespace {

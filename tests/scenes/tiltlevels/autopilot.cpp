@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levelgame/Game_man.h"
+#include "platform/app/input_script.h"
 #include "platform/app/run_setup.h"
 
 namespace pa::testing {
@@ -72,6 +73,17 @@ Recording record_route(const std::string& level, const std::vector<Leg>& route) 
           waited += dt;
           done = waited >= l.seconds;
           break;
+        case Leg::click:
+          if (SceneObject* b = w.find(l.button)) {
+            std::snprintf(line, sizeof line, "at %d click %s\n", frame, l.button.c_str());
+            out.script += line;
+            InputScript press;
+            std::string error;
+            press.parse(line, error);
+            press.apply(w, frame, [](const std::string&) {});
+            done = b != nullptr;
+          }
+          break;
         case Leg::lift_at: {
           SceneObject* lo = lift(w, l.lift);
           done = lo && std::fabs(lo->placement().position().z + 0.3f - l.z) < 0.02f;
@@ -109,7 +121,8 @@ Recording record_route(const std::string& level, const std::vector<Leg>& route) 
     SceneObject* over = w.find("gameoverui");
     if (over && after < 0) after = frame + 30;
     if (after >= 0 && frame >= after) break;
-    if (SceneObject* failed = w.find("gamefailedui"); failed) break;
+    const bool clicks_on = leg < route.size() && route[leg].kind == Leg::click;
+    if (w.find("gamefailedui") && !clicks_on) break;
     if (frame % 30 == 0 && ball) {
       SceneObject* l1 = lift(w, 1);
       std::snprintf(line, sizeof line, "  frame %d leg %zu: x=%.2f z=%.2f vx=%.2f lift1=%.2f\n",

@@ -15,6 +15,7 @@ struct Leg {
     roll,     ///< push towards x until the ball has passed it
     wait,     ///< let go for `seconds`
     lift_at,  ///< let go until lift `lift` (1-based, in level order) has its top at z
+    click,    ///< let go until the button `button` is up, then press it
   };
   Kind kind = go;
   float x = 0;
@@ -23,6 +24,7 @@ struct Leg {
   int lift = 0;
   float tolerance = 0.3f;
   float speed = 4;  ///< top speed while going somewhere, units per second
+  std::string button{};
 };
 
 inline Leg Go(float x, float speed = 4, float tolerance = 0.3f) {
@@ -32,6 +34,8 @@ inline Leg Roll(float x) { return {.kind = Leg::roll, .x = x}; }
 inline Leg Wait(float seconds) { return {.kind = Leg::wait, .seconds = seconds}; }
 inline Leg LiftAt(int lift, float z) { return {.kind = Leg::lift_at, .z = z, .lift = lift}; }
 
+inline Leg Click(std::string button) { return {.kind = Leg::click, .button = std::move(button)}; }
+
 struct Recording {
   std::string script;  ///< the input script of the run
   bool finished = false;
@@ -40,7 +44,8 @@ struct Recording {
   std::string report;  ///< where each leg ended, for tuning routes
 };
 
-/// Plays `level` (a level name) along `route`, then waits for the finish screen.
+/// Plays `level` (a level name) along `route`, then waits for the finish screen; a fall ends
+/// the run unless the route goes on with a click.
 Recording record_route(const std::string& level, const std::vector<Leg>& route);
 
 }  // namespace pa::testing

@@ -36,4 +36,13 @@ inline const std::vector<Route>& routes() {
   return all;
 }
 
+/// A run of 2-5 that rolls off the lift into the kill zone after its first checkpoint,
+/// continues from there and finishes.
+inline const Route& fall_route() {
+  static const Route route = {"2-5",
+                              {Go(-1), Roll(16), Roll(23), Click("Restart_check_but"), Wait(0.5f),
+                               Go(20.3f, 3, 0.2f), LiftAt(1, 1), Roll(33)}};
+  return route;
+}
+
 }  // namespace pa::testing

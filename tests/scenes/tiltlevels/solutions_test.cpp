@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "autopilot.h"
+#include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
 #include "game/common/vocabulary.h"
 #include "platform/app/run_setup.h"
@@ -20,26 +21,45 @@ std::filesystem::path solution_file(const std::string& level) {
   return std::filesystem::path(__FILE__).parent_path() / "solutions" / (level + ".txt");
 }
 
-class Solution : public ::testing::TestWithParam<Route> {};
-
-TEST_P(Solution, FinishesWithThreeStars) {
-  const std::string& level = GetParam().level;
+/// Replays a level's script to its end; the run's world lives as long as the result.
+PreparedRun Replay(const std::string& level, const std::string& script) {
   RunOptions options;
   options.headless = true;
   options.level = level;
-  options.input_file = solution_file(level).string();
+  options.input_file = solution_file(script).string();
   PreparedRun run;
-  ASSERT_TRUE(prepare_run(options, run));
+  if (!prepare_run(options, run)) {
+    ADD_FAILURE() << "cannot start " << level << " with " << options.input_file;
+    return run;
+  }
   World& w = *run.world;
   const int frames = scripted_frame_count(options, run.script);
   for (int frame = 0; frame < frames; ++frame) {
     run.script.apply(w, frame, [](const std::string&) {});
     w.frame(1.0f / options.fps);
   }
+  return run;
+}
+
+class Solution : public ::testing::TestWithParam<Route> {};
+
+TEST_P(Solution, FinishesWithThreeStars) {
+  const std::string& level = GetParam().level;
+  const PreparedRun run = Replay(level, level);
+  ASSERT_TRUE(run.world);
   const LevelProfile profile = levels().profile();
   EXPECT_TRUE(profile.is_completed(level)) << level;
   EXPECT_TRUE(profile.get_bool(level, profile::star_3)) << level;
   EXPECT_EQ(profile.get_string(level, profile::medal), profile::gold) << level;
+}
+
+TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {
+  LogCapture log;
+  const PreparedRun run = Replay(fall_route().level, "fall");
+  ASSERT_TRUE(run.world);
+  EXPECT_EQ(log.count(LogLevel::info, "fall in killzone"), 1);
+  EXPECT_EQ(log.count(LogLevel::info, "Loading checkpoint"), 1);
+  EXPECT_TRUE(levels().profile().is_completed(fall_route().level));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Solution, ::testing::ValuesIn(routes()), [](const auto& info) {
@@ -62,6 +82,13 @@ TEST(Solutions, DISABLED_Record) {
         << r.total << " coins\n"
         << r.script;
   }
+  const Route& fall = fall_route();
+  const Recording r = record_route(fall.level, fall.legs);
+  std::printf("fall: finished=%d coins=%d/%d\n%s", r.finished, r.coins, r.total, r.report.c_str());
+  std::ofstream out(solution_file("fall"), std::ios::trunc);
+  out << "# " << fall.level << ": falls into the kill zone after the first checkpoint, continues "
+      << "from it and finishes with " << r.coins << " of " << r.total << " coins\n"
+      << r.script;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Shared set-up of the level game's tests: a fresh headless world (statics reset, preferences
-// in memory) that opens levels through the level package, as a player would.
+// The steps game and scene tests take in a fresh app world: run frames, run until something
+// holds, find objects and scripts, ask whether a panel is up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,33 +7,23 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/levels/level_manager.h"
 #include "engine/scene/world.h"
-#include "game/levelgame/Game_man.h"
-#include "game/levelgame/Tiltballcntl.h"
-#include "platform/app/runtime.h"
+#include "support/app_world.h"
 
 namespace pa::testing {
 
-class TiltTest : public ::testing::Test {
+class WorldTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60;
 
-  void SetUp() override {
-    RunOptions options;
-    options.headless = true;
-    world_ = create_world(options);
-  }
+  explicit WorldTest(uint64_t seed = 1) : seed_(seed) {}
+  void SetUp() override { world_ = app_world(seed_); }
 
   World& world() { return *world_; }
-  /// Opens a level through the package and runs the frame that builds its scene.
-  void Open(std::string_view level) {
-    ASSERT_TRUE(levels().load_level(level)) << level;
-    Frames(1);
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world_->frame(kFrame);
   }
+  /// Runs frames until `done` holds or `limit` frames have passed; true when it held.
   template <class F>
   bool RunUntil(F done, int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -47,17 +37,24 @@ class TiltTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << name;
     return *o;
   }
+  template <class T>
+  T& Script() {
+    T* s = world_->find_first<T>();
+    EXPECT_NE(s, nullptr);
+    return *s;
+  }
+  /// Whether an object of that name exists and is active in the hierarchy.
   bool Shown(std::string_view name) {
     for (const auto& o : world_->objects()) {
       if (!o->destroyed() && o->name() == name) return o->active_in_hierarchy();
     }
     return false;
   }
-  Game_man& Manager() { return *Find("gameman").get_component<Game_man>(); }
-  SceneObject& Ball() { return Find("Ball"); }
-  Tiltballcntl& Control() { return *Ball().get_component<Tiltballcntl>(); }
 
   std::unique_ptr<World> world_;
+
+ private:
+  uint64_t seed_;
 };
 
 }  // namespace pa::testing
