@@ -1,4 +1,4 @@
-// The command line shared by the headless driver and the desktop front end.
+// The command line shared by every kind of run: headless, desktop and browser.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Aiming by touch, firing, dealing the shooter and next bubbles, and the flight step.
 #include <cmath>
 
-#include "game/bubbles/shooter_fixture.h"
+#include "shooter_fixture.h"
 
 namespace pa::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/bubbles/FallEffect.h"
-#include "game/bubbles/shooter_fixture.h"
+#include "shooter_fixture.h"
 
 namespace pa::testing {
 namespace {
