@@ -1,0 +1,59 @@
+// The level grid: the first level of each group is open, any other opens once the one before it
+// in its group is completed, and each cell shows the stars and medal of the profile.
+#include <gtest/gtest.h>
+
+#include "engine/ui/graphics.h"
+#include "game/common/vocabulary.h"
+#include "game/levelgame/Levelbutton.h"
+#include "tilt_fixture.h"
+
+namespace pa::testing {
+namespace {
+
+class LevelSelectTest : public TiltTest {
+ protected:
+  Levelbutton& Cell(std::string_view level) {
+    return *Find("level" + std::string(level)).get_component<Levelbutton>();
+  }
+  void ShowGrid() {
+    world().send_message(Find("MenuUImy"), "Onplay_but");
+    Frames(1);
+  }
+};
+
+TEST_F(LevelSelectTest, LevelsOpenInOrderWithinEachGroup) {
+  EXPECT_TRUE(Levelbutton::Unlocked("1-1"));
+  EXPECT_TRUE(Levelbutton::Unlocked("2-1"));
+  EXPECT_FALSE(Levelbutton::Unlocked("1-2"));
+  EXPECT_FALSE(Levelbutton::Unlocked("no such level"));
+  levels().profile().set_completed("1-1", true);
+  EXPECT_TRUE(Levelbutton::Unlocked("1-2"));
+  EXPECT_FALSE(Levelbutton::Unlocked("1-3"));
+  EXPECT_FALSE(Levelbutton::Unlocked("2-2"));
+}
+
+TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
+  LevelProfile profile = levels().profile();
+  profile.set_completed("1-1", true);
+  profile.set_bool("1-1", profile::star_1, true);
+  profile.set_bool("1-1", profile::star_2, true);
+  profile.set_string("1-1", profile::medal, profile::silver);
+  Open("levelselecter");
+  ShowGrid();
+  Levelbutton& first = Cell("1-1");
+  EXPECT_EQ(first.medal->text, "silver");
+  EXPECT_EQ(first.stars[1]->color, first.star_lit);
+  EXPECT_EQ(first.stars[2]->color, first.star_unlit);
+  EXPECT_FALSE(first.lockmark->active_self());
+  EXPECT_TRUE(Cell("1-3").lockmark->active_self());
+  Cell("1-3").Onlevelbut();
+  Frames(1);
+  EXPECT_EQ(world().scene_name(), "levelselecter");
+  Cell("1-2").Onlevelbut();
+  Frames(1);
+  EXPECT_EQ(levels().current_level_name(), "1-2");
+  EXPECT_EQ(world().scene_name(), "tiltlevels");
+}
+
+}  // namespace
+}  // namespace pa::testing
