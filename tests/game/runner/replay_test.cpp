@@ -66,6 +66,29 @@ TEST_F(Replay, TheDumpsShowTheRide) {
   }
 }
 
+// Recorded from this ride: the hero crashes near z 167.5 and the road has moved its tiles on.
+// A change in any of these numbers is a change of the runner's behaviour (or of its physics),
+// to be understood before it is re-recorded.
+TEST_F(Replay, TheRideEndsInItsRecordedState) {
+  const nlohmann::json final_dump = Ride("final.json").back();
+  ASSERT_EQ(final_dump["label"], "final");
+  const auto& player = Object(final_dump, "Playermain");
+  const auto& hero = player["scripts"]["Playercntl"];
+  EXPECT_EQ(hero["score"], 670);
+  EXPECT_EQ(hero["coin"], 0);
+  EXPECT_EQ(hero["death"], true);
+  EXPECT_NEAR(player["position"][2].get<double>(), 167.50017, 1e-4);
+  EXPECT_EQ(final_dump["prefs"]["totalcoin"]["value"], 0);
+  const std::pair<const char*, double> tiles[] = {
+      {"tile0", 200}, {"tile1", 250}, {"tile2", 300}, {"tile3", 150}};
+  for (const auto& [tile, z] : tiles) {
+    const auto& position = Object(final_dump, tile)["position"];
+    ASSERT_TRUE(position.is_array()) << tile;
+    EXPECT_EQ(position[0], 0.0) << tile;
+    EXPECT_EQ(position[2], z) << tile;
+  }
+}
+
 TEST_F(Replay, TheSameSeedAndScriptGiveTheSameRide) {
   nlohmann::json a = Ride("a.json");
   nlohmann::json b = Ride("b.json");
