@@ -47,8 +47,7 @@ TEST_F(LongRide, StaysCleanAndFlat) {
     }
   });
   std::mt19937 dice(11);
-  LoadRunner();
-  Frames(2);
+  ShowHome();
   Press("Rollcamcon");
 
   const int frames = RideMinutes() * 60 * 60;

@@ -14,18 +14,13 @@ class Powers : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    LoadRunner();
-    Frames(2);
-  }
-  void Ride() {
-    world().send_message(Find("Playermain"), "LetsPlay");
-    Frames(1);
+    ShowHome();
   }
   Playercntl& Hero() { return Script<Playercntl>(); }
 };
 
 TEST_F(Powers, APowerSpendsOneUnitAndShowsForOneSecond) {
-  Ride();
+  LetsPlay();
   Hero().Powera1();
   EXPECT_EQ(Prefs().get_int(key::power1), 19);
   EXPECT_TRUE(Shown("power1"));
@@ -47,7 +42,7 @@ SceneObject& Rider(World& w, Vec3 at) {
 }
 
 TEST_F(Powers, APowerAndTheSwordKillForAThousand) {
-  Ride();
+  LetsPlay();
   Vec3 hero = Find("Playermain").placement().position();
   Rider(world(), hero + Vec3{4, 0, 0.5f});
   int score = Playercntl::score;
@@ -67,7 +62,7 @@ TEST_F(Powers, APowerAndTheSwordKillForAThousand) {
 }
 
 TEST_F(Powers, AnEmptyStockOrADeadHeroDoesNothing) {
-  Ride();
+  LetsPlay();
   Prefs().set_int(key::power1, 0);
   Hero().Powera1();
   EXPECT_FALSE(Shown("power1"));
@@ -79,7 +74,7 @@ TEST_F(Powers, AnEmptyStockOrADeadHeroDoesNothing) {
 }
 
 TEST_F(Powers, BothEffectsHideOneSecondAfterTheFirstUse) {
-  Ride();
+  LetsPlay();
   Hero().Powera1();
   Frames(30);
   Hero().Powera2();
@@ -101,13 +96,13 @@ TEST_F(Powers, AppliedPowersSkipTheStock) {
 
 TEST_F(Powers, TheStockLabelsShowTheStoreWhenTheRidePanelOpens) {
   Prefs().set_int(key::power1, 7);
-  Ride();
+  LetsPlay();
   EXPECT_EQ(Find("power1label").get_component<Text>()->text, "x 7");
   EXPECT_EQ(Find("power2label").get_component<Text>()->text, "x 10");
 }
 
 TEST_F(Powers, TheStockLabelShowsTheStockLeftAfterEachUse) {
-  Ride();
+  LetsPlay();
   Hero().Powera1();
   EXPECT_EQ(Find("power1label").get_component<Text>()->text, "x 19");
   Frames(65);
@@ -127,8 +122,7 @@ TEST_F(Powers, TheStoredSwordIsShown) {
 
 TEST_F(Powers, AnUnknownSwordHidesThemAllAndTheTrailStaysOff) {
   Prefs().set_string(key::sworduse, "excalibur");
-  LoadRunner();
-  Frames(2);
+  ShowHome();
   auto& holder = Script<Weaponman>();
   EXPECT_FALSE(Shown("sword1"));
   EXPECT_FALSE(Shown("sword2"));

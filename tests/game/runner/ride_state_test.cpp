@@ -16,7 +16,7 @@ class RideState : public RunnerTest {
  protected:
   Playercntl& Hero() { return Script<Playercntl>(); }
   /// From the home panel through the roll into the ride.
-  void StartRide() {
+  void RollIntoRide() {
     world().send_message(Find("Playermain"), "Rollcamcon");
     ASSERT_TRUE(RunUntil([] { return !Playercntl::death; }, 300));
   }
@@ -49,9 +49,8 @@ TEST_F(RideState, FirstStartShowsHomeAndSeedsTheStore) {
 }
 
 TEST_F(RideState, TheRollEndsInARideAtFullSpeed) {
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   EXPECT_FALSE(Shown("menuui"));
   EXPECT_TRUE(Shown("gameui"));
   EXPECT_TRUE(Shown("mcam"));
@@ -65,9 +64,8 @@ TEST_F(RideState, TheRollEndsInARideAtFullSpeed) {
 
 TEST_F(RideState, ScoreGrowsByTwoPerStepAndTheBestIsStoredMidRide) {
   Prefs().set_int(key::hiscore, 100);
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   int before = Playercntl::score;
   Frames(60);  // one second: 50 steps
   EXPECT_EQ(Playercntl::score - before, 100);
@@ -77,9 +75,8 @@ TEST_F(RideState, ScoreGrowsByTwoPerStepAndTheBestIsStoredMidRide) {
 }
 
 TEST_F(RideState, TheRideSoundAndTheVolumeFollowThePauseMessagesAndTheStore) {
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   auto* engine = Find("enginesound").get_component<SoundSource>();
   EXPECT_TRUE(engine->is_playing());
   world().send_message(Find("Playermain"), msg::EnginesoundOff);
@@ -96,9 +93,8 @@ TEST_F(RideState, TheRideSoundAndTheVolumeFollowThePauseMessagesAndTheStore) {
 
 TEST_F(RideState, ContinueKeepsScoreCoinsAndRatesAndRestartsAtTheOrigin) {
   Prefs().set_int(key::totallifesaver, 2);
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   Frames(200);
   SceneObject& hero = Find("Playermain");
   world().send_message(hero, msg::OnCollect);
@@ -128,9 +124,8 @@ TEST_F(RideState, ContinueKeepsScoreCoinsAndRatesAndRestartsAtTheOrigin) {
 }
 
 TEST_F(RideState, PlayAgainRunsTheRollWithoutTheMenuAndStartsFromZero) {
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   Frames(120);
   world().send_message(Find("Playermain"), msg::Ondie);
   Frames(200);
@@ -148,9 +143,8 @@ TEST_F(RideState, PlayAgainRunsTheRollWithoutTheMenuAndStartsFromZero) {
 
 TEST_F(RideState, TheGameOverControlsReloadTheRide) {
   Prefs().set_int(key::totallifesaver, 1);
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   world().send_message(Find("Playermain"), msg::Ondie);
   Frames(200);
   world().find("savemebut")->get_component<Button>()->click();
@@ -161,9 +155,8 @@ TEST_F(RideState, TheGameOverControlsReloadTheRide) {
 
 TEST_F(RideState, ContinueWithoutLifeSaversShowsTheShortage) {
   Prefs().set_int(key::totallifesaver, 0);
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   world().send_message(Find("Playermain"), msg::Ondie);
   Frames(200);
   world().find("savemebut")->get_component<Button>()->click();
@@ -178,9 +171,8 @@ TEST_F(RideState, ContinueWithoutLifeSaversShowsTheShortage) {
 }
 
 TEST_F(RideState, DeathStopsTheHeroAndOpensTheGameOverPanelThreeSecondsLater) {
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   SceneObject& hero = Find("Playermain");
   world().send_message(hero, msg::Ondie);
   EXPECT_TRUE(hero.get_component<Body>()->is_kinematic());
@@ -196,9 +188,8 @@ TEST_F(RideState, DeathStopsTheHeroAndOpensTheGameOverPanelThreeSecondsLater) {
 }
 
 TEST_F(RideState, AMissedBridgeStillEndsInTheGameOverPanel) {
-  LoadRunner();
-  Frames(2);
-  StartRide();
+  ShowHome();
+  RollIntoRide();
   SceneObject& hero = Find("Playermain");
   world().send_message(hero, "BridgeMiss");
   EXPECT_TRUE(Playercntl::death);

@@ -57,9 +57,8 @@ class Bridge : public RunnerTest {
 };
 
 TEST_F(Bridge, AHeroOnTheDeckNeverFallsIn) {
-  LoadRunner();
-  Frames(2);
-  world().send_message(Find("Playermain"), "LetsPlay");
+  ShowHome();
+  LetsPlay();
   Placement& hero = Find("Playermain").placement();
   ASSERT_TRUE(RunUntil([&] { return BridgeCopy() != nullptr; }, 60 * 60));
   Vec3 bridge = BridgeCopy()->placement().position();

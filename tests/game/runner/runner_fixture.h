@@ -20,12 +20,20 @@ class RunnerTest : public WorldTest {
 
   /// Builds the runner scene now (as the first frame would).
   void LoadRunner() { ASSERT_TRUE(world_->load_scene_now("varnak1")); }
-  /// Builds the runner scene and starts a ride, as the play control would.
-  void StartRide() {
+  /// Builds the runner scene and runs to its home panel.
+  void ShowHome() {
     LoadRunner();
     Frames(2);
+  }
+  /// Starts the ride at once, as the play control would after the camera roll.
+  void LetsPlay() {
     world_->send_message(Find("Playermain"), "LetsPlay");
     Frames(1);
+  }
+  /// Builds the runner scene and starts a ride.
+  void StartRide() {
+    ShowHome();
+    LetsPlay();
   }
   PreferenceStore& Prefs() { return prefs(); }
 };
