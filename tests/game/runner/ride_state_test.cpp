@@ -141,34 +141,34 @@ TEST_F(RideState, PlayAgainRunsTheRollWithoutTheMenuAndStartsFromZero) {
   EXPECT_EQ(Levelman::enemybikerate, 8);
 }
 
-TEST_F(RideState, TheGameOverControlsReloadTheRide) {
-  Prefs().set_int(key::totallifesaver, 1);
-  ShowHome();
-  RollIntoRide();
-  world().send_message(Find("Playermain"), msg::Ondie);
-  Frames(200);
-  world().find("savemebut")->get_component<Button>()->click();
-  Frames(2);
-  EXPECT_FALSE(Playercntl::death) << "the continue control reloads the scene into the ride";
-  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
-}
+// The continue control on the game over page, with a life saver to spend and without one.
+struct ContinueCase {
+  int life_savers;
+  bool rides_on;  ///< the scene reloads into the ride; else the shortage notice shows
+};
 
-TEST_F(RideState, ContinueWithoutLifeSaversShowsTheShortage) {
-  Prefs().set_int(key::totallifesaver, 0);
+class Continue : public RideState, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(Continue, SpendsALifeSaverOrShowsTheShortage) {
+  const ContinueCase c = GetParam();
+  Prefs().set_int(key::totallifesaver, c.life_savers);
   ShowHome();
   RollIntoRide();
   world().send_message(Find("Playermain"), msg::Ondie);
   Frames(200);
   world().find("savemebut")->get_component<Button>()->click();
   Frames(2);
-  EXPECT_FALSE(Playercntl::saveme);
-  EXPECT_TRUE(Playercntl::death);
-  EXPECT_TRUE(Shown("coinshortui"));
+  EXPECT_EQ(Playercntl::death, !c.rides_on);
+  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
   EXPECT_FALSE(Shown("savemebut"));
   EXPECT_FALSE(Shown("savemetimer"));
-  EXPECT_TRUE(Shown("nextbut"));
-  EXPECT_EQ(Prefs().get_int(key::totallifesaver), 0);
+  EXPECT_EQ(Shown("coinshortui"), !c.rides_on);
+  EXPECT_EQ(Shown("nextbut"), !c.rides_on);
+  EXPECT_FALSE(Playercntl::saveme);
 }
+
+INSTANTIATE_TEST_SUITE_P(LifeSavers, Continue,
+                         ::testing::Values(ContinueCase{1, true}, ContinueCase{0, false}));
 
 TEST_F(RideState, DeathStopsTheHeroAndOpensTheGameOverPanelThreeSecondsLater) {
   ShowHome();
