@@ -32,8 +32,14 @@ void Mousedragmy::inspect(Inspector& in) const {
 
 void Mousedragmy::before_first_frame() {
   playermain = world().find_with_tag(tag::Player);
+  KeepColours();
+}
+
+void Mousedragmy::KeepColours() {
+  if (colours_kept) return;
   if (auto* image = object().get_component<Image>()) buttoncolor = image->color;
   buttoncolor_pressed = {buttoncolor.r, buttoncolor.g, buttoncolor.b, 0.5f};
+  colours_kept = true;
 }
 
 void Mousedragmy::every_frame() {
@@ -43,22 +49,22 @@ void Mousedragmy::every_frame() {
 
 void Mousedragmy::Rightbuttondown() {
   cangoright = true;
-  Tint(buttoncolor_pressed);
+  Tint(true);
 }
 
 void Mousedragmy::Rightbuttonup() {
   cangoright = false;
-  Tint(buttoncolor);
+  Tint(false);
 }
 
 void Mousedragmy::Leftbuttondown() {
   cangoleft = true;
-  Tint(buttoncolor_pressed);
+  Tint(true);
 }
 
 void Mousedragmy::Leftbuttonup() {
   cangoleft = false;
-  Tint(buttoncolor);
+  Tint(false);
 }
 
 void Mousedragmy::OnMouseDrag() {
@@ -66,7 +72,11 @@ void Mousedragmy::OnMouseDrag() {
   send_to(playermain, rightbut ? msg::Goright : msg::Goleft);
 }
 
-void Mousedragmy::Tint(Color color) {
+void Mousedragmy::Tint(bool pressed) {
+  // A press in the very frame the controls appear comes before the start: keep the image's own
+  // colour first, or the pressed and released colours would both be empty.
+  KeepColours();
+  const Color color = pressed ? buttoncolor_pressed : buttoncolor;
   if (auto* image = object().get_component<Image>()) image->color = color;
 }
 

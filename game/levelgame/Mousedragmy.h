@@ -26,13 +26,16 @@ class Mousedragmy : public Script {
   void OnMouseDrag();
 
  private:
-  void Tint(Color color);
+  /// Shows the pressed or the normal colour.
+  void Tint(bool pressed);
+  void KeepColours();
 
   Ref<SceneObject> playermain;
   bool cangoright = false;
   bool cangoleft = false;
   Color buttoncolor{};
   Color buttoncolor_pressed{};
+  bool colours_kept = false;
 };
 
 }  // namespace pa

@@ -67,7 +67,7 @@ SceneObject& build_camera(World& w, SceneObject& ball) {
 
   SceneObject& cam = w.create_object("Main Camera");
   cam.set_tag(std::string(tag::MainCamera));
-  cam.placement().set_euler_angles({90, 0, 0});
+  cam.placement().set_euler_angles({100, 0, 0});
   auto& camera = cam.add_component<Camera>();
   camera.projection = Projection::orthographic;
   camera.orthographic_size = kView / 2;
@@ -77,7 +77,7 @@ SceneObject& build_camera(World& w, SceneObject& ball) {
   cam.add_component<AudioListener>();
   auto& follow = cam.add_component<Follow_Targetmy>();
   follow.target = ball;
-  follow.offset = {1.5f, 30, -1};
+  follow.offset = {1.5f, 30, 4.3f};
 
   SceneObject& sun = w.create_object("Sun");
   sun.placement().look_at({0.35f, -1, -0.6f});

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/body.h"
+#include "engine/ui/graphics.h"
 #include "tilt_fixture.h"
 
 namespace pa::testing {
@@ -70,6 +71,19 @@ TEST_F(SteeringTest, AnArrowKeyThatAlsoLeansThePhonePushesOnce) {
   const float level = Speed();
   Run(0.3f, 60);
   EXPECT_GT(Speed(), level);
+}
+
+TEST(SteeringButtons, APressInTheFrameTheControlsAppearKeepsTheButtonsColours) {
+  std::unique_ptr<World> world = app_world();
+  levels().load_level("1-1");
+  world->frame(1.0f / 60);  // builds the level; the controls show, their start is still to come
+  SceneObject& left = *world->find("Leftbutton");
+  const Color own = left.get_component<Image>()->color;
+  world->send_message(left, "Leftbuttondown");
+  EXPECT_FLOAT_EQ(left.get_component<Image>()->color.a, 0.5f);
+  world->send_message(left, "Leftbuttonup");
+  world->frame(1.0f / 60);
+  EXPECT_EQ(left.get_component<Image>()->color, own);
 }
 
 }  // namespace
