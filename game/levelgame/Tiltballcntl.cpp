@@ -17,6 +17,7 @@
 #include "game/common/log_line.h"
 #include "game/common/vocabulary.h"
 #include "game/levelgame/Game_man.h"
+#include "game/runner/hero/tilt_steering.h"
 
 namespace pa {
 namespace {
@@ -159,7 +160,8 @@ void Tiltballcntl::Steer(bool right, float scale) {
 
 void Tiltballcntl::SteerByTilt() {
   Input& input = world().input();
-  const float tilt = input.acceleration().x;
+  // The player's calibrated level pose and sensitivity apply here as in the runner.
+  const float tilt = SteeringTilt(input.acceleration());
   // The desktop's arrow keys push as keys and also lean its simulated phone: while they lean
   // it, and until it is level again, the lean does not steer a second time.
   if (input.key_held(Key::Left) || input.key_held(Key::Right)) tilt_from_keys = true;
