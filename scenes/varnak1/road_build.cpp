@@ -98,20 +98,25 @@ SceneObject& river_tile(World& w) {
 
 /// A gate over the bridge's entry, tall and bright: seen from afar, it shows where to ride.
 void bridge_gate(World& w, SceneObject& bridge, float z) {
-  constexpr Color kRed = Color::rgb8(220, 50, 40);
+  static constexpr Color kRed = Color::rgb8(220, 50, 40);
+  // Red and white bands up the posts, from one small texture.
+  static const TexturePtr stripes = [] {
+    auto t = std::make_shared<Texture>(1, 4, kRed, "gatestripes");
+    for (int y = 1; y < 4; y += 2) t->set_pixel(0, y, colour::snow);
+    t->filter = TextureFilter::nearest;
+    return t;
+  }();
   for (float x : {-1.9f, 1.9f}) {
-    for (int band = 0; band < 4; ++band) {
-      part(w, bridge, "gatepost", Primitive::box, {x, 0.4f + 0.8f * static_cast<float>(band), z},
-           {0.3f, 0.8f, 0.3f}, band % 2 ? colour::snow : kRed);
-    }
+    part(w, bridge, "gatepost", Primitive::box, {x, 1.6f, z}, {0.3f, 3.2f, 0.3f}, Color::white())
+        .get_component<MeshRenderer>()
+        ->material()
+        .set_main_texture(stripes);
     SceneObject& lamp = part(w, bridge, "gatelamp", Primitive::sphere, {x, 3.45f, z},
                              {0.45f, 0.45f, 0.45f}, colour::gold);
     lamp.get_component<MeshRenderer>()->material().emission = colour::gold * 0.8f;
   }
   part(w, bridge, "gatebeam", Primitive::box, {0, 3.1f, z}, {4.1f, 0.35f, 0.3f}, colour::gold);
   part(w, bridge, "gatesign", Primitive::box, {0, 2.6f, z}, {1.6f, 0.55f, 0.12f}, kRed);
-  part(w, bridge, "gatearrow", Primitive::cone, {0, 2.6f, z - 0.08f}, {0.4f, 0.4f, 0.05f},
-       colour::snow, {90, 0, 180});
 }
 
 /// The bridge copied onto the river tile: planks over the water with rails, one lane wide.
