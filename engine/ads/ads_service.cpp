@@ -6,7 +6,8 @@
 
 namespace pa {
 
-AdsService::AdsService() : provider_(std::make_unique<HouseAdsProvider>()) {}
+AdsService::AdsService()
+    : provider_(std::make_unique<HouseAdsProvider>(HouseAdTiming{}, house_cards_)) {}
 
 AdsService::~AdsService() = default;
 

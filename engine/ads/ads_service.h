@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/house_ads.h"
 #include "engine/ads/interstitial.h"
 #include "engine/scene/service.h"
 
@@ -16,6 +17,9 @@ class AdsService : public Service {
   AdsService();
   ~AdsService() override;
   void set_provider(std::unique_ptr<AdsProvider> provider);
+  /// The games the house advertisements show (the default provider reads them as it goes).
+  void set_house_cards(HouseCards cards) { *house_cards_ = std::move(cards); }
+  const HouseCards& house_cards() const { return *house_cards_; }
   AdsProvider& provider() { return *provider_; }
   /// The ad unit identifier, the setting "ads.unit_id".
   std::string ad_unit_id() const;
@@ -24,6 +28,7 @@ class AdsService : public Service {
   bool ad_on_screen() const { return provider_->covering_screen(); }
 
  private:
+  std::shared_ptr<HouseCards> house_cards_ = std::make_shared<HouseCards>();
   std::unique_ptr<AdsProvider> provider_;
 };
 

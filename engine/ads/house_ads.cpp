@@ -12,38 +12,17 @@
 namespace pa {
 namespace {
 
-struct HouseCard {
-  std::string_view scene;  ///< the game's scene: not advertised while it is the one playing
-  std::string_view title;
-  std::string_view blurb;
-  Color color;
-};
-
-constexpr HouseCard kCards[] = {
-    {"varnak1", "Runner",
-     "Ride the endless road. Punch and kick the riders beside you, dodge "
-     "the hammers and grab every coin.",
-     Color::rgb8(232, 120, 40)},
-    {"bubbles", "Bubbles",
-     "Aim the cannon, bounce off the walls and burst three of a colour "
-     "before the ceiling comes down.",
-     Color::rgb8(40, 170, 190)},
-    {"tiltlevels", "Tilt-ball",
-     "Roll the ball through rings, gates and checkpoints, twelve levels, for three stars and a "
-     "gold medal.",
-     Color::rgb8(130, 80, 200)},
-};
-
 // Which card comes next; reset with the other process-wide state so runs repeat exactly.
 size_t g_card_turn = 0;
 const static_state::StaticReset reset_turn{[] { g_card_turn = 0; }};
 
-const HouseCard& next_card(std::string_view playing) {
-  for (size_t tries = 0; tries < std::size(kCards); ++tries) {
-    const HouseCard& c = kCards[g_card_turn++ % std::size(kCards)];
+/// The next card of a game other than the one playing (the first card when there is no other).
+const HouseCard& next_card(const HouseCards& cards, std::string_view playing) {
+  for (size_t tries = 0; tries < cards.size(); ++tries) {
+    const HouseCard& c = cards[g_card_turn++ % cards.size()];
     if (c.scene != playing) return c;
   }
-  return kCards[0];
+  return cards.front();
 }
 
 // The panel's close button lands here and tells its advertisement.
@@ -82,6 +61,12 @@ void HouseInterstitial::load(const AdRequest&) {
   fail_load_ = settings::get_flag("ads.force_load_failure", false);
 }
 
+std::string_view HouseInterstitial::load_failure() const {
+  if (fail_load_) return "house ads are switched off by the setting ads.force_load_failure";
+  if (cards_->empty()) return "no house ads: the app handed in no games to advertise";
+  return {};
+}
+
 void HouseInterstitial::show() {
   if (state_ != State::loaded || *screen_taken_) return;
   *screen_taken_ = true;
@@ -97,9 +82,9 @@ void HouseInterstitial::update(float dt) {
     case State::loading:
       timer_ -= dt;
       if (timer_ > 0) return;
-      if (fail_load_) {
+      if (const std::string_view failure = load_failure(); !failure.empty()) {
         state_ = State::idle;
-        failed_to_load.emit("house ads are switched off by the setting ads.force_load_failure");
+        failed_to_load.emit(failure);
       } else {
         state_ = State::loaded;
         loaded.emit();
@@ -168,7 +153,7 @@ CardLayout card_layout(const Screen& screen) {
 
 void HouseInterstitial::build_panel() {
   World& w = world();
-  const HouseCard& card = next_card(w.scene_name());
+  const HouseCard& card = next_card(*cards_, w.scene_name());
   const CardLayout layout = card_layout(w.screen());
   w.begin_build();
   SceneObject& root = ui_build::canvas(w, "HouseAd", 1000);
@@ -190,11 +175,10 @@ void HouseInterstitial::build_panel() {
                     Color{1, 1, 1, 0.35f + 0.15f * static_cast<float>(i)},
                     {.corner_radius = size / 2});
   }
-  ui_build::label(art, "Title", UiLayout::stretch(20), std::string(card.title), 84).bold = true;
+  ui_build::label(art, "Title", UiLayout::stretch(20), card.title, 84).bold = true;
   ui_build::label(body, "Tagline", layout.tagline, "Also in Pocket Arcade", 30,
                   Color::rgb8(120, 110, 100));
-  ui_build::label(body, "Blurb", layout.blurb, std::string(card.blurb), 32,
-                  Color::rgb8(40, 40, 50));
+  ui_build::label(body, "Blurb", layout.blurb, card.blurb, 32, Color::rgb8(40, 40, 50));
   Button& close =
       ui_build::button(body, layout.close, std::to_string(static_cast<int>(timing_.close_seconds)),
                        root, "Close", card.color);
@@ -212,7 +196,7 @@ void HouseInterstitial::remove_panel() {
 }
 
 std::shared_ptr<Interstitial> HouseAdsProvider::create_interstitial(std::string_view) {
-  live_.push_back(std::make_shared<HouseInterstitial>(timing_, screen_taken_));
+  live_.push_back(std::make_shared<HouseInterstitial>(timing_, screen_taken_, cards_));
   return live_.back();
 }
 

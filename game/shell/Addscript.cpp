@@ -9,6 +9,7 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
+#include "game/common/game_catalogue.h"
 #include "game/common/vocabulary.h"
 
 namespace pa {
@@ -34,6 +35,8 @@ void Addscript::inspect(Inspector& in) const {
 }
 
 void Addscript::on_create() {
+  // The shell hands the games' catalogue to the house advertisements, which know no games.
+  ads().set_house_cards(house_cards());
   object().set_keep_across_loads(true);
   // The first ads object stays for the app's life; a copy from a later scene removes itself.
   if (world().find_all<Addscript>().size() > 1) world().destroy_now(object());

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
+#include "game/common/game_catalogue.h"
 #include "game/common/vocabulary.h"
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
@@ -42,27 +43,20 @@ const ClipPtr& ambient_loop() {
   return loop;
 }
 
-struct Card {
-  std::string_view operation;
-  std::string caption;
-  std::string blurb;
-  Color color;
-  bool ready;
-};
-
 // The card's final place and text sizes are set by hub::lay_out for the screen's shape.
-hub::CardPieces build_card(SceneObject& parent, SceneObject& nav, const Card& card) {
-  Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}), "", nav,
-                               card.operation, card.color);
-  b.interactable = card.ready;
+hub::CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntry& game) {
+  Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}), "", nav, game.opener,
+                               game.color);
+  b.interactable = game.ready;
   SceneObject& face = b.object();
   face.placement().find_child("Label")->object().set_active(false);
-  Text& title = ui_build::label(face, "Title", UiLayout::at({0, 1}, {560, 90}), card.caption, 64,
-                                Color::white(), TextAnchor::middle_left);
+  Text& title =
+      ui_build::label(face, "Title", UiLayout::at({0, 1}, {560, 90}), std::string(game.title), 64,
+                      Color::white(), TextAnchor::middle_left);
   title.bold = true;
   Text& blurb = ui_build::label(face, "Blurb", UiLayout::at({0, 0}, {560, 120}),
-                                card.ready ? card.blurb : "Coming soon", 30, Color{1, 1, 1, 0.9f},
-                                TextAnchor::upper_left);
+                                game.ready ? std::string(game.card_line) : "Coming soon", 30,
+                                Color{1, 1, 1, 0.9f}, TextAnchor::upper_left);
   return {face.get_component<UiRect>(), &title, &blurb};
 }
 
@@ -101,16 +95,9 @@ void build_hub(World& w) {
                         .object()
                         .get_component<UiRect>();
 
-  const Card cards[hub::kCards] = {
-      {"Playrunner", "Runner", "Ride, steer by tilting, swipe to punch and kick.",
-       Color::rgb8(232, 120, 40), true},
-      {"Playtiltball", "Tilt-ball", "Roll through rings to the gate, for three stars.",
-       Color::rgb8(110, 90, 150), true},
-      {"Playbubbles", "Bubbles", "Aim, bounce and burst three of a colour.",
-       Color::rgb8(30, 160, 180), true},
-  };
-  for (int i = 0; i < hub::kCards; ++i) {
-    pieces.cards[static_cast<size_t>(i)] = build_card(canvas, nav, cards[i]);
+  static_assert(std::size(kGameCatalogue) == hub::kCards, "one hub card per game");
+  for (size_t i = 0; i < std::size(kGameCatalogue); ++i) {
+    pieces.cards[i] = build_card(canvas, nav, kGameCatalogue[i]);
   }
   ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}), "Back quits the app",
                   28, Color{1, 1, 1, 0.5f});

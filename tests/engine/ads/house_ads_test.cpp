@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/settings.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
@@ -36,7 +38,11 @@ class HouseAdsTest : public ::testing::Test {
   SceneObject* panel() { return world_.find("HouseAd"); }
 
   World world_;
-  HouseAdsProvider provider_;
+  std::shared_ptr<HouseCards> cards_ = std::make_shared<HouseCards>(
+      HouseCards{{"alpha", "Alpha", "The first game.", Color::rgb8(200, 60, 60)},
+                 {"beta", "Beta", "The second game.", Color::rgb8(60, 200, 60)},
+                 {"gamma", "Gamma", "The third game.", Color::rgb8(60, 60, 200)}});
+  HouseAdsProvider provider_{HouseAdTiming{}, cards_};
   int loaded_ = 0, failed_ = 0, opened_ = 0, closed_ = 0;
 };
 
@@ -82,6 +88,34 @@ TEST_F(HouseAdsTest, OneAdvertisementOnScreenAtATime) {
   ui().click("Close");
   run(0.2f);
   EXPECT_TRUE(second->is_loaded());  // free again
+}
+
+const SceneRegistration alpha_scene{"alpha", [](World&) {}};
+
+TEST_F(HouseAdsTest, TheCardsTakeTurnsAndSkipTheGameBeingPlayed) {
+  ASSERT_TRUE(world_.load_scene_now("alpha"));
+  std::vector<std::string> titles;
+  for (int i = 0; i < 4; ++i) {
+    auto ad = loaded_ad();
+    ad->show();
+    run(0.2f);
+    titles.push_back(world_.find("Title")->get_component<Text>()->text);
+    run(2.5f);
+    ASSERT_TRUE(ui().click("Close"));
+    run(0.2f);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Beta", "Gamma", "Beta", "Gamma"}));
+}
+
+TEST_F(HouseAdsTest, WithoutCardsEveryLoadFailsAndSaysWhy) {
+  cards_->clear();
+  std::string reason;
+  auto ad = provider_.create_interstitial("unit");
+  ad->failed_to_load.subscribe([&](std::string_view why) { reason = why; });
+  ad->load(AdRequest{});
+  run(1.1f);
+  EXPECT_EQ(reason, "no house ads: the app handed in no games to advertise");
+  EXPECT_FALSE(ad->is_loaded());
 }
 
 TEST_F(HouseAdsTest, SettingForcesLoadFailures) {
