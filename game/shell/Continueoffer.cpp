@@ -10,6 +10,9 @@
 #include "game/common/vocabulary.h"
 
 namespace pa {
+namespace {
+constexpr int kMostShown = 999;
+}  // namespace
 
 void Continueoffer::inspect(Inspector& in) const { in.field("spent_color", spent_color); }
 
@@ -29,8 +32,9 @@ void Continueoffer::on_enable() {
     text->text = "NO LIFE SAVERS LEFT";
     return;
   }
+  // A hoard past three digits would run the caption onto a second line.
   std::string line = "CONTINUE  (";
-  line += std::to_string(left);
+  line += left > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(left);
   line += " LEFT)";
   text->text = std::move(line);
 }

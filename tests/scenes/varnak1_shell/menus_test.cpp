@@ -270,8 +270,9 @@ TEST_F(RunnerMenus, TheContinueButtonSaysHowManyLifeSaversAreLeft) {
     std::string caption;
     bool pressable;
   };
-  for (const Case& c : {Case{5, "CONTINUE  (5 LEFT)", true}, Case{1, "CONTINUE  (1 LEFT)", true},
-                        Case{0, "NO LIFE SAVERS LEFT", false}}) {
+  for (const Case& c :
+       {Case{5, "CONTINUE  (5 LEFT)", true}, Case{1, "CONTINUE  (1 LEFT)", true},
+        Case{0, "NO LIFE SAVERS LEFT", false}, Case{123456, "CONTINUE  (999+ LEFT)", true}}) {
     SetUp();
     prefs().set_int("totallifesaver", c.left);
     game_over();
