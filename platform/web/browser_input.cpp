@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/input/input.h"
@@ -137,8 +138,10 @@ bool BrowserInput::on_key(int type, const EmscriptenKeyboardEvent& event) {
 }
 
 void BrowserInput::on_motion(const EmscriptenDeviceMotionEvent& event) {
-  if (!(event.supportedFields &
-        EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+  // This emscripten leaves supportedFields unset; a reading without gravity comes as NaNs.
+  if (!std::isfinite(event.accelerationIncludingGravityX) ||
+      !std::isfinite(event.accelerationIncludingGravityY) ||
+      !std::isfinite(event.accelerationIncludingGravityZ))
     return;
   Vec3 device{static_cast<float>(event.accelerationIncludingGravityX),
               static_cast<float>(event.accelerationIncludingGravityY),

@@ -83,6 +83,16 @@ class WebSession {
 
   std::string dump(const std::string& label) { return dump_state(world(), label, log_).dump(); }
 
+  // One command of the input scripts' language (without its "at F"), applied before the next
+  // frame; the parse error, or "". Dumps are read with dump() instead.
+  std::string command(const std::string& line) {
+    InputScript one;
+    std::string error;
+    if (!one.parse("at 0 " + line, error)) return error;
+    one.apply(world(), 0, [](const std::string&) {});
+    return "";
+  }
+
   // A UI element's rectangle in CSS pixels from the canvas's top left: where a finger goes.
   std::string css_rect(const std::string& name) {
     SceneObject* object = world().find(name);
@@ -218,6 +228,11 @@ EMSCRIPTEN_KEEPALIVE void pa_web_page_hide() {
 
 EMSCRIPTEN_KEEPALIVE const char* pa_web_dump(const char* label) {
   pa::reply = pa::session != nullptr ? pa::session->dump(label) : "";
+  return pa::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_command(const char* line) {
+  pa::reply = pa::session != nullptr ? pa::session->command(line) : "the game has not started";
   return pa::reply.c_str();
 }
 

@@ -12,11 +12,11 @@
     if (fraction !== undefined) progress.style.width = Math.round(fraction * 100) + '%';
   }
 
-  // ?scene=NAME&seed=N start elsewhere than the hub (tools, links to one game).
+  // ?scene=NAME, ?level=L and ?seed=N start elsewhere than the hub (tools, links to one game).
   function argumentsFromAddress() {
     var query = new URLSearchParams(location.search);
     var args = [];
-    ['scene', 'seed'].forEach(function (name) {
+    ['scene', 'seed', 'level'].forEach(function (name) {
       if (query.has(name)) args.push('--' + name, query.get(name));
     });
     return args;
@@ -82,6 +82,12 @@
     ready: function () { return ready; },
     dump: function (label) {
       return JSON.parse(Module.ccall('pa_web_dump', 'string', ['string'], [label || 'page']));
+    },
+    // Plays one line of the input scripts' language ("click Storeb", "send Obj Op int 3"...)
+    // before the next frame; throws the parse error.
+    command: function (line) {
+      var error = Module.ccall('pa_web_command', 'string', ['string'], [line]);
+      if (error) throw new Error(error);
     },
     // A UI element's rectangle in CSS pixels ({x, y, width, height}), or null.
     rect: function (name) {

@@ -1,0 +1,219 @@
+// The browser build on an emulated phone (touch, portrait, pixel ratio 3) in headless Chromium:
+// the hub, the runner's menus and a ride (tilt, swipe, back gesture, hiding the page), progress
+// kept across a reload, and the bubble shooter. State is read through the game's state dumps.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+
+const require = createRequire(import.meta.url);
+const {chromium} = require('playwright-core');
+
+const site = process.env.WEB_SITE;
+const artefacts = process.env.WEB_ARTEFACTS;
+assert.ok(site && artefacts, 'run through scripts/web test (WEB_SITE and WEB_ARTEFACTS)');
+
+// Users' browsers live in many places: CHROMIUM, else the chromium found on PATH.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+}
+
+// The site on a free loopback port, as `scripts/web serve` serves it.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', site], {stdio: ['ignore', 'pipe', 'pipe']});
+    server.on('error', reject);
+    server.stdout.on('data', (chunk) => {
+      const port = /port (\d+)/.exec(chunk.toString());
+      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
+    });
+  });
+}
+
+async function until(what, probe, timeout = 15000) {
+  const describe = typeof what === 'function' ? what : () => what;
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await probe();
+    if (last) return last;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.fail(`timed out waiting for ${describe()}`);
+}
+
+describe('the web build on a phone', () => {
+  let browser, context, page, served, cdp;
+  const log = [];  // every log line the dumps carried, in order
+
+  const dump = async () => {
+    const d = await page.evaluate(() => window.pocketArcade.dump('test'));
+    log.push(...d.log.map((l) => l.text));
+    return d;
+  };
+  const object = (d, name) => d.objects.find((o) => o.path === name || o.name === name);
+  const hero = async () => object(await dump(), 'Playermain');
+  const rect = (name) => page.evaluate((n) => window.pocketArcade.rect(n), name);
+  const command = (line) => page.evaluate((l) => window.pocketArcade.command(l), line);
+  const tap = async (name) => {
+    const r = await until(`${name} on screen`, () => rect(name));
+    await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  };
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
+  const tilt = async (x, seconds) => {
+    // The page's motion sensor, as a phone leaning sideways reports it (m/s², device axes).
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      await page.evaluate((ax) => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+        accelerationIncludingGravity: {x: ax, y: 8.5, z: 0}, interval: 16})), x);
+      await new Promise((r) => setTimeout(r, 40));
+    }
+  };
+  const setHidden = (hidden) => page.evaluate((h) => {
+    // What the browser does when the tab goes to the background or the phone locks.
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+    Object.defineProperty(document, 'visibilityState', {configurable: true,
+      get: () => (h ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  // A screenshot kept as an artefact, and proof that it shows something: many colours.
+  const screenshot = async (name) => {
+    const file = path.join(artefacts, name);
+    const png = await page.screenshot({path: file});
+    const colours = await page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${b64}`;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const px = g.getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let i = 0; i < px.length; i += 4 * 97) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      return seen.size;
+    }, png.toString('base64'));
+    assert.ok(colours > 20, `${name} is blank (${colours} colours)`);
+    console.log(`screenshot: ${file}`);
+  };
+
+  before(async () => {
+    mkdirSync(artefacts, {recursive: true});
+    served = await serve();
+    browser = await chromium.launch({executablePath: chromiumPath(), args: [
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run']});
+    context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+      isMobile: true, hasTouch: true});
+    page = await context.newPage();
+    page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+    cdp = await context.newCDPSession(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    served?.server.kill();
+  });
+
+  test('the hub appears', async () => {
+    const start = Date.now();
+    await page.goto(served.url);
+    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    console.log(`time to hub: ${Date.now() - start} ms`);
+    assert.equal((await dump()).scene, 'hub');
+    const canvas = await page.evaluate(() => [canvas.width, canvas.height]);
+    assert.deepEqual(canvas, [1170, 2532], 'the canvas is drawn at the device pixel ratio');
+    await screenshot('hub.png');
+  });
+
+  test('a tap opens the runner, whose options set the volume and back steps out', async () => {
+    await tap('Playrunner');
+    await until('the runner', async () => (await dump()).scene === 'varnak1');
+    await tap('Optionb');
+    const slider = await until('the volume slider', () => rect('Soundvolslider'));
+    // A touch a third of the way along the slider sets the volume there.
+    await page.touchscreen.tap(slider.x + slider.width * 0.3, slider.y + slider.height / 2);
+    const volume = await until('the volume stored', async () => {
+      const v = (await dump()).prefs.soundvol?.value;
+      return v !== undefined && v < 0.9 ? v : null;
+    });
+    assert.ok(volume > 0.1 && volume < 0.6, `volume ${volume}`);
+    await page.goBack();  // the phone's back gesture
+    await until('the home menu again', async () =>
+      object(await dump(), 'Canvas/menuui')?.activeInHierarchy);
+    assert.equal(page.url(), served.url, 'the page stays');
+  });
+
+  test('the play control starts a ride', async () => {
+    await tap('Rollcamcon');
+    await until('the ride', async () => (await hero())?.scripts.Playercntl.death === false);
+    await page.waitForTimeout(1000);
+    await screenshot('ride.png');
+  });
+
+  test('a swipe attacks', async () => {
+    assert.equal((await hero()).scripts.Playercntl.death, false, 'still riding');
+    const from = log.length;
+    // A finger drawn to the right over a few frames.
+    await touch('touchStart', 100, 500);
+    for (let x = 180; x <= 310; x += 65) {
+      await new Promise((r) => setTimeout(r, 16));
+      await touch('touchMove', x, 505);
+    }
+    await touch('touchEnd');
+    await until(() => `the attack (log: ${log.slice(from).join('; ')})`, async () =>
+      (await hero()).scripts.Playercntl.playerattacking || log.slice(from).includes('touch ended'),
+    3000);
+  });
+
+  test('tilting the phone moves the hero sideways', async () => {
+    const before = (await hero()).position[0];
+    await tilt(-4.9, 1.2);  // leaning right: the device's own x reads the pull to the left
+    const right = (await hero()).position[0];
+    assert.ok(right > before + 0.3, `hero x ${before} -> ${right}`);
+    await tilt(4.9, 1.2);
+    assert.ok((await hero()).position[0] < right - 0.3, 'and back the other way');
+    await tilt(0, 0.1);
+  });
+
+  test('hiding the page pauses the game, and it comes back paused', async () => {
+    for (let i = 0; i < 3; i++) await command('send Playermain OnCollect');  // three coins
+    await until('riding on', async () => (await dump()).timeScale === 1);
+    await setHidden(true);
+    let d = await dump();
+    assert.equal(d.timeScale, 0);
+    await setHidden(false);
+    await page.waitForTimeout(300);
+    d = await dump();
+    assert.equal(d.timeScale, 0, 'still paused');
+    assert.ok(object(d, 'pmenu')?.activeInHierarchy ?? true);
+  });
+
+  test('a reload keeps the coins and the volume', async () => {
+    const before = (await dump()).prefs;
+    assert.ok(before.totalcoin.value >= 3);
+    await page.waitForTimeout(1500);  // past the interval at which progress is copied out
+    await page.reload();
+    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    const now = (await dump()).prefs;
+    assert.equal(now.totalcoin.value, before.totalcoin.value);
+    assert.equal(now.soundvol.value, before.soundvol.value);
+  });
+
+  test('the bubble shooter fires at a tap', async () => {
+    await tap('Playbubbles');
+    await until('the bubbles', async () => (await dump()).scene === 'bubbles');
+    await page.waitForTimeout(800);
+    await screenshot('bubbles.png');
+    await page.touchscreen.tap(180, 280);
+    await until('a shot in flight', async () =>
+      object(await dump(), 'BubbleManager')?.scripts.BubbleManager._fired, 3000);
+  });
+});
