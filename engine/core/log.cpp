@@ -1,12 +1,16 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace pa {
 namespace {
 
 struct LogState {
+  // Lines may come from other threads (the preference store writes on one of its own); a sink
+  // may itself log, so the lock is reentrant.
+  std::recursive_mutex mutex;
   LogSink sink;
   std::optional<LogLevel> terminal_level = LogLevel::info;
   std::vector<std::pair<int, LogSink>> listeners;
@@ -72,6 +76,7 @@ void write(LogLevel level, std::string_view module, std::string_view text) {
   record.module.assign(module);
   record.text.assign(text);
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   if (s.sink) {
     s.sink(record);
   } else if (s.terminal_level && level >= *s.terminal_level) {
@@ -86,17 +91,25 @@ void warning(std::string_view module, std::string_view text) {
 }
 void error(std::string_view module, std::string_view text) { write(LogLevel::error, module, text); }
 
-void set_sink(LogSink sink) { state().sink = std::move(sink); }
+void set_sink(LogSink sink) {
+  std::lock_guard lock(state().mutex);
+  state().sink = std::move(sink);
+}
 
-void set_terminal_level(std::optional<LogLevel> level) { state().terminal_level = level; }
+void set_terminal_level(std::optional<LogLevel> level) {
+  std::lock_guard lock(state().mutex);
+  state().terminal_level = level;
+}
 
 int add_listener(LogSink listener) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   s.listeners.emplace_back(s.next_listener, std::move(listener));
   return s.next_listener++;
 }
 
 void remove_listener(int id) {
+  std::lock_guard lock(state().mutex);
   auto& l = state().listeners;
   std::erase_if(l, [id](const auto& p) { return p.first == id; });
 }

@@ -92,18 +92,46 @@ void PreferenceStore::mark_dirty(Table::value_type& entry) {
 }
 
 bool PreferenceStore::flush() {
+  commit_due_ = false;
+  wait_for_commit();
   if (dirty_.empty()) return true;
   last_attempt_ = clock_;
-  commit_due_ = false;
   refused_ = !save_dirty();
-  if (!refused_) return true;
-  // A storage that could not be read at start hands over the values it finds once it can be:
-  // they are the player's saved progress and replace this run's defaults, then the rest is saved.
-  std::vector<StoredPreference> found = storage_->load();
-  if (found.empty()) return false;
-  adopt(std::move(found));
-  refused_ = !save_dirty();
+  if (refused_ && adopt_found()) refused_ = !save_dirty();
   return !refused_;
+}
+
+void PreferenceStore::wait_for_commit() {
+  if (!committer_) return;
+  std::optional<bool> saved = committer_->take_outcome();
+  if (!saved) return;
+  refused_ = !*saved;
+  // A refused batch waits again, with whatever changed since it was handed over.
+  if (refused_) {
+    for (auto* e : in_flight_) mark_dirty(*e);
+  }
+  in_flight_.clear();
+  if (refused_) adopt_found();
+}
+
+void PreferenceStore::commit_in_background() {
+  if (!committer_tried_) {
+    committer_tried_ = true;
+    committer_ = CommitThread::start(*storage_);
+  }
+  if (!committer_) {
+    flush();
+    return;
+  }
+  last_attempt_ = clock_;
+  batch_.clear();
+  for (auto* e : dirty_) {
+    batch_.push_back({e->first, &e->second.value});
+    e->second.dirty = false;
+  }
+  in_flight_.swap(dirty_);
+  dirty_.clear();
+  committer_->hand_over(batch_);
 }
 
 bool PreferenceStore::save_dirty() {
@@ -113,6 +141,15 @@ bool PreferenceStore::save_dirty() {
   if (!storage_->save(batch_)) return false;
   for (auto* e : dirty_) e->second.dirty = false;
   dirty_.clear();
+  return true;
+}
+
+// A storage that could not be read at start hands over the values it finds once it can be:
+// they are the player's saved progress and replace this run's defaults.
+bool PreferenceStore::adopt_found() {
+  std::vector<StoredPreference> found = storage_->load();
+  if (found.empty()) return false;
+  adopt(std::move(found));
   return true;
 }
 
@@ -155,9 +192,17 @@ void PreferenceStore::on_frame(float scaled_dt, float unscaled_dt) {
 }
 
 void PreferenceStore::on_end_frame() {
-  if (dirty_.empty()) return;
-  const double wait = refused_ ? kRetryInterval : kCommitInterval;
-  if (commit_due_ || clock_ - last_attempt_ >= wait) flush();
+  if (commit_due_) {
+    flush();
+    return;
+  }
+  if (committer_ && committer_->idle()) wait_for_commit();
+  if (dirty_.empty() || clock_ - last_attempt_ < kCommitInterval) return;
+  // In play the last batch was written long ago; a run faster than real time waits for it, so
+  // what a kill can lose stays within the interval of game time too.
+  wait_for_commit();
+  if (refused_ && clock_ - last_attempt_ < kRetryInterval) return;
+  commit_in_background();
 }
 
 void PreferenceStore::on_app_pause(bool paused) {

@@ -1,7 +1,8 @@
 // The preference store: persistent int, float and string values by key.
 // Reads and writes touch only an in-memory table; changed keys are handed to the storage as one
 // batch at the end of a frame, at most once every kCommitInterval of play (a ride changes its
-// best score every step), and at once when the game or the app pauses, a scene loads, the world
+// best score every step), written on a thread of its own so the frame never waits for the disk;
+// and at once, on the caller's thread, when the game or the app pauses, a scene loads, the world
 // shuts down or a caller asks (flush(), e.g. after a purchase). A storage that refuses is
 // retried every kRetryInterval and at each of those moments; its changes stay in memory.
 #pragma once
@@ -14,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/prefs/commit_thread.h"
 #include "engine/prefs/preference_storage.h"
 #include "engine/scene/service.h"
 #include "engine/scene/world.h"
@@ -61,8 +63,10 @@ class PreferenceStore : public Service {
   /// False (logged by the storage) when the storage refused; the changes stay pending and are
   /// retried later.
   bool flush();
-  /// Whether changes are waiting for the next batch.
-  bool has_unsaved_changes() const { return !dirty_.empty(); }
+  /// Whether changes are waiting for the next batch or are being written.
+  bool has_unsaved_changes() const { return !dirty_.empty() || !in_flight_.empty(); }
+  /// Waits for the batch being written in the background and takes its outcome (tests).
+  void wait_for_commit();
   /// Whether values outlive this store (false for a memory-only one).
   bool persistent() const { return storage_ != nullptr; }
 
@@ -97,7 +101,9 @@ class PreferenceStore : public Service {
   void set(std::string_view key, T&& value);
   void mark_dirty(Table::value_type& entry);
   bool save_dirty();
+  bool adopt_found();
   void adopt(std::vector<StoredPreference> entries);
+  void commit_in_background();
   void flush_and_sync();
 
   Table table_;
@@ -109,6 +115,10 @@ class PreferenceStore : public Service {
   bool refused_ = false;                   // the last batch was refused
   bool commit_due_ = false;                // commit at the end of this frame, whatever the time
   bool game_paused_ = false;
+  // Declared after storage_, so the thread ends before the storage goes.
+  std::unique_ptr<CommitThread> committer_;
+  bool committer_tried_ = false;
+  std::vector<Table::value_type*> in_flight_;  // the batch being written in the background
 };
 
 /// The world's preference store (a memory-only one is added when the world has none).

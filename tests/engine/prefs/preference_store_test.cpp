@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_registry.h"
 
@@ -119,16 +121,19 @@ TEST_F(StoreInWorld, ARideCommitsAtMostEveryHalfSecondAndEachBatchHoldsEveryChan
   Ride(20);
   EXPECT_TRUE(storage->batches.empty()) << "a third of a second has not yet passed";
   Ride(100);  // two seconds in all
+  store->wait_for_commit();
   EXPECT_GE(storage->batches.size(), 3u);
   EXPECT_LE(storage->batches.size(), 4u);
   EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"soundvol", "hiscore"}));
 
   for (int i = 0; i < 31; ++i) world.frame(kFrame);
+  store->wait_for_commit();
   EXPECT_FALSE(store->has_unsaved_changes()) << "the last changes follow within half a second";
   for (int i = 0; i < 60; ++i) world.frame(kFrame);
   const size_t after_ride = storage->batches.size();
   store->set_int("hiscore", 1);
   world.frame(kFrame);
+  store->wait_for_commit();
   EXPECT_EQ(storage->batches.size(), after_ride + 1) << "a change after a quiet spell goes at once";
 }
 
@@ -157,6 +162,7 @@ TEST_F(StoreInWorld, PausesSceneLoadsQuitAndExplicitFlushesCommitAtOnce) {
     SCOPED_TRACE(c.name);
     world.time().set_time_scale(1);
     Ride(1);  // the commit of this change is not yet due
+    store->wait_for_commit();
     const size_t before = storage->batches.size();
     store->set_int("coin", static_cast<int>(before) + 100);
     c.trigger(world, *store);
@@ -194,9 +200,11 @@ TEST_F(StoreInWorld, RefusedWritesStayInMemoryAndAreRetriedEveryFewSecondsAndOnP
   storage->refuse = true;
   store->set_int("coin", 1);
   Ride(60);
+  store->wait_for_commit();
   EXPECT_EQ(storage->refusals, 1);
   EXPECT_EQ(store->get_int("coin"), 1) << "reads are unaffected";
   Ride(60 * 6);
+  store->wait_for_commit();
   EXPECT_EQ(storage->refusals, 3) << "one try every three seconds, not one a frame";
   world.send_app_pause(true);
   EXPECT_EQ(storage->refusals, 4);
@@ -206,6 +214,7 @@ TEST_F(StoreInWorld, RefusedWritesStayInMemoryAndAreRetriedEveryFewSecondsAndOnP
   world.time().set_time_scale(0);
   world.frame(kFrame);
   ASSERT_EQ(storage->batches.size(), 1u);
+  std::sort(storage->batches[0].begin(), storage->batches[0].end());
   EXPECT_EQ(storage->batches[0], (std::vector<std::string>{"coin", "hiscore", "power1"}));
   EXPECT_FALSE(store->has_unsaved_changes());
 }

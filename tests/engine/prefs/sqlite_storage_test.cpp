@@ -66,15 +66,18 @@ TEST(SqliteStore, ChangesReachTheFileWithinHalfASecondOfPlay) {
   auto& store = world.add_service<PreferenceStore>(dir / "prefs.sqlite");
   store.set_int("hiscore", 1);
   for (int i = 0; i < 31; ++i) world.frame(1.0f / 60);
+  store.wait_for_commit();
   // A second reader sees the commit while the first store stays open.
   PreferenceStore reader(dir / "prefs.sqlite");
   EXPECT_EQ(reader.get_int("hiscore"), 1);
 }
 
 // The child plays frames that each write three related values; the parent kills it at a moment
-// that varies, then checks the store opens, no batch was half-written, and at most half a second
-// of play (30 frames) was lost. The child posts each finished frame in memory shared with the
-// parent, so the parent knows how far it got.
+// that varies, then checks the store opens, no batch was half-written, and how much play was
+// lost. The child posts each finished frame in memory shared with the parent, so the parent knows
+// how far it got. Paced as play is (here a frame every millisecond, far longer than a commit
+// takes), a kill loses at most half a second of play (30 frames). Unpaced, frames outrun the
+// commit thread, so the batch handed over last may still be on its way: two intervals at most.
 TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoundStore) {
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
@@ -82,7 +85,15 @@ TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoun
       static_cast<std::atomic<int>*>(mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
                                           MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(finished, MAP_FAILED);
-  for (int round = 0; round < 4; ++round) {
+  struct Round {
+    useconds_t frame_pause;
+    useconds_t kill_after;
+    int most_frames_lost;
+  };
+  const Round rounds[] = {{1000, 25000, 31}, {0, 3000, 61},     {1000, 70000, 31},
+                          {0, 17000, 61},    {1000, 45000, 31}, {0, 31000, 61}};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.kill_after);
     finished->store(-1);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -95,10 +106,11 @@ TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoun
         store.set_float("half", frame * 0.5f);
         w.frame(1.0f / 60);  // commits when due
         finished->store(frame);
+        if (round.frame_pause) usleep(round.frame_pause);
       }
     }
     while (finished->load() < 0) usleep(1000);
-    usleep(static_cast<useconds_t>(3000 + round * 7000));
+    usleep(round.kill_after);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -111,8 +123,11 @@ TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoun
     EXPECT_EQ(log.count(LogLevel::error), 0);
     const int frame = store.get_int("frame");
     EXPECT_LE(frame, last + 1);
-    EXPECT_LE(last - frame, 31) << "more than half a second of play was lost";
-    EXPECT_EQ(store.get_string("label"), "frame " + std::to_string(frame));
+    EXPECT_LE(last - frame, round.most_frames_lost) << "too much play was lost";
+    EXPECT_EQ(store.has_key("label"), frame > 0) << "the three values come as one";
+    if (frame > 0) {
+      EXPECT_EQ(store.get_string("label"), "frame " + std::to_string(frame));
+    }
     EXPECT_EQ(store.get_float("half"), frame * 0.5f);
   }
   munmap(finished, sizeof(std::atomic<int>));

@@ -1,0 +1,74 @@
+#include "engine/prefs/commit_thread.h"
+
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace pa {
+
+std::unique_ptr<CommitThread> CommitThread::start(PreferenceStorage& storage) {
+  std::unique_ptr<CommitThread> c(new CommitThread(storage));
+  try {
+    c->thread_ = std::thread([raw = c.get()] { raw->run(); });
+  } catch (const std::system_error& e) {
+    log::info("prefs", std::string("no thread for writing preferences (") + e.what() +
+                           "); frames write their own batches");
+    return nullptr;
+  }
+  return c;
+}
+
+CommitThread::~CommitThread() {
+  if (!thread_.joinable()) return;  // it never started
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return state_ != State::handed_over; });
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void CommitThread::hand_over(std::span<const PreferenceItem> items) {
+  std::lock_guard lock(mutex_);
+  if (copies_.size() < items.size()) copies_.resize(items.size());
+  items_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    copies_[i].key.assign(items[i].key);
+    copies_[i].value = *items[i].value;
+    items_.push_back({copies_[i].key, &copies_[i].value});
+  }
+  count_ = items.size();
+  state_ = State::handed_over;
+  changed_.notify_all();
+}
+
+bool CommitThread::idle() {
+  std::lock_guard lock(mutex_);
+  return state_ != State::handed_over;
+}
+
+std::optional<bool> CommitThread::take_outcome() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return state_ != State::handed_over; });
+  if (state_ == State::idle) return std::nullopt;
+  state_ = State::idle;
+  return saved_;
+}
+
+void CommitThread::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || state_ == State::handed_over; });
+    if (stopping_) return;
+    // The store touches neither the storage nor these copies until the outcome is taken.
+    lock.unlock();
+    const bool saved = storage_.save(std::span(items_.data(), count_));
+    lock.lock();
+    saved_ = saved;
+    state_ = State::done;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace pa

@@ -1,0 +1,51 @@
+// Writes batches of preferences on a thread of its own, so the frame that hands one over never
+// waits for the disk. One batch at a time: the store hands over the next only after it has taken
+// the outcome of the last.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/preference_storage.h"
+
+namespace pa {
+
+class CommitThread {
+ public:
+  /// Starts the thread; null when the platform has none (the caller then writes itself).
+  static std::unique_ptr<CommitThread> start(PreferenceStorage& storage);
+  ~CommitThread();  ///< waits for the batch being written
+  CommitThread(const CommitThread&) = delete;
+  CommitThread& operator=(const CommitThread&) = delete;
+
+  /// Hands over a copy of the items (the copies reuse their capacity from batch to batch).
+  /// Only when idle(), after the last outcome was taken.
+  void hand_over(std::span<const PreferenceItem> items);
+  /// Whether no batch is being written (the last outcome may still be waiting to be taken).
+  bool idle();
+  /// Waits for the batch handed over last and gives whether it was saved; nothing when there
+  /// was none since the last call.
+  std::optional<bool> take_outcome();
+
+ private:
+  explicit CommitThread(PreferenceStorage& storage) : storage_(storage) {}
+  void run();
+
+  PreferenceStorage& storage_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<StoredPreference> copies_;
+  std::vector<PreferenceItem> items_;
+  size_t count_ = 0;
+  enum class State { idle, handed_over, done } state_ = State::idle;
+  bool saved_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace pa
