@@ -7,6 +7,10 @@
 namespace pa {
 
 std::unique_ptr<CommitThread> CommitThread::start(PreferenceStorage& storage) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  (void)storage;
+  return nullptr;  // a browser build without threads
+#else
   std::unique_ptr<CommitThread> c(new CommitThread(storage));
   try {
     c->thread_ = std::thread([raw = c.get()] { raw->run(); });
@@ -16,6 +20,7 @@ std::unique_ptr<CommitThread> CommitThread::start(PreferenceStorage& storage) {
     return nullptr;
   }
   return c;
+#endif
 }
 
 CommitThread::~CommitThread() {

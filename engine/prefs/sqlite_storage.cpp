@@ -71,12 +71,8 @@ StoreInspection read_what_can_be_read(const fs::path& file) {
 // SQLITE_OK, or the code that stopped it (nothing is half-done: the marking is one transaction).
 int make_ready(sqlite3* db, Kind kind) {
   if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
-  {
-    SqliteStatement wal(db, "PRAGMA journal_mode = WAL");
-    int rc = wal.step();
-    if (rc != SQLITE_ROW) return rc;
-    if (wal.text(0) != "wal") return SQLITE_CANTOPEN;  // the log cannot be made here
-  }
+  // A build of SQLite without write-ahead logging (the browser's) keeps its rollback journal.
+  if (int rc = run_sql(db, "PRAGMA journal_mode = WAL"); rc != SQLITE_ROW) return rc;
   auto run = [db](std::string_view sql) {
     return run_sql(db, sql) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
   };
