@@ -137,6 +137,7 @@ SceneObject& build_hammer_monster(World& w, SceneObject& parent) {
   box.set_size({1.6f, 2.8f, 1.6f});
   box.set_center({0, 1.4f, 0});
   part(w, monster, "base", Primitive::sphere, {0, 0.8f, 0}, {1.7f, 1.6f, 1.7f}, colour::snow);
+  shadow(w, monster, {2.2f, 2.2f});
   part(w, monster, "chest", Primitive::sphere, {0, 2.0f, 0}, {1.2f, 1.1f, 1.2f}, colour::snow);
   part(w, monster, "head", Primitive::sphere, {0, 2.85f, 0}, {0.8f, 0.8f, 0.8f}, colour::snow);
   part(w, monster, "eyes", Primitive::box, {0, 2.95f, -0.38f}, {0.45f, 0.1f, 0.05f},
