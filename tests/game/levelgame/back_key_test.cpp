@@ -39,6 +39,15 @@ TEST_F(BackKeyTest, InALevelItPausesAndResumes) {
   EXPECT_EQ(world().time().time_scale(), 1);
 }
 
+TEST_F(BackKeyTest, GoingToTheBackgroundMidPlayPauses) {
+  Open("1-1");
+  Frames(5);
+  world().send_app_pause(true);
+  Frames(1);
+  EXPECT_TRUE(Shown("pausemenu"));
+  EXPECT_EQ(world().time().time_scale(), 0);
+}
+
 TEST_F(BackKeyTest, OnTheFailedAndFinishScreensItLeadsToTheLevelSelectScreen) {
   for (const char* screen : {"Gameover_effect", "OnFinish"}) {
     Open("1-1");
