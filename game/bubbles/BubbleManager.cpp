@@ -29,13 +29,6 @@ bool approximately(float a, float b) {
          std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
 }
 
-LBRect board_rect() {
-  const float r = G::radius;
-  const float w = (r * G::cols) * 2;
-  const float h = 2 * r + r * ((G::rows - 1) * kSqrt3);
-  return LBRect(-w / 2, -h / 2, w, h);
-}
-
 }  // namespace
 
 // ---- Set-up and the frame ---------------------------------------------------------------
@@ -109,10 +102,7 @@ void BubbleManager::inspect(Inspector& in) const {
 
 // ---- Aiming, dealing and flight ---------------------------------------------------------
 
-Vec3 BubbleManager::GetShooterPosition() {
-  const float r = G::radius;
-  return {0, (2 * r + r * ((G::rows - 1) * kSqrt3)) * -0.5f - r - 5, -1};
-}
+Vec3 BubbleManager::GetShooterPosition() { return {0, kBoardHeight * -0.5f - G::radius - 5, -1}; }
 
 Vec3 BubbleManager::GetNextPosition() {
   const float r = G::radius;
@@ -136,8 +126,8 @@ void BubbleManager::HandleTouchMoved(Finger f) {
 void BubbleManager::StartFire() {
   if (!_shooter) return;  // no level or an empty board: nothing to fire
   _fired = true;
-  _dx = std::cos(_shootingAngle * kDegToRadians);
-  _dy = std::sin(_shootingAngle * kDegToRadians);
+  _dx = std::cos(_shootingAngle * kDegToRad);
+  _dy = std::sin(_shootingAngle * kDegToRad);
   PlaySound(launchClip);
 }
 

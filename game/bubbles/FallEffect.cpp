@@ -12,7 +12,7 @@ namespace pa {
 
 void FallEffect::before_first_frame() {
   _trans = &placement();
-  const float angle = initialAngle * kDegToRadians;
+  const float angle = initialAngle * kDegToRad;
   _velocity = {initialVelocity * std::cos(angle), initialVelocity * std::sin(angle)};
   _gravity = {0, -gravity};
 }

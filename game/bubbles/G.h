@@ -1,6 +1,8 @@
 // Board constants of the bubble shooter; every length derives from the bubble radius.
 #pragma once
 
+#include "game/bubbles/LBRect.h"
+
 namespace pa {
 
 struct G {
@@ -27,7 +29,15 @@ struct G {
 /// √3 and √3/2 as the board's arithmetic writes them.
 inline constexpr float kSqrt3 = 1.7320508f;
 inline constexpr float kHalfSqrt3 = 0.8660254f;
-/// Degrees to radians as the shooter's angle arithmetic writes it.
-inline constexpr float kDegToRadians = 0.017453292f;
+
+/// The board's size: every column two radii wide; one bubble high for the top row and a row
+/// pitch (√3 radii, rows interlock) for each row below it.
+inline constexpr float kBoardWidth = (G::radius * G::cols) * 2;
+inline constexpr float kBoardHeight = 2 * G::radius + G::radius * ((G::rows - 1) * kSqrt3);
+
+/// The board centred on the origin, before any ceiling drop.
+inline LBRect board_rect() {
+  return LBRect(-kBoardWidth / 2, -kBoardHeight / 2, kBoardWidth, kBoardHeight);
+}
 
 }  // namespace pa

@@ -149,9 +149,7 @@ void build_hub_link(World& w) {
 }
 
 void build(World& w) {
-  const float r = G::radius;
-  const float height = 2 * r + r * ((G::rows - 1) * kSqrt3);
-  const LBRect board(-r * G::cols, -height / 2, 2 * r * G::cols, height);
+  const LBRect board = board_rect();
   build_camera(w);
   build_board(w, board);
   SceneObject& cannon = build_cannon(w);

@@ -28,13 +28,6 @@ void death_sparks(SceneObject& o) {
       .set_emission_rate(0);
 }
 
-SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
-                  Color color) {
-  SceneObject& limb = group(w, parent, std::move(name), joint);
-  part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.22f, length, 0.22f}, color);
-  return limb;
-}
-
 }  // namespace
 
 SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
@@ -50,10 +43,10 @@ SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
   part(w, bodymesh, "torso", Primitive::box, {0, 1.3f, 0}, {0.7f, 0.8f, 0.4f}, colour::enemy);
   part(w, bodymesh, "head", Primitive::sphere, {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, colour::skin);
   part(w, bodymesh, "horns", Primitive::box, {0, 2.15f, 0}, {0.6f, 0.08f, 0.08f}, colour::tyre);
-  limb(w, bodymesh, "legL", {-0.2f, 0.9f, 0}, 0.9f, colour::tyre);
-  limb(w, bodymesh, "legR", {0.2f, 0.9f, 0}, 0.9f, colour::tyre);
-  limb(w, bodymesh, "armL", {-0.48f, 1.65f, 0}, 0.75f, colour::enemy);
-  limb(w, bodymesh, "armR", {0.48f, 1.65f, 0}, 0.75f, colour::enemy);
+  limb(w, bodymesh, "legL", {-0.2f, 0.9f, 0}, {0.22f, 0.9f}, colour::tyre);
+  limb(w, bodymesh, "legR", {0.2f, 0.9f, 0}, {0.22f, 0.9f}, colour::tyre);
+  limb(w, bodymesh, "armL", {-0.48f, 1.65f, 0}, {0.22f, 0.75f}, colour::enemy);
+  limb(w, bodymesh, "armR", {0.48f, 1.65f, 0}, {0.22f, 0.75f}, colour::enemy);
 
   // The club: its trigger is what hurts the hero.
   SceneObject& weapon = group(w, enemy, "weapon", {0.55f, 1.4f, 0.3f});

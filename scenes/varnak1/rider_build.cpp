@@ -3,18 +3,6 @@
 #include "scenes/varnak1/varnak1_build.h"
 
 namespace pa::varnak1 {
-namespace {
-
-/// A limb hanging from its joint, so clips turn it about the joint.
-SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, float length,
-                  Color color) {
-  SceneObject& limb = group(w, parent, std::move(name), joint);
-  part(w, limb, "mesh", Primitive::box, {0, -length / 2, 0}, {0.2f, length, 0.2f}, color);
-  return limb;
-}
-
-}  // namespace
-
 SceneObject& rider_head(World& w, SceneObject& torso_top, Color helmet) {
   SceneObject& head = group(w, torso_top, "head", {0, 0.25f, 0});
   part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
@@ -28,10 +16,10 @@ SceneObject& build_rider(World& w, SceneObject& parent, Color suit, Vec3 seat) {
   SceneObject& rider = group(w, parent, "rovane", seat);
   SceneObject& torso = group(w, rider, "torso", {}, {5, 0, 0});
   part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
-  SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, 0.7f, suit);
-  SceneObject& arm_r = limb(w, rider, "armR", {0.36f, 0.62f, 0}, 0.7f, suit);
-  limb(w, rider, "legL", {-0.16f, 0, 0}, 0.8f, colour::tyre);
-  limb(w, rider, "legR", {0.16f, 0, 0}, 0.8f, colour::tyre);
+  SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
+  SceneObject& arm_r = limb(w, rider, "armR", {0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
+  limb(w, rider, "legL", {-0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
+  limb(w, rider, "legR", {0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
   part(w, arm_l, "glove", Primitive::sphere, {0, -0.72f, 0}, {0.22f, 0.22f, 0.22f}, colour::skin);
   SceneObject& hand = group(w, arm_r, "hand", {0, -0.72f, 0});
   part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);

@@ -43,6 +43,13 @@ SceneObject& shadow(World& w, SceneObject& parent, Vec2 size) {
   return shadow;
 }
 
+SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, Vec2 size,
+                  Color color) {
+  SceneObject& limb = group(w, parent, std::move(name), joint);
+  part(w, limb, "mesh", Primitive::box, {0, -size.y / 2, 0}, {size.x, size.y, size.x}, color);
+  return limb;
+}
+
 SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius) {
   SceneObject& wheel = group(w, parent, std::move(name), position, {0, 0, 90});
   wheel.add_component<Rotatetire>().rotdirection = {0, 0.6f, 0};

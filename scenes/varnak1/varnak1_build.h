@@ -55,6 +55,10 @@ SceneObject& group(World& w, SceneObject& parent, std::string name, Vec3 positio
 SceneObject& descendant(SceneObject& root, std::string_view path);
 /// A soft round shadow on the road under `parent`, `size` wide (x) and long (z).
 SceneObject& shadow(World& w, SceneObject& parent, Vec2 size);
+/// A limb: an empty child at its `joint`, so clips turn it there, holding a box `size.x` thick
+/// that hangs `size.y` down from it.
+SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, Vec2 size,
+                  Color color);
 /// A road wheel: a tyre with a hub, turned so its axle runs along x, spinning while riding.
 SceneObject& wheel(World& w, SceneObject& parent, std::string name, Vec3 position, float radius);
 
