@@ -20,11 +20,7 @@ namespace {
 
 namespace ui = ui_build;
 
-constexpr Color kPanel = Color::rgb8(20, 24, 40, 200);
-constexpr Color kGo = Color::rgb8(60, 170, 80);
-constexpr Color kPower1 = Color::rgb8(220, 90, 40);
-constexpr Color kPower2 = Color::rgb8(60, 110, 220);
-constexpr Color kBacking = Color::rgb8(20, 24, 40, 170);
+using namespace palette;
 
 /// A dark rounded backing that keeps a label readable over sky, road and kerb alike; the
 /// label `name` fills it.
@@ -142,7 +138,7 @@ Button& ride_control(SceneObject& parent, UiLayout layout, std::string caption, 
 }
 
 SceneObject& build_game_over(SceneObject& canvas, Playercntl& p, SceneObject& loader) {
-  SceneObject& over = ui::panel(canvas, "goverui", UiLayout::stretch(), kPanel);
+  SceneObject& over = ui::panel(canvas, "goverui", UiLayout::stretch(), kShade);
   ui::label(over, "gameovertitle", UiLayout::at({0.5f, 1}, {680, 120}, {0, -180}), "GAME OVER", 80,
             Color::rgb8(255, 90, 70))
       .bold = true;

@@ -28,17 +28,10 @@ namespace {
 
 namespace ui = ui_build;
 
+using namespace palette;
+
 // Pages hide what lies under them; only the pause page lets the halted ride show through.
-constexpr Color kSheet = Color::rgb8(20, 24, 40);
 constexpr float kPauseSheetAlpha = 0.85f;
-constexpr Color kCard = Color::rgb8(44, 50, 78);
-constexpr Color kSoft = Color::rgb8(200, 206, 225);
-constexpr Color kGo = Color::rgb8(60, 170, 80);
-constexpr Color kNav = Color::rgb8(60, 110, 220);
-constexpr Color kCoins = Color::rgb8(225, 150, 30);
-constexpr Color kRate = Color::rgb8(150, 90, 200);
-constexpr Color kQuiet = Color::rgb8(90, 96, 120);
-constexpr Color kStop = Color::rgb8(200, 70, 60);
 
 /// One button of a row: its caption and the operation it calls on `target`.
 struct Choice {
