@@ -14,7 +14,7 @@ namespace {
 
 // Which card comes next; reset with the other process-wide state so runs repeat exactly.
 size_t g_card_turn = 0;
-const static_state::StaticReset reset_turn{[] { g_card_turn = 0; }};
+const static_state::Initial initial_turn{g_card_turn};
 
 /// The next card of a game other than the one playing (the first card when there is no other).
 const HouseCard& next_card(const HouseCards& cards, std::string_view playing) {

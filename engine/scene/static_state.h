@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <tuple>
 
 namespace pa::static_state {
 
@@ -14,6 +15,18 @@ void reset_all();
 /// Registers a reset from a static object: `static StaticReset r{[] { Foo::x = 0; }};`
 struct StaticReset {
   explicit StaticReset(std::function<void()> reset) { add_reset(std::move(reset)); }
+};
+
+/// Registers a reset of `fields` to the values they hold when it is made, so an initial value is
+/// written once, where the field is defined. Declare it after those definitions in the same
+/// file: `const static_state::Initial initial{Foo::x, Foo::y};`
+template <class... T>
+struct Initial {
+  explicit Initial(T&... fields) {
+    add_reset([targets = std::tie(fields...), values = std::tuple<T...>(fields...)]() mutable {
+      targets = values;
+    });
+  }
 };
 
 }  // namespace pa::static_state

@@ -7,11 +7,7 @@
 namespace pa {
 
 namespace {
-const static_state::StaticReset reset_history{[] {
-  Bubble::maxNormalColorType = 8;
-  Bubble::_lastOne = Bubble::Type::None;
-  Bubble::_lastTwo = Bubble::Type::None;
-}};
+const static_state::Initial initial{Bubble::maxNormalColorType, Bubble::_lastOne, Bubble::_lastTwo};
 }  // namespace
 
 Bubble::Type Bubble::CharToType(char16_t ch) {

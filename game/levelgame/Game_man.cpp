@@ -29,12 +29,8 @@ bool Game_man::checkpointcrossed = false;
 bool Game_man::ftimeplayed = false;
 
 namespace {
-const static_state::StaticReset reset{[] {
-  Game_man::coinsearned = 0;
-  Game_man::totalcoins = 0;
-  Game_man::currcheckpointpos = {};
-  Game_man::checkpointcrossed = false;
-}};
+const static_state::Initial initial{Game_man::coinsearned, Game_man::totalcoins,
+                                    Game_man::currcheckpointpos, Game_man::checkpointcrossed};
 constexpr std::string_view kLog = "Game_man";
 constexpr float kFallDrag = 2;
 

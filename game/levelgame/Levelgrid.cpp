@@ -9,7 +9,7 @@ namespace pa {
 int Levelgrid::page = 0;
 
 namespace {
-const static_state::StaticReset reset{[] { Levelgrid::page = 0; }};
+const static_state::Initial initial{Levelgrid::page};
 }  // namespace
 
 const OperationList& Levelgrid::operations() const {

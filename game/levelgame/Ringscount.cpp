@@ -10,7 +10,7 @@ namespace pa {
 int Ringscount::countrings = 0;
 
 namespace {
-const static_state::StaticReset reset{[] { Ringscount::countrings = 0; }};
+const static_state::Initial initial{Ringscount::countrings};
 }  // namespace
 
 void Ringscount::inspect(Inspector& in) const {

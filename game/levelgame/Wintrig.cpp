@@ -11,7 +11,7 @@ namespace pa {
 bool Wintrig::opengate = false;
 
 namespace {
-const static_state::StaticReset reset{[] { Wintrig::opengate = false; }};
+const static_state::Initial initial{Wintrig::opengate};
 constexpr std::string_view kLog = "Wintrig";
 constexpr int kGateChild = 1;
 }  // namespace

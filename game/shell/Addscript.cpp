@@ -17,7 +17,7 @@ namespace pa {
 int Addscript::intershownum = 1;
 
 namespace {
-const static_state::StaticReset reset{[] { Addscript::intershownum = 1; }};
+const static_state::Initial initial{Addscript::intershownum};
 constexpr std::string_view kLog = "Addscript";
 }  // namespace
 

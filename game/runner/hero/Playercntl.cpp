@@ -34,14 +34,9 @@ bool Playercntl::saveme = false;
 bool Playercntl::playerattacking = false;
 
 namespace {
-const static_state::StaticReset reset{[] {
-  Playercntl::coin = 0;
-  Playercntl::score = 0;
-  Playercntl::death = true;
-  Playercntl::playag = false;
-  Playercntl::saveme = false;
-  Playercntl::playerattacking = false;
-}};
+const static_state::Initial initial{Playercntl::coin,   Playercntl::score,
+                                    Playercntl::death,  Playercntl::playag,
+                                    Playercntl::saveme, Playercntl::playerattacking};
 constexpr std::string_view kLog = "Playercntl";
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace pa {
 bool Rotatetire::runbike = false;
 
 namespace {
-const static_state::StaticReset reset{[] { Rotatetire::runbike = false; }};
+const static_state::Initial initial{Rotatetire::runbike};
 }
 
 void Rotatetire::inspect(Inspector& in) const {

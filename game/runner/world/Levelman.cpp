@@ -19,10 +19,7 @@ int Levelman::enemybikerate = 8;
 int Levelman::enemyrate = 1;
 
 namespace {
-const static_state::StaticReset reset{[] {
-  Levelman::enemybikerate = 8;
-  Levelman::enemyrate = 1;
-}};
+const static_state::Initial initial{Levelman::enemybikerate, Levelman::enemyrate};
 constexpr std::string_view kLog = "Levelman";
 constexpr float kTileLength = 50;
 constexpr float kTileLead = 100;

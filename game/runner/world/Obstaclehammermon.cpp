@@ -15,7 +15,7 @@ namespace pa {
 bool Obstaclehammermon::lhs = true;
 
 namespace {
-const static_state::StaticReset reset{[] { Obstaclehammermon::lhs = true; }};
+const static_state::Initial initial{Obstaclehammermon::lhs};
 }
 
 void Obstaclehammermon::inspect(Inspector& in) const {
