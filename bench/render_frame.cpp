@@ -1,5 +1,5 @@
-// Render cost per frame of every registered scene at 1280×720, drawn off screen by the GLES
-// renderer in software (llvmpipe), with the draw calls per frame. BM_Draw times the renderer
+// Render cost per frame of every registered scene at 720×1280 and 1280×720, drawn off screen by the
+// GLES renderer in software (llvmpipe), with the draw calls per frame. BM_Draw times the renderer
 // alone on a still world; BM_Frame a whole frame, game and drawing. The process keeps to two
 // CPUs and llvmpipe to two threads, the smallest machine the desktop game should hold 60 fps on.
 // Besides each scene as it opens, the runner is measured mid-ride (its start button pressed).
@@ -24,7 +24,11 @@ namespace {
 
 using namespace pa;
 
-constexpr int kWidth = 1280, kHeight = 720;
+/// A phone held upright and on its side.
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kScreens[] = {{720, 1280}, {1280, 720}};
 constexpr int kWarmUpFrames = 120;  // past intros and first spawns
 constexpr int kRideFrames = 300;    // five seconds into the ride
 constexpr float kFrameTime = 1.0f / 60;
@@ -50,12 +54,12 @@ void keep_to_two_cpus() {
   sched_setaffinity(0, sizeof two, &two);
 }
 
-std::unique_ptr<World> start_scene(const std::string& scene, const char* button = nullptr) {
+std::unique_ptr<World> start_scene(const std::string& scene, const char* button, ScreenSize size) {
   RunOptions options;
   options.headless = true;  // memory-only preferences: a measurement never touches the player's
   options.scene = scene;
-  options.width = kWidth;
-  options.height = kHeight;
+  options.width = size.width;
+  options.height = size.height;
   auto world = create_world(options);
   world->load_scene_now(scene);
   for (int i = 0; i < kWarmUpFrames; ++i) world->frame(kFrameTime);
@@ -72,37 +76,43 @@ void report(benchmark::State& state, const gles::FrameStats& stats) {
   state.counters["quads"] = stats.quads;
 }
 
-void draw_only(benchmark::State& state, const std::string& scene, const char* button) {
-  auto world = start_scene(scene, button);
-  gles::OffscreenTarget target(kWidth, kHeight);
+void draw_only(benchmark::State& state, const std::string& scene, const char* button,
+               ScreenSize size) {
+  auto world = start_scene(scene, button, size);
+  gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
   for (auto _ : state) {
-    stats = renderer->draw(*world, kWidth, kHeight);
+    stats = renderer->draw(*world, size.width, size.height);
     glFinish();
   }
   report(state, stats);
 }
 
-void whole_frame(benchmark::State& state, const std::string& scene, const char* button) {
-  auto world = start_scene(scene, button);
-  gles::OffscreenTarget target(kWidth, kHeight);
+void whole_frame(benchmark::State& state, const std::string& scene, const char* button,
+                 ScreenSize size) {
+  auto world = start_scene(scene, button, size);
+  gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
   for (auto _ : state) {
-    world->frame(kFrameTime, [&] { stats = renderer->draw(*world, kWidth, kHeight); });
+    world->frame(kFrameTime, [&] { stats = renderer->draw(*world, size.width, size.height); });
     glFinish();
   }
   report(state, stats);
 }
 
 void add(const std::string& label, const std::string& scene, const char* button) {
-  benchmark::RegisterBenchmark(("BM_Draw/" + label).c_str(), draw_only, scene, button)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark(("BM_Frame/" + label).c_str(), whole_frame, scene, button)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+  for (ScreenSize size : kScreens) {
+    const std::string name =
+        label + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    benchmark::RegisterBenchmark(("BM_Draw/" + name).c_str(), draw_only, scene, button, size)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), whole_frame, scene, button, size)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
 }
 
 }  // namespace
