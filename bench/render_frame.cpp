@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +71,16 @@ std::unique_ptr<World> start_scene(const std::string& scene, const char* button,
   return world;
 }
 
-void report(benchmark::State& state, const gles::FrameStats& stats) {
+// CPU time of the whole process, llvmpipe's threads included: steadier than the wall clock on a
+// shared machine, and an upper bound of it on two otherwise idle CPUs.
+double process_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void report(benchmark::State& state, const gles::FrameStats& stats, double cpu_ms) {
+  state.counters["cpu_ms"] = cpu_ms / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = stats.draw_calls;
   state.counters["meshes"] = stats.instances;
   state.counters["quads"] = stats.quads;
@@ -82,11 +92,12 @@ void draw_only(benchmark::State& state, const std::string& scene, const char* bu
   gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
+  const double cpu_start = process_cpu_ms();
   for (auto _ : state) {
     stats = renderer->draw(*world, size.width, size.height);
     glFinish();
   }
-  report(state, stats);
+  report(state, stats, process_cpu_ms() - cpu_start);
 }
 
 void whole_frame(benchmark::State& state, const std::string& scene, const char* button,
@@ -95,11 +106,12 @@ void whole_frame(benchmark::State& state, const std::string& scene, const char* 
   gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
+  const double cpu_start = process_cpu_ms();
   for (auto _ : state) {
     world->frame(kFrameTime, [&] { stats = renderer->draw(*world, size.width, size.height); });
     glFinish();
   }
-  report(state, stats);
+  report(state, stats, process_cpu_ms() - cpu_start);
 }
 
 void add(const std::string& label, const std::string& scene, const char* button) {

@@ -39,6 +39,7 @@ Texture::Texture(int width, int height, Color fill, std::string name)
     pixels_[i + 1] = to_byte(fill.g);
     pixels_[i + 2] = to_byte(fill.b);
     pixels_[i + 3] = to_byte(fill.a);
+    if (pixels_[i + 3] != 255) ++see_through_pixels_;
   }
 }
 
@@ -48,7 +49,10 @@ void Texture::set_pixel(int x, int y, Color c) {
   pixels_[i] = to_byte(c.r);
   pixels_[i + 1] = to_byte(c.g);
   pixels_[i + 2] = to_byte(c.b);
+  const bool was_see_through = pixels_[i + 3] != 255;
   pixels_[i + 3] = to_byte(c.a);
+  const bool see_through = pixels_[i + 3] != 255;
+  if (see_through != was_see_through) see_through ? ++see_through_pixels_ : --see_through_pixels_;
   ++version_;
 }
 
@@ -66,6 +70,10 @@ void Texture::set_pixels(std::vector<uint8_t> rgba) {
     return;
   }
   pixels_ = std::move(rgba);
+  see_through_pixels_ = 0;
+  for (size_t i = 3; i < pixels_.size(); i += 4) {
+    if (pixels_[i] != 255) ++see_through_pixels_;
+  }
   ++version_;
 }
 

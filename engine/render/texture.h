@@ -28,6 +28,8 @@ class Texture {
   int height() const { return height_; }
   /// width * height * 4 bytes, RGBA.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  /// Every pixel fully opaque: drawn over anything it hides it, so it needs no blending.
+  bool opaque() const { return see_through_pixels_ == 0; }
 
   /// Sets one pixel; out-of-range coordinates are ignored.
   void set_pixel(int x, int y, Color c);
@@ -44,6 +46,7 @@ class Texture {
   std::string name_;
   int width_, height_;
   std::vector<uint8_t> pixels_;
+  size_t see_through_pixels_ = 0;  ///< pixels with alpha below 255
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -4,14 +4,15 @@
 
 namespace pa::gles {
 
-void apply_blend(BlendMode mode) {
+void apply_blend(BlendMode mode) { apply_blend(mode, mode == BlendMode::opaque); }
+
+void apply_blend(BlendMode mode, bool write_depth) {
+  glDepthMask(write_depth ? GL_TRUE : GL_FALSE);
   if (mode == BlendMode::opaque) {
     glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     return;
   }
   glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
   if (mode == BlendMode::additive) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   } else {

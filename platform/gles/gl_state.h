@@ -9,6 +9,8 @@ namespace pa::gles {
 
 /// Blending for a mode; blended surfaces test depth but do not write it.
 void apply_blend(BlendMode mode);
+/// Blending for a mode, writing depth or not whatever the mode.
+void apply_blend(BlendMode mode, bool write_depth);
 /// Back faces culled (clockwise fronts, the engine's left-handed winding) or both drawn.
 void set_culling(bool cull_back);
 /// u_fog and u_fog_color of a program that uses the shared fog convention.

@@ -89,12 +89,15 @@ void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, Fr
   glUniform1i(textured_.uniform("u_texture"), 0);
   glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
   if (texture_ == 0) glUseProgram(shapes_.id());
-  apply_blend(blend_);
+  apply_blend(blend_, write_depth_);
   set_culling(false);
 }
 
-void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
-  if (texture == texture_ && (texture == 0 || coverage == coverage_) && blend == blend_) return;
+void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend, bool write_depth) {
+  if (texture == texture_ && (texture == 0 || coverage == coverage_) && blend == blend_ &&
+      write_depth == write_depth_) {
+    return;
+  }
   flush();
   if ((texture == 0) != (texture_ == 0)) glUseProgram(texture == 0 ? shapes_.id() : textured_.id());
   texture_ = texture;
@@ -102,9 +105,10 @@ void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend) {
     coverage_ = coverage;
     glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
   }
-  if (blend != blend_) {
+  if (blend != blend_ || write_depth != write_depth_) {
     blend_ = blend;
-    apply_blend(blend_);
+    write_depth_ = write_depth;
+    apply_blend(blend_, write_depth_);
   }
 }
 

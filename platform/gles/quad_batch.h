@@ -43,7 +43,11 @@ class QuadBatch {
   void begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats);
   /// Later quads use this texture (a coverage mask when `coverage`) and blend mode; texture 0
   /// draws shapes (add_shape) instead.
-  void set_state(GLuint texture, bool coverage, BlendMode blend);
+  void set_state(GLuint texture, bool coverage, BlendMode blend) {
+    set_state(texture, coverage, blend, blend == BlendMode::opaque);
+  }
+  /// The same, writing depth or not whatever the blend mode.
+  void set_state(GLuint texture, bool coverage, BlendMode blend, bool write_depth);
   /// A quad from four corners in order lower left, lower right, upper right, upper left; the
   /// lower left corner takes (u0, v0), the upper right (u1, v1).
   void add(const Vec3 corners[4], QuadUv uv, Color color);
@@ -71,6 +75,7 @@ class QuadBatch {
   GLuint texture_ = 0;
   bool coverage_ = false;
   BlendMode blend_ = BlendMode::alpha;
+  bool write_depth_ = false;
   FrameStats* stats_ = nullptr;
 };
 

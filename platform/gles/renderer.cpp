@@ -110,9 +110,11 @@ void Renderer::draw_camera(Camera& camera, RenderSystem& render, int width, int 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   ViewSetup view = view_for(camera, render);
-  meshes_.draw(render.visible_mesh_renderers(), view, textures_, stats);
+  const auto& meshes = render.visible_mesh_renderers();
+  meshes_.draw(meshes, view, textures_, stats);
+  const bool depth_untouched = camera.clear_mode != ClearMode::nothing && meshes.empty();
   world_quads_.draw(render.visible_sprite_renderers(), render.visible_text_meshes(),
-                    render.visible_particle_systems(), view, stats);
+                    render.visible_particle_systems(), view, depth_untouched, stats);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -1,6 +1,7 @@
 #include "platform/gles/world_quads.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/mat4.h"
 #include "engine/scene/scene_object.h"
@@ -15,12 +16,57 @@ float depth_of(Vec3 p, const ViewSetup& view) {
   return Vec3::dot(p - view.camera_position, view.camera_forward);
 }
 
+// Set to blend yet wholly opaque: blending would only overwrite, so it is drawn unblended
+// (and, as a blended sprite, without writing depth).
+bool unblended(const SpriteRenderer& s) {
+  return s.blend == BlendMode::alpha && s.color.a >= 1 &&
+         (!s.sprite.texture || s.sprite.texture->opaque());
+}
+
+void sprite_corners(const SpriteRenderer& s, Vec3 corners[4]) {
+  const Sprite& sp = s.sprite;
+  Vec2 size = sp.world_size();
+  Vec2 lo{-sp.pivot.x * size.x, -sp.pivot.y * size.y};
+  Mat4 m = world_matrix(s.placement());
+  corners[0] = m.transform_point({lo.x, lo.y, 0});
+  corners[1] = m.transform_point({lo.x + size.x, lo.y, 0});
+  corners[2] = m.transform_point({lo.x + size.x, lo.y + size.y, 0});
+  corners[3] = m.transform_point({lo.x, lo.y + size.y, 0});
+}
+
 }  // namespace
+
+size_t WorldQuads::opaque_bottom(const ViewSetup& view) const {
+  size_t count = 0;
+  float nearest = INFINITY;  // of the sprites counted so far
+  bool nearest_flat = true;  // every counted sprite reaching `nearest` lies at one depth
+  for (const SpriteRenderer* s : order_) {
+    if (!unblended(*s)) break;
+    Vec3 corners[4];
+    sprite_corners(*s, corners);
+    float lo = INFINITY, hi = -INFINITY;
+    for (const Vec3& c : corners) {
+      lo = std::min(lo, depth_of(c, view));
+      hi = std::max(hi, depth_of(c, view));
+    }
+    // Drawn nearest first, each must lie wholly before those under it, or flat at the depth
+    // of flat ones, where the depth test's tie keeps the one drawn first (the upper one).
+    const bool flat = lo == hi;
+    if (hi < nearest) {
+      nearest_flat = flat;  // now the only one reaching the nearest depth
+    } else if (!(flat && nearest_flat && lo == nearest)) {
+      break;
+    }
+    nearest = std::min(nearest, lo);
+    ++count;
+  }
+  return count;
+}
 
 void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
                       const std::vector<TextMesh*>& texts,
                       const std::vector<ParticleSystem*>& particles, const ViewSetup& view,
-                      FrameStats& stats) {
+                      bool depth_untouched, FrameStats& stats) {
   if (sprites.empty() && texts.empty() && particles.empty()) return;
   batch_.begin(view.view_projection, view, true, stats);
 
@@ -31,7 +77,21 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
     if (a->sorting_order != b->sorting_order) return a->sorting_order < b->sorting_order;
     return depth(a) > depth(b);
   });
-  for (const SpriteRenderer* s : order_) sprite(*s);
+  // Opaque sprites at the bottom (a full-screen background under a board) are drawn nearest
+  // first with depth, so the test spares the pixels the upper ones cover; the depth is then
+  // cleared, as these sprites write none. With no other depth in the view, the pixels are the
+  // ones the painter's order gives.
+  size_t bottom = depth_untouched ? opaque_bottom(view) : 0;
+  if (bottom > 1) {
+    glDepthFunc(GL_LESS);
+    for (size_t i = bottom; i-- > 0;) sprite(*order_[i], true);
+    batch_.flush();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    bottom = 0;
+  }
+  for (size_t i = bottom; i < order_.size(); ++i) sprite(*order_[i], false);
   for (const TextMesh* t : texts) text(*t);
   // Farthest system first, so nearer see-through particles blend over farther ones.
   systems_.assign(particles.begin(), particles.end());
@@ -41,20 +101,20 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
   batch_.end();
 }
 
-void WorldQuads::sprite(const SpriteRenderer& s) {
+void WorldQuads::sprite(const SpriteRenderer& s, bool write_depth) {
   const Sprite& sp = s.sprite;
-  Vec2 size = sp.world_size();
-  Vec2 lo{-sp.pivot.x * size.x, -sp.pivot.y * size.y};
-  Mat4 m = world_matrix(s.placement());
-  const Vec3 corners[4] = {m.transform_point({lo.x, lo.y, 0}),
-                           m.transform_point({lo.x + size.x, lo.y, 0}),
-                           m.transform_point({lo.x + size.x, lo.y + size.y, 0}),
-                           m.transform_point({lo.x, lo.y + size.y, 0})};
+  Vec3 corners[4];
+  sprite_corners(s, corners);
   Rect uv = sp.uv_rect();
   QuadUv q{uv.x, uv.y, uv.x + uv.width, uv.y + uv.height};
   if (s.flip_x) std::swap(q.u0, q.u1);
   if (s.flip_y) std::swap(q.v0, q.v1);
-  batch_.set_state(textures_.get(sp.texture), false, s.blend);
+  const GLuint texture = textures_.get(sp.texture);
+  if (unblended(s)) {
+    batch_.set_state(texture, false, BlendMode::opaque, write_depth);
+  } else {
+    batch_.set_state(texture, false, s.blend);
+  }
   batch_.add(corners, q, s.color);
 }
 

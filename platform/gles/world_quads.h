@@ -16,12 +16,15 @@ class WorldQuads {
   WorldQuads(QuadBatch& batch, Painter& painter, TextureCache& textures)
       : batch_(batch), painter_(painter), textures_(textures) {}
 
+  /// `depth_untouched`: the view's depth holds nothing but its clear.
   void draw(const std::vector<SpriteRenderer*>& sprites, const std::vector<TextMesh*>& texts,
             const std::vector<ParticleSystem*>& particles, const ViewSetup& view,
-            FrameStats& stats);
+            bool depth_untouched, FrameStats& stats);
 
  private:
-  void sprite(const SpriteRenderer& s);
+  /// How many sprites from the bottom of the order are opaque and can be drawn nearest first.
+  size_t opaque_bottom(const ViewSetup& view) const;
+  void sprite(const SpriteRenderer& s, bool write_depth);
   void text(const TextMesh& t);
   void particles(const ParticleSystem& p, const ViewSetup& view);
   void particle_quad(Vec3 centre, const Particle& particle, const ViewSetup& view);
