@@ -15,7 +15,7 @@
 #include "scenes/common/canvas_fit.h"
 #include "scenes/hub/hub_layout.h"
 
-namespace pa {
+namespace pa::hub {
 namespace {
 
 const ClipPtr& ambient_loop() {
@@ -43,8 +43,8 @@ const ClipPtr& ambient_loop() {
   return loop;
 }
 
-// The card's final place and text sizes are set by hub::lay_out for the screen's shape.
-hub::CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntry& game) {
+// The card's final place and text sizes are set by lay_out for the screen's shape.
+CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntry& game) {
   Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}), "", nav, game.opener,
                                game.color);
   b.interactable = game.ready;
@@ -60,7 +60,7 @@ hub::CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntr
   return {face.get_component<UiRect>(), &title, &blurb};
 }
 
-void build_hub(World& w) {
+void build(World& w) {
   SceneObject& camera = w.create_object("Main Camera");
   camera.set_tag(std::string(tag::MainCamera));
   Camera& cam = camera.add_component<Camera>();
@@ -81,7 +81,7 @@ void build_hub(World& w) {
   nav.add_component<Hubnav>();
 
   SceneObject& canvas = ui_build::canvas(w, "HubCanvas");
-  hub::HubPieces pieces;
+  HubPieces pieces;
   pieces.canvas = canvas.get_component<Canvas>();
   ui_build::panel(canvas, "Background", UiLayout::stretch(), Color::rgb8(22, 26, 48));
   ui_build::panel(canvas, "Glow", UiLayout::at({0.5f, 1}, {900, 520}, {0, -60}),
@@ -95,7 +95,7 @@ void build_hub(World& w) {
                         .object()
                         .get_component<UiRect>();
 
-  static_assert(std::size(kGameCatalogue) == hub::kCards, "one hub card per game");
+  static_assert(std::size(kGameCatalogue) == kCards, "one hub card per game");
   for (size_t i = 0; i < std::size(kGameCatalogue); ++i) {
     pieces.cards[i] = build_card(canvas, nav, kGameCatalogue[i]);
   }
@@ -105,10 +105,10 @@ void build_hub(World& w) {
   // Added last, so every piece exists when it first lays the hub out.
   CanvasFit& fit = canvas.add_component<CanvasFit>();
   fit.canvas = pieces.canvas;
-  fit.on_turn = [pieces](bool landscape) { hub::lay_out(pieces, landscape); };
+  fit.on_turn = [pieces](bool landscape) { lay_out(pieces, landscape); };
 }
 
-const SceneRegistration hub{std::string(scene::hub), build_hub};
+const SceneRegistration registration{std::string(scene::hub), build};
 
 }  // namespace
-}  // namespace pa
+}  // namespace pa::hub
