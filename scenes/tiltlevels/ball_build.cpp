@@ -1,6 +1,10 @@
 // The ball with its direction sprites, and the camera that follows it: orthographic, looking
 // down the y axis, framing the same square of level on any window shape.
+#include <cmath>
+#include <memory>
+
 #include "engine/audio/audio_listener.h"
+#include "engine/core/interpolate.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -24,6 +28,36 @@ using varnak1::part;
 constexpr Color kSky = Color::rgb8(126, 184, 232);
 /// The square of level always in view, in world units.
 constexpr float kView = 15;
+
+/// A sky from `top` to `low` with a row of `ground` hills (or flat-topped mesas) at its foot.
+TexturePtr sky(Color top, Color low, Color ground, bool mesas) {
+  constexpr int kSize = 256;
+  auto t = std::make_shared<Texture>(kSize, kSize, top, mesas ? "canyonsky" : "meadowsky");
+  for (int x = 0; x < kSize; ++x) {
+    const float u = static_cast<float>(x) / kSize;
+    float h = 0.2f + 0.06f * std::sin(u * 13.0f) + 0.04f * std::sin(u * 29.0f + 1.3f);
+    if (mesas) h = std::round(h * 12) / 12 + 0.03f;
+    for (int y = 0; y < kSize; ++y) {
+      const float v = static_cast<float>(y) / kSize;
+      Color c = lerp(low, top, v);
+      if (v < h) c = ground * (0.85f + 0.6f * v);
+      c.a = 1;
+      t->set_pixel(x, y, c);
+    }
+  }
+  return t;
+}
+
+SceneObject& backdrop(World& w, SceneObject& cam, std::string name, TexturePtr texture) {
+  // Beyond everything the camera draws, facing it, wide enough for any window shape.
+  SceneObject& o = part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1},
+                        Color::white());
+  Material& m = o.get_component<MeshRenderer>()->material();
+  m.set_main_texture(std::move(texture));
+  m.unlit = true;
+  o.set_active(false);
+  return o;
+}
 
 }  // namespace
 
@@ -60,7 +94,7 @@ SceneObject& build_ball(World& w) {
   return ball;
 }
 
-SceneObject& build_camera(World& w, SceneObject& ball) {
+SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops) {
   RenderSettings& settings = render().settings();
   settings.clear_color = kSky;
   settings.ambient = Color::rgb8(120, 126, 140);
@@ -75,6 +109,12 @@ SceneObject& build_camera(World& w, SceneObject& ball) {
   camera.background = kSky;
   camera.far_plane = 200;
   cam.add_component<AudioListener>();
+  backdrops.meadow = &backdrop(w, cam, "meadowsky",
+                               sky(Color::rgb8(110, 170, 230), Color::rgb8(200, 228, 246),
+                                   Color::rgb8(150, 196, 140), false));
+  backdrops.canyon = &backdrop(w, cam, "canyonsky",
+                               sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160),
+                                   Color::rgb8(168, 104, 86), true));
   auto& follow = cam.add_component<Follow_Targetmy>();
   follow.target = ball;
   follow.offset = {1.5f, 30, 4.3f};

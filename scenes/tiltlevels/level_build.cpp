@@ -20,6 +20,7 @@
 #include "game/levelgame/Wintrig.h"
 #include "game/runner/world/Selfdestroy.h"
 #include "scenes/common/scene_gravity.h"
+#include "scenes/common/show_while_active.h"
 #include "scenes/tiltlevels/tiltlevels_build.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -220,9 +221,11 @@ void build_kill_zone(World& w, SceneObject& root, const LevelSpec& spec) {
 
 }  // namespace
 
-SceneObject& build_level(World& w, const LevelSpec& spec) {
+SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backdrops) {
   const Palette colours = palette(spec.look);
   SceneObject& root = w.create_object(std::string(spec.argument));
+  root.add_component<ShowWhileActive>().shown =
+      spec.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
   root.add_component<Gamelevel_config>().bombexptime = spec.bombtime;
   root.add_component<SceneGravity>().gravity = kGravity;
   group(w, root, std::string(name::spawn_place), {spec.spawn.x, 0, spec.spawn.z});

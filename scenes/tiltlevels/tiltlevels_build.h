@@ -27,13 +27,19 @@ struct Sounds {
 /// The ball's sounds, synthesised once per process.
 const Sounds& tilt_sounds();
 
+/// The painted skies behind the levels, one per look, carried by the camera and hidden.
+struct Backdrops {
+  SceneObject* meadow = nullptr;
+  SceneObject* canyon = nullptr;
+};
+
 /// An inactive level root named after the table's argument, with everything the run manager
-/// and the ball look for.
-SceneObject& build_level(World& w, const LevelSpec& spec);
+/// and the ball look for; it shows its look's backdrop while it is active.
+SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backdrops);
 /// The ball tagged "Player" with its direction sprites.
 SceneObject& build_ball(World& w);
-/// The orthographic camera that follows the ball, and the light.
-SceneObject& build_camera(World& w, SceneObject& ball);
+/// The orthographic camera that follows the ball, with the backdrops, and the light.
+SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops);
 /// The play's and the finish's panels, set into the run manager.
 void build_panels(World& w, Game_man& manager);
 

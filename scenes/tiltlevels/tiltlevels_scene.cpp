@@ -13,13 +13,14 @@ namespace {
 
 void build(World& w) {
   SceneObject& ball = build_ball(w);
-  SceneObject& cam = build_camera(w, ball);
+  Backdrops backdrops;
+  SceneObject& cam = build_camera(w, ball, backdrops);
 
   SceneObject& manager = w.create_object(std::string(name::gameman));
   Game_man& gm = manager.add_component<Game_man>();
   gm.g_player = ball;
   gm.m_cam = cam;
-  for (const LevelSpec& spec : all_levels()) gm.g_levels.emplace_back(&build_level(w, spec));
+  for (const LevelSpec& spec : all_levels()) gm.g_levels.emplace_back(&build_level(w, spec, backdrops));
   build_panels(w, gm);
 
   // The level game asks for ads under these names; the app's ads object keeps its own.
