@@ -50,8 +50,8 @@ TexturePtr sky(Color top, Color low, Color ground, bool mesas) {
 
 SceneObject& backdrop(World& w, SceneObject& cam, std::string name, TexturePtr texture) {
   // Beyond everything the camera draws, facing it, wide enough for any window shape.
-  SceneObject& o = part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1},
-                        Color::white());
+  SceneObject& o =
+      part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1}, Color::white());
   Material& m = o.get_component<MeshRenderer>()->material();
   m.set_main_texture(std::move(texture));
   m.unlit = true;
@@ -112,9 +112,9 @@ SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops) {
   backdrops.meadow = &backdrop(w, cam, "meadowsky",
                                sky(Color::rgb8(110, 170, 230), Color::rgb8(200, 228, 246),
                                    Color::rgb8(150, 196, 140), false));
-  backdrops.canyon = &backdrop(w, cam, "canyonsky",
-                               sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160),
-                                   Color::rgb8(168, 104, 86), true));
+  backdrops.canyon = &backdrop(
+      w, cam, "canyonsky",
+      sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160), Color::rgb8(168, 104, 86), true));
   auto& follow = cam.add_component<Follow_Targetmy>();
   follow.target = ball;
   follow.offset = {1.5f, 30, 4.3f};
