@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <type_traits>
 
@@ -24,6 +26,19 @@ class LogLine {
   template <class N>
   requires std::is_arithmetic_v<N>
   void append(N value) {
+#ifndef __cpp_lib_to_chars
+    // A C++ library without to_chars for floating point (the browser build's): the shortest
+    // text that reads back as the same value, as to_chars would write it.
+    if constexpr (std::is_floating_point_v<N>) {
+      char text[32];
+      for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (static_cast<N>(std::strtod(text, nullptr)) == value) break;
+      }
+      append(std::string_view(text));
+      return;
+    }
+#endif
     auto [end, error] = std::to_chars(buf_ + size_, buf_ + sizeof buf_, value);
     if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
   }
