@@ -36,11 +36,12 @@ class LogLine {
         if (static_cast<N>(std::strtod(text, nullptr)) == value) break;
       }
       append(std::string_view(text));
-      return;
-    }
+    } else
 #endif
-    auto [end, error] = std::to_chars(buf_ + size_, buf_ + sizeof buf_, value);
-    if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
+    {
+      auto [end, error] = std::to_chars(buf_ + size_, buf_ + sizeof buf_, value);
+      if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
+    }
   }
 
   char buf_[160];

@@ -67,7 +67,18 @@ class WebSession {
     overlay_.record_frame(dt);
     input_->stage_frame(dt);
     run_.script.apply(world(), frame_++, [](const std::string&) {});
-    world().frame(dt, [this] { draw(); });
+    double begin = emscripten_get_now();
+    draw_ms_ = 0;
+    world().frame(dt, [this] {
+      double drawing = emscripten_get_now();
+      draw();
+      draw_ms_ = emscripten_get_now() - drawing;
+    });
+    double busy = emscripten_get_now() - begin;
+    // Means over about two seconds, for the page's tools.
+    constexpr double kBlend = 1.0 / 120;
+    mean_frame_ms_ += (busy - mean_frame_ms_) * kBlend;
+    mean_draw_ms_ += (draw_ms_ - mean_draw_ms_) * kBlend;
     persist_.after_frame(now / 1000.0);
     if (frame_ == 1) page::game_ready();
     if (world().quit_requested()) quit();
@@ -79,6 +90,11 @@ class WebSession {
   void page_hide() {
     if (PreferenceStore* store = world().service<PreferenceStore>()) store->flush();
     persist_.persist_now();
+  }
+
+  /// Mean milliseconds a frame keeps the page busy, and of that the drawing's share.
+  std::string frame_times() const {
+    return std::to_string(mean_frame_ms_) + " " + std::to_string(mean_draw_ms_);
   }
 
   std::string dump(const std::string& label) { return dump_state(world(), label, log_).dump(); }
@@ -184,6 +200,7 @@ class WebSession {
   gles::DebugOverlay overlay_;
   gles::FrameStats stats_;
   double last_ = 0;
+  double draw_ms_ = 0, mean_frame_ms_ = 0, mean_draw_ms_ = 0;
   int frame_ = 0;
   bool hidden_ = false;
   bool screen_awake_ = false;
@@ -233,6 +250,11 @@ EMSCRIPTEN_KEEPALIVE const char* pa_web_dump(const char* label) {
 
 EMSCRIPTEN_KEEPALIVE const char* pa_web_command(const char* line) {
   pa::reply = pa::session != nullptr ? pa::session->command(line) : "the game has not started";
+  return pa::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_frame_times() {
+  pa::reply = pa::session != nullptr ? pa::session->frame_times() : "";
   return pa::reply.c_str();
 }
 

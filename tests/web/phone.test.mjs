@@ -156,6 +156,16 @@ describe('the web build on a phone', () => {
     await until('the ride', async () => (await hero())?.scripts.Playercntl.death === false);
     await page.waitForTimeout(1000);
     await screenshot('ride.png');
+    const pace = await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const start = performance.now();
+      const count = () => (performance.now() - start < 1000 ? (++frames, requestAnimationFrame(count))
+        : resolve((performance.now() - start) / frames));
+      requestAnimationFrame(count);
+    }));
+    const times = await page.evaluate(() => window.pocketArcade.frameTimes());
+    console.log(`ride: ${times.frame.toFixed(2)} ms a frame, ${times.draw.toFixed(2)} ms of it ` +
+      `drawing; a frame every ${pace.toFixed(1)} ms`);
   });
 
   test('a swipe attacks', async () => {

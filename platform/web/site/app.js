@@ -83,6 +83,11 @@
     dump: function (label) {
       return JSON.parse(Module.ccall('pa_web_dump', 'string', ['string'], [label || 'page']));
     },
+    // Mean milliseconds of the last couple of seconds' frames: {frame, draw}.
+    frameTimes: function () {
+      var v = Module.ccall('pa_web_frame_times', 'string', [], []).split(' ').map(Number);
+      return {frame: v[0], draw: v[1]};
+    },
     // Plays one line of the input scripts' language ("click Storeb", "send Obj Op int 3"...)
     // before the next frame; throws the parse error.
     command: function (line) {
