@@ -85,9 +85,11 @@ void Game_man::before_first_frame() {
   // The finish display names the level being played.
   if (levelNameText) levelNameText->set_text(levels().current_level_name());
   if (argumentsText) argumentsText->set_text(argument);
+  bool found = false;
   for (size_t i = 0; i < g_levels.size(); ++i) {
     SceneObject* root = g_levels[i].get();
     if (!root || root->name() != argument) continue;
+    found = true;
     log::info(kLog, "activated level name = " + root->path());
     root->set_active(true);
     if (auto* config = root->get_component<Gamelevel_config>()) bomb_time = config->Bombtimertime();
@@ -100,6 +102,8 @@ void Game_man::before_first_frame() {
     send_to(g_player, msg::Spawn_sound_play);
     PlaceBall();
   }
+  // A scene opened without the level package (or with a level it does not hold) has no level.
+  if (!found) log::warning(kLog, "no level root is named \"" + argument + "\"");
   if (ftimeplayed) {
     show(gamehelpui);
     ftimeplayed = false;
