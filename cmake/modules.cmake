@@ -107,6 +107,25 @@ function(pa_scenes)
   pa_include_surface(scenes ${scope} ${CMAKE_SOURCE_DIR} scenes)
 endfunction()
 
+# The fuzz targets' bodies (an object library, as they build scenes), and with
+# POCKET_ARCADE_FUZZ one libFuzzer program fuzz_NAME per target.
+function(pa_fuzz_targets)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/entry\\.cpp$")
+  add_library(fuzz_targets OBJECT ${sources})
+  target_link_libraries(fuzz_targets PUBLIC platform_headless scenes)
+  pa_include_surface(fuzz_targets PUBLIC ${CMAKE_SOURCE_DIR} fuzz)
+  if(NOT POCKET_ARCADE_FUZZ)
+    return()
+  endif()
+  foreach(name level_file input_script damaged_store)
+    add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/entry.cpp)
+    target_compile_definitions(fuzz_${name} PRIVATE PA_FUZZ_TARGET=${name})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE fuzz_targets scenes)
+  endforeach()
+endfunction()
+
 # One test program per folder under tests/ that holds sources (tests/engine/scene -> test_engine_scene).
 # An engine test links only the module it tests, so it sees what that module sees; tests of games,
 # scenes and platforms link the app (scene builders and the headless driver) as well.
@@ -143,6 +162,9 @@ function(pa_tests)
     endif()
     if(rel MATCHES "^platform/(gles|sdl)")
       target_link_libraries(test_${id} PRIVATE platform_sdl)
+    endif()
+    if(rel STREQUAL "fuzz")
+      target_compile_definitions(test_${id} PRIVATE PA_FUZZ_DIR="${CMAKE_SOURCE_DIR}/fuzz")
     endif()
     target_link_libraries(test_${id} PRIVATE test_support)
     gtest_discover_tests(test_${id} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)

@@ -140,16 +140,17 @@ TEST_F(Parking, AFlightStoppingInTheLossRowReloadsTwice) {
 TEST_F(Parking, ABurstThatEmptiesTheBoardStartsANewLevelAtOnce) {
   // Only Color1 on the board, so the straight shot parks under the pair and bursts all three.
   start(level({"---00---"}));
-  Bubble* parked = manager->shooter();
-  Bubble* other = grid().Get(0, 3);
+  // Weak references: a bubble that is gone may already be freed.
+  Ref<SceneObject> parked = manager->shooter()->object();
+  Ref<SceneObject> other = grid().Get(0, 3)->object();
   const int current = levels().current();
   fly();
   EXPECT_EQ(levels().current(), current + 1);
   EXPECT_EQ(grid().Count(), 2);
   frame();
-  EXPECT_TRUE(parked->object().destroyed());
-  EXPECT_FALSE(other->object().destroyed());  // still falling
-  EXPECT_NE(other->object().get_component<FallEffect>(), nullptr);
+  EXPECT_FALSE(parked) << "the shot that emptied the board is gone";
+  ASSERT_TRUE(other) << "still falling";
+  EXPECT_NE(other->get_component<FallEffect>(), nullptr);
 }
 
 TEST_F(Parking, EveryLevelOfTheFileIsDrawn) {
