@@ -23,7 +23,6 @@ constexpr Color kSheet = Color::rgb8(16, 22, 40, 225);
 constexpr Color kGold = Color::rgb8(255, 214, 80);
 constexpr Color kSoft = Color::rgb8(210, 216, 235);
 constexpr Color kGo = Color::rgb8(60, 170, 80);
-constexpr Color kNav = Color::rgb8(60, 110, 220);
 constexpr Color kQuiet = Color::rgb8(90, 96, 120);
 constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
 
