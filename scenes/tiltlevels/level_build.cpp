@@ -34,6 +34,7 @@ constexpr float kThickness = 0.6f;
 constexpr float kDepth = 2.4f;
 constexpr float kBallLift = 0.5f;  // a ball resting on a top face has its centre this high
 constexpr float kKillDrop = 7;
+constexpr float kCap = 0.03f;
 
 struct Palette {
   Color ground, top, wall, lift;
@@ -91,6 +92,13 @@ SceneObject& ground(World& w, SceneObject& parent, std::string name, std::string
   part(w, o, "block", Primitive::box, {0, kGroundDepth, 0}, size, body);
   part(w, o, "top", Primitive::box, {0, kGroundDepth, size.z / 2}, {size.x, size.y + 0.05f, 0.14f},
        top);
+  // Untagged caps a hair proud of both end faces, just under the top: a ball rolling back into
+  // a step touches a cap, not the ground it does not stand on, so it keeps its own ground.
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject& cap = group(w, o, side < 0 ? "capleft" : "capright",
+                             {side * (size.x / 2 + kCap / 2), kGroundDepth, -kCap});
+    cap.add_component<BoxCollider>().set_size({kCap, size.y, size.z - 2 * kCap});
+  }
   return o;
 }
 

@@ -114,5 +114,19 @@ TEST_F(PlayTest, SteeringPushesOnlyOnTheGround) {
   EXPECT_EQ(Find("New Sprite (1)").placement().local_rotation(), facing);
 }
 
+TEST_F(PlayTest, RollingBackIntoAStepLeavesTheBallSteerable) {
+  Open("1-1");  // the second floor starts one step below the first, at x 6.5
+  Drop({8, 0, -0.5f});
+  world().input().stage_key(Key::Left, true);
+  Frames(90);  // into the step's face
+  world().input().stage_key(Key::Left, false);
+  Frames(10);
+  EXPECT_LT(BallAt().x, 7);
+  const float against = BallAt().x;
+  world().input().stage_key(Key::Right, true);
+  Frames(60);
+  EXPECT_GT(BallAt().x, against + 1);
+}
+
 }  // namespace
 }  // namespace pa::testing
