@@ -15,6 +15,7 @@
 #include "game/levelgame/Levelgrid.h"
 #include "game/levelgame/MenuUImy.h"
 #include "game/shell/Hubnav.h"
+#include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/common/star_texture.h"
 
@@ -26,11 +27,6 @@ namespace ui = ui_build;
 constexpr Color kBackground = Color::rgb8(30, 60, 96);
 constexpr Color kGold = Color::rgb8(255, 214, 80);
 constexpr Color kSoft = Color::rgb8(214, 222, 240);
-constexpr Color kGo = Color::rgb8(60, 170, 80);
-constexpr Color kNav = Color::rgb8(60, 110, 220);
-constexpr Color kQuiet = Color::rgb8(90, 96, 120);
-constexpr Color kRate = Color::rgb8(150, 90, 200);
-constexpr Color kStop = Color::rgb8(200, 70, 60);
 constexpr Color kCell = Color::rgb8(48, 96, 150);
 
 Button& button(SceneObject& parent, Vec2 size, Vec2 at, std::string caption, SceneObject& target,
@@ -56,12 +52,12 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   menu.name_label_ui = name.object();
 
   SceneObject& home = ui::group(canvas, "homeui", UiLayout::stretch());
-  button(home, {460, 120}, {0, 170}, "PLAY", m, "Onplay_but", kGo);
-  button(home, {460, 100}, {0, 40}, "HOW TO PLAY", m, "OnHelpbut", kNav);
-  button(home, {460, 100}, {0, -80}, "SOUND", m, "OnSoundbut", kNav);
-  button(home, {460, 100}, {0, -200}, "RATE US", m, "OnRatebut", kRate);
-  button(home, {460, 100}, {0, -320}, "EXIT", m, "OnExitbut", kStop);
-  button(home, {220, 80}, {0, -460}, "< HUB", hubnav, "Backtohub", kQuiet);
+  button(home, {460, 120}, {0, 170}, "PLAY", m, "Onplay_but", button_colour::go);
+  button(home, {460, 100}, {0, 40}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav);
+  button(home, {460, 100}, {0, -80}, "SOUND", m, "OnSoundbut", button_colour::nav);
+  button(home, {460, 100}, {0, -200}, "RATE US", m, "OnRatebut", button_colour::rate);
+  button(home, {460, 100}, {0, -320}, "EXIT", m, "OnExitbut", button_colour::stop);
+  button(home, {220, 80}, {0, -460}, "< HUB", hubnav, "Backtohub", button_colour::quiet);
   menu.homeui = home;
 
   SceneObject& help = page(canvas, "helpui", "HOW TO PLAY");
@@ -71,7 +67,7 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
             "finish. Checkpoints bring you back after a fall.\n\nCollect more than half the coins "
             "for two stars, more than three quarters for three.",
             34, kSoft);
-  button(help, {300, 100}, {0, -320}, "BACK", m, "Onhelpback_but", kQuiet);
+  button(help, {300, 100}, {0, -320}, "BACK", m, "Onhelpback_but", button_colour::quiet);
   menu.helpui = help;
 
   SceneObject& sound = page(canvas, "soundui", "SOUND");
@@ -79,15 +75,15 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
             kSoft);
   menu.soundslider =
       &ui::slider(sound, "soundslider", UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, 30}), m,
-                  "Onsoundslider", kGo);
-  button(sound, {300, 100}, {0, -200}, "BACK", m, "Onsoundback_but", kQuiet);
+                  "Onsoundslider", button_colour::go);
+  button(sound, {300, 100}, {0, -200}, "BACK", m, "Onsoundback_but", button_colour::quiet);
   menu.soundui = sound;
 
   SceneObject& exit = page(canvas, "exitui", "QUIT?");
   ui::label(exit, "exittext", UiLayout::at({0.5f, 0.5f}, {600, 100}, {0, 150}),
             "Leave Pocket Arcade?", 40, kSoft);
-  button(exit, {240, 100}, {-140, 0}, "YES", m, "OnExit_yes_but", kStop);
-  button(exit, {240, 100}, {140, 0}, "NO", m, "OnExit_no_but", kGo);
+  button(exit, {240, 100}, {-140, 0}, "YES", m, "OnExit_yes_but", button_colour::stop);
+  button(exit, {240, 100}, {140, 0}, "NO", m, "OnExit_no_but", button_colour::go);
   menu.exitui = exit;
 }
 
@@ -137,7 +133,7 @@ void build_grid(SceneObject& canvas, MenuUImy& menu) {
   ui::label(frame, "selecttitle", UiLayout::at({0.5f, 0.5f}, {660, 100}, {0, 500}), "SELECT LEVEL",
             60, kGold)
       .bold = true;
-  button(frame, {300, 100}, {0, -520}, "BACK", m, "Onselectlevel_back_but", kQuiet);
+  button(frame, {300, 100}, {0, -520}, "BACK", m, "Onselectlevel_back_but", button_colour::quiet);
   frame.set_active(false);
   menu.select_levelui = frame;
 
@@ -145,8 +141,8 @@ void build_grid(SceneObject& canvas, MenuUImy& menu) {
   auto& pages = grid.add_component<Levelgrid>();
   pages.title = &ui::label(grid, "grouptitle", UiLayout::at({0.5f, 0.5f}, {400, 90}, {0, 390}), "",
                            48, Color::white());
-  button(grid, {110, 90}, {-270, 390}, "<", grid, "Onprevgroup_but", kNav);
-  button(grid, {110, 90}, {270, 390}, ">", grid, "Onnextgroup_but", kNav);
+  button(grid, {110, 90}, {-270, 390}, "<", grid, "Onprevgroup_but", button_colour::nav);
+  button(grid, {110, 90}, {270, 390}, ">", grid, "Onnextgroup_but", button_colour::nav);
   const LevelManager& lm = levels();
   for (const LevelGroup& group : lm.config().groups) {
     SceneObject& p = ui::group(grid, "group" + std::to_string(group.id), UiLayout::stretch());

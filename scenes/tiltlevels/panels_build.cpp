@@ -10,6 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/levelgame/Game_man.h"
 #include "game/levelgame/Mousedragmy.h"
+#include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/common/star_texture.h"
 #include "scenes/tiltlevels/tiltlevels_build.h"
@@ -22,8 +23,6 @@ namespace ui = ui_build;
 constexpr Color kSheet = Color::rgb8(16, 22, 40, 225);
 constexpr Color kGold = Color::rgb8(255, 214, 80);
 constexpr Color kSoft = Color::rgb8(210, 216, 235);
-constexpr Color kGo = Color::rgb8(60, 170, 80);
-constexpr Color kQuiet = Color::rgb8(90, 96, 120);
 constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
 
 Button& button(SceneObject& parent, Vec2 anchor, Vec2 size, Vec2 at, std::string caption,
@@ -48,7 +47,7 @@ void choices(SceneObject& page, SceneObject& target,
   float y = 120;
   for (const auto& [caption, operation] : items) {
     button(page, {0.5f, 0.5f}, {440, 110}, {0, y}, caption, target, operation,
-           operation == "Menubut" ? kQuiet : kGo);
+           operation == "Menubut" ? button_colour::quiet : button_colour::go);
     y -= 140;
   }
 }
@@ -64,7 +63,7 @@ void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
                               "LEVEL : ", 40, Color::white(), TextAnchor::middle_left);
   gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {0, -5}),
                          "COINS : 0", 40, kGold);
-  button(gameui, {1, 1}, {110, 90}, {-20, -10}, "II", manager, "Pausebut", kQuiet);
+  button(gameui, {1, 1}, {110, 90}, {-20, -10}, "II", manager, "Pausebut", button_colour::quiet);
   gameui.set_active(false);
   gm.gameui = gameui;
 }
@@ -148,8 +147,10 @@ void build_finish(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
                         "WELL ROLLED!", 52, kGold);
   win.set_enabled(false);
   gm.winetextui = &win;
-  button(over, {0.5f, 0}, {300, 110}, {-170, 90}, "LEVELS", manager, "Menubut", kQuiet);
-  button(over, {0.5f, 0}, {300, 110}, {170, 90}, "NEXT >", manager, "OnNextlevelbut", kGo);
+  button(over, {0.5f, 0}, {300, 110}, {-170, 90}, "LEVELS", manager, "Menubut",
+         button_colour::quiet);
+  button(over, {0.5f, 0}, {300, 110}, {170, 90}, "NEXT >", manager, "OnNextlevelbut",
+         button_colour::go);
   over.set_active(false);
   root.set_active(false);
   gm.gameoverui = over;
@@ -182,7 +183,7 @@ void build_panels(World& w, Game_man& gm) {
             "Pass every ring to open the gate, and collect the coins for stars.",
             36, kSoft);
   button(help, {0.5f, 0.5f}, {480, 110}, {0, -200}, "TAP TO CONTINUE", manager, "Taptocontinuebut",
-         kGo);
+         button_colour::go);
   gm.gamehelpui = help;
 
   build_finish(canvas, gm, manager);

@@ -11,6 +11,7 @@
 #include "game/shell/Continueoffer.h"
 #include "game/shell/RideScoreLabel.h"
 #include "game/shell/StoredIntLabel.h"
+#include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/common/oriented_layout.h"
 #include "scenes/varnak1/varnak1_build.h"
@@ -20,13 +21,11 @@ namespace {
 
 namespace ui = ui_build;
 
-using namespace palette;
-
 /// A dark rounded backing that keeps a label readable over sky, road and kerb alike; the
 /// label `name` fills it.
 Text& backed_label(SceneObject& parent, std::string name, UiLayout layout, std::string text,
                    float font_size, Color color = Color::white()) {
-  SceneObject& backing = ui::panel(parent, name + "backing", layout, kBacking,
+  SceneObject& backing = ui::panel(parent, name + "backing", layout, palette::backing,
                                    {.corner_radius = layout.size_delta.y / 2});
   backing.get_component<Image>()->raycast_target = false;
   Text& label =
@@ -44,7 +43,7 @@ SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
   lay_out_landscape(title.object().placement().parent()->object(),
                     UiLayout::at({0.5f, 1}, {600, 100}, {0, -30}));
   Button& ride = ui::button(home, UiLayout::at({0.5f, 0}, {560, 170}, {0, 200}), "RIDE", p.object(),
-                            "Rollcamcon", kGo);
+                            "Rollcamcon", button_colour::go);
   descendant(ride.object(), "Label").get_component<Text>()->font_size = 64;
   lay_out_landscape(ride.object(), UiLayout::at({1, 0}, {620, 220}, {-100, 150}));
   Text& hint = backed_label(home, "hint", UiLayout::at({0.5f, 0}, {620, 54}, {0, 134}),
@@ -76,7 +75,7 @@ void power_control(SceneObject& panel, Playercntl& p, std::string_view operation
 /// The ride's coin count under the health bar: a coin and the number.
 Text& coin_counter(SceneObject& ride) {
   SceneObject& box = ui::panel(ride, "coinbox", UiLayout::at({0, 1}, {190, 64}, {30, -186}),
-                               kBacking, {.corner_radius = 32});
+                               palette::backing, {.corner_radius = 32});
   ui::panel(box, "coinicon", UiLayout::at({0, 0.5f}, {44, 44}, {12, 0}), colour::gold,
             {.corner_radius = 22, .border_width = 4, .border_color = Color::rgb8(200, 140, 20)});
   Text& count = ui::label(box, "coincounter", UiLayout::at({0, 0.5f}, {120, 56}, {66, 0}), "0", 40,
@@ -120,8 +119,8 @@ SceneObject& build_ride(SceneObject& canvas, Playercntl& p) {
   health.fill = fill.get_component<UiRect>();
   health.set_value_without_notify(1);
   p.pbars = health;
-  power_control(ride, p, "Powera1", key::power1, {-110, 120}, kPower1);
-  power_control(ride, p, "Powera2", key::power2, {-110, 320}, kPower2);
+  power_control(ride, p, "Powera1", key::power1, {-110, 120}, palette::power1);
+  power_control(ride, p, "Powera2", key::power2, {-110, 320}, palette::power2);
   ride_feedback(ride, p);
   ride.set_active(false);
   return ride;
@@ -138,7 +137,7 @@ Button& ride_control(SceneObject& parent, UiLayout layout, std::string caption, 
 }
 
 SceneObject& build_game_over(SceneObject& canvas, Playercntl& p, SceneObject& loader) {
-  SceneObject& over = ui::panel(canvas, "goverui", UiLayout::stretch(), kShade);
+  SceneObject& over = ui::panel(canvas, "goverui", UiLayout::stretch(), palette::shade);
   ui::label(over, "gameovertitle", UiLayout::at({0.5f, 1}, {680, 120}, {0, -180}), "GAME OVER", 80,
             Color::rgb8(255, 90, 70))
       .bold = true;
@@ -154,7 +153,7 @@ SceneObject& build_game_over(SceneObject& canvas, Playercntl& p, SceneObject& lo
   stored.prefix = "BEST ";
   SceneObject& offer = ui::group(over, "savemeui", UiLayout::at({0.5f, 0.5f}, {600, 360}));
   Button& saveme = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {520, 120}, {0, 40}), "CONTINUE",
-                                p, "SavemePlay", loader, kGo, "savemebut");
+                                p, "SavemePlay", loader, button_colour::go, "savemebut");
   saveme.object().add_component<Continueoffer>();
   p.savemebut = saveme.object();
   p.savemetimer =
@@ -167,12 +166,12 @@ SceneObject& build_game_over(SceneObject& canvas, Playercntl& p, SceneObject& lo
   shortage.set_active(false);
   p.coinshortui = shortage;
   SceneObject& next = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {300, 100}, {0, -150}), "NEXT",
-                                   p, "PlayAgain", loader, kPower2, "nextbut")
+                                   p, "PlayAgain", loader, palette::power2, "nextbut")
                           .object();
   next.set_active(false);
   p.nextbut = next;
   ride_control(over, UiLayout::at({0.5f, 0}, {360, 120}, {0, 200}), "PLAY AGAIN", p, "PlayAgain",
-               loader, kGo);
+               loader, button_colour::go);
   over.set_active(false);
   return over;
 }

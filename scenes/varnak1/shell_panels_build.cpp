@@ -18,6 +18,7 @@
 #include "game/shell/Pauseresume.h"
 #include "game/shell/StoredIntLabel.h"
 #include "game/shell/Tiltoptions.h"
+#include "scenes/common/button_colours.h"
 #include "scenes/common/oriented_layout.h"
 #include "scenes/common/touch_size.h"
 #include "scenes/varnak1/shell_sounds.h"
@@ -27,8 +28,6 @@ namespace pa::varnak1 {
 namespace {
 
 namespace ui = ui_build;
-
-using namespace palette;
 
 // Pages hide what lies under them; only the pause page lets the halted ride show through.
 constexpr float kPauseSheetAlpha = 0.85f;
@@ -63,7 +62,7 @@ void row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice
 
 /// A full-screen menu page with its title; hidden until a button shows it.
 SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
-  SceneObject& sheet = ui::panel(canvas, name, UiLayout::stretch(), kSheet);
+  SceneObject& sheet = ui::panel(canvas, name, UiLayout::stretch(), palette::sheet);
   ui::label(sheet, name + "title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}), std::move(title),
             72, colour::gold)
       .bold = true;
@@ -74,7 +73,7 @@ SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
 /// Running text in the middle of a page.
 Text& body(SceneObject& page, std::string name, std::string text, float height, float y = 0) {
   return ui::label(page, std::move(name), UiLayout::at({0.5f, 0.5f}, {620, height}, {0, y}),
-                   std::move(text), 36, kSoft);
+                   std::move(text), 36, palette::soft);
 }
 
 /// The home page's other controls, smaller than RIDE and grouped: the four pages above RIDE
@@ -83,13 +82,14 @@ Text& body(SceneObject& page, std::string name, std::string text, float height, 
 void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   constexpr Vec2 kBottom{0.5f, 0};
   row(home, kBottom, 410,
-      {{"STORE", gui, "Storeb", kCoins},
-       {"BEST", gui, "Topb", kNav},
-       {"OPTIONS", gui, "Optionb", kNav},
-       {"HELP", gui, "Helpb", kNav}},
+      {{"STORE", gui, "Storeb", palette::coins},
+       {"BEST", gui, "Topb", button_colour::nav},
+       {"OPTIONS", gui, "Optionb", button_colour::nav},
+       {"HELP", gui, "Helpb", button_colour::nav}},
       {.width = 156, .height = 96, .span = 680, .font = 26});
   row(home, kBottom, 36,
-      {{"RATE US", gui, "Ratemy", kRate}, {"PRIVACY", gui, "Privacypolicy", kQuiet}},
+      {{"RATE US", gui, "Ratemy", button_colour::rate},
+       {"PRIVACY", gui, "Privacypolicy", button_colour::quiet}},
       {.width = 200, .height = 64, .span = 420, .font = 24});
   float y = 300;
   for (std::string_view page : {"Storeb", "Topb", "Optionb", "Helpb"}) {
@@ -99,8 +99,8 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   lay_out_landscape(descendant(home, "Ratemy"), UiLayout::at({0, 0}, {200, 64}, {80, 50}));
   lay_out_landscape(descendant(home, "Privacypolicy"), UiLayout::at({0, 0}, {200, 64}, {300, 50}));
   constexpr RowSize kCorner{.width = 170, .height = 76, .span = 170, .font = 26};
-  row(home, {0, 1}, 0, {{"ARCADE", hubnav, "Backtohub", kQuiet}}, kCorner);
-  row(home, {1, 1}, 0, {{"QUIT", gui, "Showquitui", kStop}}, kCorner);
+  row(home, {0, 1}, 0, {{"ARCADE", hubnav, "Backtohub", button_colour::quiet}}, kCorner);
+  row(home, {1, 1}, 0, {{"QUIT", gui, "Showquitui", button_colour::stop}}, kCorner);
   descendant(home, "Backtohub").get_component<UiRect>()->layout.anchored_position = {24, -24};
   descendant(home, "Showquitui").get_component<UiRect>()->layout.anchored_position = {-24, -24};
   SoundSource& chime = home.add_component<SoundSource>();
@@ -116,8 +116,8 @@ Slider& option_slider(SceneObject& page, std::string name, std::string caption, 
   ui::label(page, name + "label", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, y + 80}),
             std::move(caption), 40)
       .bold = true;
-  Slider& slider =
-      ui::slider(page, name, UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, y}), page, operation, kGo);
+  Slider& slider = ui::slider(page, name, UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, y}), page,
+                              operation, button_colour::go);
   // The script sits on the slider's own object, so the slider tells that object.
   slider.clear_on_value_changed();
   slider.add_on_value_changed(slider.object(), std::string(operation));
@@ -137,14 +137,16 @@ SceneObject& build_options(SceneObject& canvas, SceneObject& gui) {
       option_slider(page, "Tiltsensitivityslider", "TILT SENSITIVITY", 80, "Tiltsensitivityslider");
   auto& tilting = tilt.object().add_component<Tiltoptions>();
   tilting.sensitivity = tilt;
-  Text& status =
-      ui::label(page, "tiltstatus", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -10}), "", 30, kSoft);
+  Text& status = ui::label(page, "tiltstatus", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -10}), "",
+                           30, palette::soft);
   tilting.status = status;
   Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {600, 130}, {0, -130}),
                                  "calibrate: hold the phone as you like to play and tap",
-                                 tilt.object(), "Calibratetilt", kNav);
+                                 tilt.object(), "Calibratetilt", button_colour::nav);
   descendant(calibrate.object(), "Label").get_component<Text>()->font_size = 32;
-  row(page, {0.5f, 0}, 140, {{"HOW TO PLAY", gui, "Helpb", kNav}, {"BACK", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 140,
+      {{"HOW TO PLAY", gui, "Helpb", button_colour::nav},
+       {"BACK", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -157,7 +159,9 @@ SceneObject& build_help(SceneObject& canvas, SceneObject& gui) {
        "Grab coins on the road and spend them in the store.\n\n"
        "In OPTIONS, set how far you tilt to steer and how you hold the phone when level.",
        760, 20);
-  row(page, {0.5f, 0}, 140, {{"OPTIONS", gui, "Optionb", kNav}, {"HOME", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 140,
+      {{"OPTIONS", gui, "Optionb", button_colour::nav},
+       {"HOME", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -176,7 +180,7 @@ SceneObject& build_top(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "topui", "BEST SCORE");
   body(page, "toptext", "Your longest ride so far", 60, 160);
   stored_number(page, key::hiscore, "", UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, 20}), 150);
-  row(page, {0.5f, 0}, 140, {{"HOME", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 140, {{"HOME", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -216,20 +220,20 @@ void offer_picture(SceneObject& card, const Offer& offer) {
 void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& coinshort) {
   const std::string key(offer.keyname);
   SceneObject& card = ui::panel(list, key + "offer", UiLayout::at({0.5f, 1}, {660, 128}, {0, y}),
-                                kCard, {.corner_radius = 16});
+                                palette::card, {.corner_radius = 16});
   offer_picture(card, offer);
   ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {210, 50}, {128, 22}), offer.caption, 34,
             Color::white(), TextAnchor::middle_left)
       .bold = true;
   ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 56}, {128, -26}), offer.detail, 22,
-            kSoft, TextAnchor::middle_left);
+            palette::soft, TextAnchor::middle_left);
   Text& count =
       ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {100, 50}, {-234, 16}), "x 0", 36);
   count.bold = true;
   ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {110, 56}, {-229, -28}), offer.unit, 20,
-            kSoft);
+            palette::soft);
   ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
-             std::to_string(offer.price) + " COINS", card, "OnBuybut", kCoins);
+             std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
   entry.coinshort = coinshort;
@@ -241,13 +245,14 @@ void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& co
 }
 
 SceneObject& build_coin_short(SceneObject& store, SceneObject& gui) {
-  SceneObject& notice = ui::panel(store, "coinshort", UiLayout::at({0.5f, 0.5f}, {620, 400}), kCard,
-                                  {.corner_radius = 24, .border_width = 4, .border_color = kCoins});
+  SceneObject& notice =
+      ui::panel(store, "coinshort", UiLayout::at({0.5f, 0.5f}, {620, 400}), palette::card,
+                {.corner_radius = 24, .border_width = 4, .border_color = palette::coins});
   ui::label(notice, "coinshorttitle", UiLayout::at({0.5f, 1}, {580, 70}, {0, -40}),
-            "NOT ENOUGH COINS", 46, kCoins)
+            "NOT ENOUGH COINS", 46, palette::coins)
       .bold = true;
   body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10);
-  row(notice, {0.5f, 0}, 36, {{"OK", gui, "Exitcoinshort", kGo}});
+  row(notice, {0.5f, 0}, 36, {{"OK", gui, "Exitcoinshort", button_colour::go}});
   notice.set_active(false);
   return notice;
 }
@@ -309,7 +314,9 @@ Store build_store(SceneObject& canvas, SceneObject& gui) {
     build_offer(list, offer, y, coinshort);
     y -= 140;
   }
-  row(page, {0.5f, 0}, 100, {{"GET COINS", gui, "Getmoreb", kGo}, {"BACK", gui, "Homeb", kQuiet}});
+  row(page, {0.5f, 0}, 100,
+      {{"GET COINS", gui, "Getmoreb", button_colour::go},
+       {"BACK", gui, "Homeb", button_colour::quiet}});
   return {&page, &list, &coinshort};
 }
 
@@ -320,7 +327,7 @@ SceneObject& build_purchase(SceneObject& canvas, SceneObject& gui) {
        "Every coin you grab on the road goes to your purse when the ride ends, and "
        "gifts and beaten riders add to your score.\n\nRide longer, earn more!",
        620, 20);
-  row(page, {0.5f, 0}, 140, {{"BACK TO STORE", gui, "Storeb", kCoins}});
+  row(page, {0.5f, 0}, 140, {{"BACK TO STORE", gui, "Storeb", palette::coins}});
   return page;
 }
 
@@ -344,19 +351,22 @@ SceneObject& build_resume_count(SceneObject& ride, SceneObject& pauseresume, Sce
 
 SceneObject& build_pause(SceneObject& canvas, SceneObject& ride, SceneObject& pauseresume,
                          SceneObject& hero, SceneObject& gui) {
-  ui::button(ride, UiLayout::at({1, 1}, {110, 110}, {-24, -24}), "II", gui, "Pauseg", kQuiet);
+  ui::button(ride, UiLayout::at({1, 1}, {110, 110}, {-24, -24}), "II", gui, "Pauseg",
+             button_colour::quiet);
   SceneObject& page = sheet(canvas, "pauseui", "PAUSED");
   page.get_component<Image>()->color.a = kPauseSheetAlpha;
   body(page, "pausetext", "Take a breath. The road will wait.", 120, 80);
   SceneObject& count = build_resume_count(ride, pauseresume, hero, page);
-  row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", kGo}});
+  row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", button_colour::go}});
   return page;
 }
 
 SceneObject& build_quit(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "quitui", "QUIT?");
   body(page, "quittext", "Leave Pocket Arcade?", 80, 80);
-  row(page, {0.5f, 0.5f}, -100, {{"YES", gui, "QuitYesbut", kStop}, {"NO", gui, "QuitNobut", kGo}});
+  row(page, {0.5f, 0.5f}, -100,
+      {{"YES", gui, "QuitYesbut", button_colour::stop},
+       {"NO", gui, "QuitNobut", button_colour::go}});
   return page;
 }
 
@@ -364,9 +374,9 @@ SceneObject& build_quit(SceneObject& canvas, SceneObject& gui) {
 /// ride that just ended cannot go on behind the home menu.
 void game_over_choices(SceneObject& over, SceneObject& gui, SceneObject& hubnav, Playercntl& hero) {
   row(over, {0.5f, 0}, 60,
-      {{"STORE", gui, "Storebgover", kCoins},
-       {"BEST", gui, "Topbgover", kNav},
-       {"HOME", gui, "Homeb", kQuiet}});
+      {{"STORE", gui, "Storebgover", palette::coins},
+       {"BEST", gui, "Topbgover", button_colour::nav},
+       {"HOME", gui, "Homeb", button_colour::quiet}});
   descendant(over, "Homeb").get_component<Button>()->add_on_click(hubnav, "Playrunner");
   // The continue offer's count ends by offering the way on.
   SceneObject& timer = *hero.savemetimer.get();

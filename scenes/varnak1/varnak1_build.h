@@ -45,21 +45,16 @@ inline constexpr Color snow = Color::rgb8(245, 248, 255);
 }  // namespace colour
 
 // The panels' palette: the ride's panels and the menus around it. Pages, shades and backings
-// share the sheet's tint; buttons are coloured by what they do.
+// share the sheet's tint; buttons take their colours from button_colour (scenes/common).
 namespace palette {
-inline constexpr Color kSheet = Color::rgb8(20, 24, 40);
-inline constexpr Color kShade = Color::rgb8(20, 24, 40, 200);    // a page the ride shows through
-inline constexpr Color kBacking = Color::rgb8(20, 24, 40, 170);  // behind a label on the road
-inline constexpr Color kCard = Color::rgb8(44, 50, 78);
-inline constexpr Color kSoft = Color::rgb8(200, 206, 225);
-inline constexpr Color kGo = Color::rgb8(60, 170, 80);
-inline constexpr Color kNav = Color::rgb8(60, 110, 220);
-inline constexpr Color kCoins = Color::rgb8(225, 150, 30);
-inline constexpr Color kRate = Color::rgb8(150, 90, 200);
-inline constexpr Color kQuiet = Color::rgb8(90, 96, 120);
-inline constexpr Color kStop = Color::rgb8(200, 70, 60);
-inline constexpr Color kPower1 = Color::rgb8(220, 90, 40);
-inline constexpr Color kPower2 = Color::rgb8(60, 110, 220);
+inline constexpr Color sheet = Color::rgb8(20, 24, 40);
+inline constexpr Color shade = Color::rgb8(20, 24, 40, 200);    // a page the ride shows through
+inline constexpr Color backing = Color::rgb8(20, 24, 40, 170);  // behind a label on the road
+inline constexpr Color card = Color::rgb8(44, 50, 78);
+inline constexpr Color soft = Color::rgb8(200, 206, 225);
+inline constexpr Color coins = Color::rgb8(225, 150, 30);
+inline constexpr Color power1 = Color::rgb8(220, 90, 40);
+inline constexpr Color power2 = Color::rgb8(60, 110, 220);
 }  // namespace palette
 
 /// A leaf part: a child object showing a primitive of `size` (its local scale) and colour.
