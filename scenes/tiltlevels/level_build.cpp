@@ -8,6 +8,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -18,6 +19,8 @@
 #include "game/levelgame/Ringscount.h"
 #include "game/levelgame/Ringtrig.h"
 #include "game/levelgame/Wintrig.h"
+#include "game/levelgame/csLightIntancityControl.h"
+#include "game/levelgame/csPrefebMake.h"
 #include "game/runner/world/Selfdestroy.h"
 #include "scenes/common/scene_gravity.h"
 #include "scenes/common/show_while_active.h"
@@ -139,6 +142,31 @@ SceneObject& spark(World& w) {
   burst.set_emission_rate(0);
   burst.add_burst({.time = 0, .count = 40});
   o.add_component<Selfdestroy>();
+  // A short magenta flash that fades out with the sparks.
+  auto& light = o.add_component<Light>();
+  light.type = LightType::point;
+  light.color = Color{1, 0.3f, 1, 1};
+  light.intensity = 2;
+  light.range = 4;
+  auto& fade = o.add_component<csLightIntancityControl>();
+  fade._light = light;
+  fade.Delay = 0.05f;
+  fade.Down = 4;
+  return o;
+}
+
+/// Gold glitter rising round the finish flag for as long as the level lasts.
+SceneObject& glitter(World& w) {
+  SceneObject& o = w.create_object("glitter");
+  o.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.8f, 1.4f},
+                                                   .start_speed = {0.4f, 1.0f},
+                                                   .start_size = {0.08f, 0.16f},
+                                                   .start_color = Color::rgb8(255, 220, 90),
+                                                   .end_color = Color{1, 1, 1, 0},
+                                                   .max_particles = 40,
+                                                   .shape = EmitterShape::sphere,
+                                                   .radius = 0.6f})
+      .set_emission_rate(16);
   return o;
 }
 
@@ -210,6 +238,8 @@ void build_finish(World& w, SceneObject& root, const LevelSpec& spec, const Pale
        Color::rgb8(250, 250, 250));
   part(w, finish, "flagcheck", Primitive::box, {0.62f, -0.92f, 2.45f}, {0.5f, 0.05f, 0.28f},
        Color::rgb8(30, 30, 30));
+  group(w, finish, "glitterspot", {0.3f, -1.2f, 1.2f}).add_component<csPrefebMake>().MakePrefeb =
+      glitter;
 }
 
 void build_kill_zone(World& w, SceneObject& root, const LevelSpec& spec) {
