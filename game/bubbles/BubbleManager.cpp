@@ -50,6 +50,10 @@ void BubbleManager::before_first_frame() {
 }
 
 void BubbleManager::every_frame() {
+  if (_outcome != LevelOutcome::None) {
+    WaitForNextBoard();
+    return;
+  }
   if (!_fired) {
     const Input& input = world().input();
     // A touch on one of the scene's buttons is not an aim or a shot.
@@ -93,6 +97,9 @@ void BubbleManager::inspect(Inspector& in) const {
   in.field("_fired", _fired);
   in.field("_compressorLevel", _compressorLevel);
   in.field("_newRoot", _newRoot);
+  in.field("_score", _score);
+  in.field("_level", _level);
+  in.field("_outcome", static_cast<int>(_outcome));
   in.begin_group("_grid");
   if (_grid) {
     for (int row = 0; row < _grid->rows(); ++row) in.field("", _grid->DescribeRow(row));
@@ -202,7 +209,7 @@ BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, 
   }
   const Index idx = Misc::PositionToIndex(_boundRect, {nx, ny, 0});
   if (_compressorLevel + idx.row == G::rows) {
-    LoadNextLevel();
+    EndLevel(LevelOutcome::Lost);
     return {true, nx, ny, dx, dy};
   }
   if (_grid->Get(idx)) {
@@ -283,14 +290,17 @@ void BubbleManager::ParkBubble(Vec2 currentPosition) {
   const Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
   if (_grid->Get(idx)) return;  // taken: the bubble flies on and is stepped again
   if (_compressorLevel + idx.row >= G::rows) {
-    LoadNextLevel();
+    EndLevel(LevelOutcome::Lost);
     return;
   }
   if (!_shooter) return;
   _shooter->placement().set_position(pos);
   _grid->Set(idx, _shooter.get());
+  const int parked = _grid->Count();
   OnChain(idx);
+  const int afterBurst = _grid->Count();
   RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval);
+  _score += (parked - afterBurst) * burstPoints + (afterBurst - _grid->Count()) * dropPoints;
   ++_newRoot;
   if (_newRoot == timeBeforeNewRoot - 1) {
     if (compressor)
@@ -403,16 +413,57 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
       fall.initialVelocity = random().range_float(100, 200);
     }
     fall.lowerLimit = _boundRect.bottom();
+    // Thrown bubbles bounce off the side walls instead of flying out past them.
+    fall.leftLimit = _boundRect.left() + G::radius;
+    fall.rightLimit = _boundRect.right() - G::radius;
+    _falling.emplace_back(&bubble->object());
     _grid->Remove(bubbles[i]);
   }
+  std::erase_if(_falling, [](const Ref<SceneObject>& b) { return !b; });
 }
 
 void BubbleManager::WinOrLose() {
+  if (_outcome != LevelOutcome::None) return;  // already ended, shown until the next board
   if (_grid->Count() == 0) {
-    LoadNextLevel();  // won
+    EndLevel(LevelOutcome::Cleared);
   } else if (_grid->MaxRow() + _compressorLevel >= G::rows) {
-    LoadNextLevel();  // a bubble reached the loss row
+    EndLevel(LevelOutcome::Lost);  // a bubble reached the loss row
   }
+}
+
+void BubbleManager::EndLevel(LevelOutcome outcome) {
+  if (_outcome != LevelOutcome::None || outcome == LevelOutcome::None) return;
+  if (outcome == LevelOutcome::Cleared) ++_level;
+  if (levelEndPause <= 0) {
+    LoadNextLevel();
+    return;
+  }
+  _outcome = outcome;
+  _outcomeShownFor = 0;
+  _fired = false;
+  // The shooter is put away, unless it is the last bubble of a burst, falling with its group.
+  if (_shooter && !_shooter->object().get_component<FallEffect>())
+    world().destroy(_shooter->object());
+  _shooter.reset();
+  if (_next) world().destroy(_next->object());
+  _next.reset();
+  if (compressor) tween::stop(*compressor);
+  if (outcome == LevelOutcome::Lost) {
+    std::vector<Index> board;
+    for (int row = 0; row < G::rows; ++row) {
+      for (int col = 0; col < G::cols; ++col)
+        if (_grid->Get(row, col)) board.emplace_back(row, col);
+    }
+    RemoveBubbles(board, RemoveType::UnlinkRemoval);
+  }
+}
+
+void BubbleManager::WaitForNextBoard() {
+  _outcomeShownFor += world().time().delta_time();
+  std::erase_if(_falling, [](const Ref<SceneObject>& b) { return !b; });
+  if (_outcomeShownFor < levelEndPause || !_falling.empty()) return;
+  _outcome = LevelOutcome::None;
+  LoadNextLevel();
 }
 
 }  // namespace pa

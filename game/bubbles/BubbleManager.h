@@ -1,6 +1,8 @@
 // Runs the bubble shooter: deals the shooter and next bubbles, aims by touch, flies the fired
 // bubble with wall rebounds, parks it, bursts groups of three, drops unlinked bubbles, lowers
-// the ceiling every few parkings and starts a new random level when one is won or lost.
+// the ceiling every few parkings and starts a new random level when one is won or lost. It also
+// keeps the player's score and level number, and can hold the end of a level on screen for a
+// moment (the board cleared or lost) before the next board is dealt.
 #pragma once
 
 #include <array>
@@ -23,6 +25,8 @@ namespace pa {
 class BubbleManager : public Script {
  public:
   enum class RemoveType : int32_t { ChainRemoval = 0, UnlinkRemoval = 1 };
+  /// How the level being shown ended; None while it is played.
+  enum class LevelOutcome { None, Cleared, Lost };
 
   /// A touch point in screen pixels.
   struct Finger {
@@ -50,6 +54,13 @@ class BubbleManager : public Script {
   int timeBeforeNewRoot = 3;
   /// Touch distance as a share of a bubble's diameter.
   float collisionEpsilon = 0.82f;
+  /// Seconds the end of a level stays on screen, at the least, before the next board is dealt;
+  /// the next board also waits for every bubble of the old one to have fallen away. At 0 the
+  /// next board is dealt in the frame the level ends.
+  float levelEndPause = 0;
+  /// Points for each bubble of a burst group and for each bubble dropped with it.
+  int burstPoints = 10;
+  int dropPoints = 20;
   ClipPtr destroyGroupClip, launchClip, newRootSoloClip, reboundClip, stickClip;
   /// Part of the scene's sound set; nothing plays them.
   ClipPtr hurryClip, loseClip, nohClip;
@@ -108,6 +119,10 @@ class BubbleManager : public Script {
   void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
   /// Starts a new level when the board is empty or a bubble reached the loss row.
   void WinOrLose();
+  /// Ends the level: at once into the next, or, with a levelEndPause, by showing the outcome
+  /// with the shooter put away and the lost board falling, until the pause is over and the
+  /// old board's bubbles are gone. A second end while one is shown changes nothing.
+  void EndLevel(LevelOutcome outcome);
 
   // Read access for the scene, tests and tools.
   float shootingAngle() const { return _shootingAngle; }
@@ -118,10 +133,21 @@ class BubbleManager : public Script {
   Bubble* next() const { return _next.get(); }
   BubbleGrid* grid() const { return _grid; }
   const LBRect& boundRect() const { return _boundRect; }
+  /// Points scored since the game started; a lost level keeps them.
+  int score() const { return _score; }
+  /// The level number shown to the player: 1 at the start, one more for every board cleared.
+  int level() const { return _level; }
+  LevelOutcome outcome() const { return _outcome; }
+  /// Parkings left until the ceiling drops (the drop comes with the last of them).
+  int shotsBeforeDrop() const { return timeBeforeNewRoot + 1 - _newRoot; }
+  /// Whether the player can aim now: a shooter bubble waits on the cannon in a level in play.
+  bool aiming() const { return !_fired && _shooter && _outcome == LevelOutcome::None; }
 
  private:
   void PlaySound(const ClipPtr& clip);
   void DropCompressor();
+  /// Counts down a shown level end and deals the next board when it is over.
+  void WaitForNextBoard();
 
   BubbleGrid* _grid = nullptr;
   Ref<Bubble> _shooter;
@@ -134,6 +160,12 @@ class BubbleManager : public Script {
   int _compressorLevel = 0;
   int _newRoot = 0;
   std::array<std::array<bool, G::cols>, G::rows> _visited{};
+  int _score = 0;
+  int _level = 1;
+  LevelOutcome _outcome = LevelOutcome::None;
+  float _outcomeShownFor = 0;
+  /// Bubbles thrown or dropped off the board that are still falling.
+  std::vector<Ref<SceneObject>> _falling;
 };
 
 }  // namespace pa

@@ -1,5 +1,6 @@
 #include "game/bubbles/FallEffect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/inspector.h"
@@ -22,6 +23,11 @@ void FallEffect::every_frame() {
   const Vec2 d = _velocity * dt + ((_gravity * 0.5f) * dt) * dt;
   ExtensionMethods::MoveBy(*_trans, d);
   _velocity += _gravity * dt;
+  const float x = _trans->position().x;
+  if ((x < leftLimit && _velocity.x < 0) || (x > rightLimit && _velocity.x > 0)) {
+    ExtensionMethods::SetX(*_trans, std::clamp(x, leftLimit, rightLimit));
+    _velocity.x *= -0.5f;
+  }
   if (_trans->position().y <= lowerLimit) world().destroy(object());
 }
 
@@ -30,6 +36,8 @@ void FallEffect::inspect(Inspector& in) const {
   in.field("initialVelocity", initialVelocity);
   in.field("initialAngle", initialAngle);
   in.field("lowerLimit", lowerLimit);
+  in.field("leftLimit", leftLimit);
+  in.field("rightLimit", rightLimit);
   in.field("_velocity", _velocity);
 }
 

@@ -109,4 +109,36 @@ Sprite barrel() {
   return unit_sprite(std::move(texture), {0.5f, 0});
 }
 
+Sprite disc(Color colour) { return unit_sprite(textures::circle(colour, 32, 0.15f)); }
+
+Sprite hazard_stripes() {
+  constexpr int kWidth = 512, kHeight = 16, kPeriod = 32;
+  auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear(), "hazard");
+  const Color yellow{0.95f, 0.76f, 0.12f, 1}, black{0.10f, 0.10f, 0.12f, 1};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool stripe = ((x + y) % kPeriod) < kPeriod / 2;  // leaning 45 degrees
+      // Darker along the lower and upper rows, like a bevelled steel strip.
+      const float edge = (y == 0 || y == kHeight - 1) ? 0.6f : 1.0f;
+      texture->set_pixel(x, y, (stripe ? yellow : black) * edge);
+    }
+  }
+  return unit_sprite(std::move(texture), {0.5f, 0});
+}
+
+Sprite piston() {
+  constexpr int kSize = 32;
+  auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear(), "piston");
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float across = (static_cast<float>(x) + 0.5f) / (kSize / 2.0f) - 1;
+      // A bright streak left of the middle, dark at both sides.
+      const float streak = std::max(0.0f, 1 - std::fabs(across + 0.35f) * 4);
+      const float shade = 0.75f - 0.45f * across * across + 0.35f * streak;
+      texture->set_pixel(x, y, Color{0.70f, 0.74f, 0.80f, 1} * shade);
+    }
+  }
+  return unit_sprite(std::move(texture), {0.5f, 0});
+}
+
 }  // namespace pa::bubbles::art

@@ -1,5 +1,6 @@
 // Pictures of the bubble scene, drawn in code: the eight bubbles (shaded, each colour with a
-// faint symbol of its own so colours can be told apart without colour vision) and the board.
+// faint symbol of its own so colours can be told apart without colour vision), the board and
+// the ceiling press.
 #pragma once
 
 #include "engine/core/math.h"
@@ -18,5 +19,12 @@ Sprite plain(Color colour);
 Sprite blend(Color bottom, Color top, Vec2 pivot = {0.5f, 0.5f});
 /// The cannon's barrel, 1 x 1 world unit with its pivot at the bottom centre.
 Sprite barrel();
+/// A round dot of one colour with a soft rim, 1 world unit across.
+Sprite disc(Color colour);
+/// Yellow and black warning stripes, 1 world unit wide and 1/32 high, pivot at the bottom
+/// centre: scale it by the band's width in both directions.
+Sprite hazard_stripes();
+/// A polished steel rod, shaded across, 1 x 1 world unit with its pivot at the bottom centre.
+Sprite piston();
 
 }  // namespace pa::bubbles::art

@@ -1,20 +1,23 @@
-// "bubbles": the bubble shooter. An orthographic camera framing the board on any window shape,
-// the board with its frame, the cannon, the ceiling bar and the shooter's manager.
+// "bubbles": the bubble shooter. An orthographic camera framing the board on any window shape
+// (the side space of a wide one shows the display), the board with its frame, the cannon with
+// its aim guide, the ceiling press and the shooter's manager.
 #include <array>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_builder.h"
+#include "game/bubbles/AimGuide.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleGrid.h"
 #include "game/bubbles/BubbleManager.h"
+#include "game/bubbles/CeilingPress.h"
 #include "game/common/vocabulary.h"
-#include "game/shell/Hubnav.h"
 #include "scenes/bubbles/bubble_art.h"
+#include "scenes/bubbles/bubble_display.h"
 #include "scenes/bubbles/bubble_sounds.h"
 
 namespace pa::bubbles {
@@ -29,7 +32,11 @@ constexpr float kViewCentreY = (kViewBottom + kViewTop) / 2;
 constexpr int kBackgroundOrder = -20;
 constexpr int kBoardOrder = -10;
 constexpr int kCannonOrder = -2;
+constexpr int kGuideOrder = -1;
 constexpr int kCeilingOrder = 5;
+constexpr int kAimDots = 40;
+/// The end of a level stays on screen this long, at the least, before the next board.
+constexpr float kLevelEndPause = 1.6f;
 
 const std::array<Sprite, art::kBubbleColours>& bubble_sprites() {
   static const auto sprites = [] {
@@ -63,15 +70,16 @@ void build_camera(World& w) {
   auto& camera = o.add_component<Camera>();
   camera.projection = Projection::orthographic;
   camera.orthographic_size = (kViewTop - kViewBottom) / 2;
-  camera.letterbox = Letterbox{.world_size = {kViewWidth, kViewTop - kViewBottom}, .bars = true};
+  // The whole board on any screen; a wide one shows the space beside it, where the display sits.
+  camera.letterbox = Letterbox{.world_size = {kViewWidth, kViewTop - kViewBottom}, .bars = false};
   camera.background = Color::rgb8(12, 14, 24);
   o.add_component<AudioListener>();
 }
 
 void build_board(World& w, const LBRect& board) {
   sprite_object(w, "Background", nullptr,
-                art::blend(Color::rgb8(18, 24, 48), Color::rgb8(44, 58, 96)), {0, kViewCentreY, 5},
-                {kViewWidth, kViewTop - kViewBottom}, kBackgroundOrder);
+                art::blend(Color::rgb8(14, 18, 36), Color::rgb8(40, 52, 90)), {0, kViewCentreY, 5},
+                {4 * kViewWidth, 2 * (kViewTop - kViewBottom)}, kBackgroundOrder);
   SceneObject& frame = w.create_object("Board");
   const float middle = (board.bottom() + board.top()) / 2;
   sprite_object(w, "BoardPanel", &frame.placement(),
@@ -85,6 +93,27 @@ void build_board(World& w, const LBRect& board) {
   }
   sprite_object(w, "LossLine", &frame.placement(), art::plain(Color::rgb8(200, 80, 90, 160)),
                 {0, board.bottom(), 3}, {board.width(), 2}, kBoardOrder + 1);
+  // Left of the next bubble, which sits left of the cannon.
+  SceneObject& next = w.create_object("NextLabel", &frame.placement());
+  next.placement().set_position(BubbleManager::GetNextPosition() + Vec3{-30, 0, 0});
+  auto& label = next.add_component<TextMesh>("NEXT");
+  label.anchor = TextAnchor::middle_right;
+  label.font_size = 15;
+  label.character_size = 10;
+  label.bold = true;
+  label.color = Color{0.75f, 0.8f, 0.95f, 1};
+}
+
+void build_aim_guide(World& w, BubbleManager& manager) {
+  SceneObject& o = w.create_object("AimGuide");
+  auto& guide = o.add_component<AimGuide>();
+  guide.manager = &manager;
+  const Sprite dot = art::disc(Color::white());
+  for (int i = 0; i < kAimDots; ++i) {
+    SceneObject& d = sprite_object(w, "aimDot", &o.placement(), dot, {}, {9, 9}, kGuideOrder);
+    d.set_active(false);
+    guide.dots.emplace_back(d.get_component<SpriteRenderer>());
+  }
 }
 
 SceneObject& build_cannon(World& w) {
@@ -99,22 +128,54 @@ SceneObject& build_cannon(World& w) {
   return cannon;
 }
 
-SceneObject& build_compressor(World& w, const LBRect& board) {
+// The ceiling as a heavy press: a steel block with a striped warning edge, a row of bolts, two
+// warning lamps, a warning glow along its edge and the piston rods that push it down.
+SceneObject& build_compressor(World& w, const LBRect& board, CeilingPress& look) {
   SceneObject& compressor = w.create_object("compressor");
   compressor.placement().set_position({0, board.top(), -1});
+  SceneObject& body = w.create_object("pressBody", &compressor.placement());
+  look.body = &body;
+  Placement* at = &body.placement();
+  const float width = board.width() + 16;
   // Tall enough to keep covering the space above the board however far the ceiling drops.
-  sprite_object(w, "ceilingPlate", &compressor.placement(),
-                art::blend(Color::rgb8(70, 74, 92), Color::rgb8(40, 42, 56), {0.5f, 0}), {0, 0, 0},
-                {board.width() + 16, 760}, kCeilingOrder);
-  sprite_object(w, "ceilingEdge", &compressor.placement(), art::plain(Color::rgb8(220, 224, 236)),
-                {0, 2, -0.1f}, {board.width() + 16, 5}, kCeilingOrder + 1);
+  sprite_object(w, "ceilingPlate", at,
+                art::blend(Color::rgb8(96, 100, 116), Color::rgb8(46, 48, 60), {0.5f, 0}),
+                {0, 0, 0}, {width, 760}, kCeilingOrder);
+  sprite_object(w, "pressBlock", at,
+                art::blend(Color::rgb8(72, 76, 90), Color::rgb8(120, 126, 142), {0.5f, 0}),
+                {0, 0, -0.1f}, {width, 56}, kCeilingOrder + 1);
+  for (float x : {-130.0f, 130.0f}) {
+    sprite_object(w, "piston", at, art::piston(), {x, 56, -0.1f}, {34, 700}, kCeilingOrder + 1);
+  }
+  sprite_object(w, "hazardStripes", at, art::hazard_stripes(), {0, 0, -0.2f}, {width, width},
+                kCeilingOrder + 2);
+  sprite_object(w, "ceilingEdge", at, art::plain(Color::rgb8(30, 30, 36)), {0, -2, -0.2f},
+                {width, 4}, kCeilingOrder + 2);
+  const Sprite bolt = art::disc(Color::rgb8(170, 176, 192));
+  for (int i = 0; i < 9; ++i) {
+    const float x = -board.width() / 2 + 24 + static_cast<float>(i) * (board.width() - 48) / 8;
+    sprite_object(w, "bolt", at, bolt, {x, 34, -0.2f}, {8, 8}, kCeilingOrder + 2);
+  }
+  const Sprite lamp = art::disc(Color::rgb8(255, 70, 50));
+  for (float x : {-board.width() / 2 + 70, board.width() / 2 - 70}) {
+    SceneObject& l =
+        sprite_object(w, "warningLamp", at, lamp, {x, 34, -0.3f}, {22, 22}, kCeilingOrder + 3);
+    look.lights.emplace_back(l.get_component<SpriteRenderer>());
+  }
+  // A red glow along the edge, over the top row, where it shows on every screen.
+  SceneObject& glow = sprite_object(
+      w, "warningGlow", at,
+      art::blend(Color::rgb8(255, 60, 40, 0), Color::rgb8(255, 60, 40, 200), {0.5f, 1}),
+      {0, -2, -0.3f}, {board.width(), 30}, kCeilingOrder + 3);
+  look.lights.emplace_back(glow.get_component<SpriteRenderer>());
   return compressor;
 }
 
-void build_manager(World& w, SceneObject& cannon, SceneObject& compressor) {
+BubbleManager& build_manager(World& w, SceneObject& cannon, SceneObject& compressor) {
   SceneObject& o = w.create_object("BubbleManager");
   o.add_component<BubbleGrid>();
   auto& manager = o.add_component<BubbleManager>();
+  manager.levelEndPause = kLevelEndPause;
   manager.ball = make_ball;
   manager.cannon = &cannon;
   manager.compressor = &compressor;
@@ -136,16 +197,7 @@ void build_manager(World& w, SceneObject& cannon, SceneObject& compressor) {
   manager._bubble_6 = s[5];
   manager._bubble_7 = s[6];
   manager._bubble_8 = s[7];
-}
-
-// The way back to the hub: the back key, or the small button in the bottom right corner, beside
-// the cannon, where it covers no bubble on a portrait screen.
-void build_hub_link(World& w) {
-  SceneObject& nav = w.create_object("Hubnav");
-  nav.add_component<Hubnav>().back_key_to_hub = true;
-  SceneObject& canvas = ui_build::canvas(w, "Canvas");
-  ui_build::button(canvas, UiLayout::at({1, 0}, {150, 70}, {-30, 30}), "< Hub", nav, "Backtohub",
-                   Color::rgb8(60, 70, 110));
+  return manager;
 }
 
 void build(World& w) {
@@ -153,9 +205,13 @@ void build(World& w) {
   build_camera(w);
   build_board(w, board);
   SceneObject& cannon = build_cannon(w);
-  SceneObject& compressor = build_compressor(w, board);
-  build_manager(w, cannon, compressor);
-  build_hub_link(w);
+  SceneObject& press = w.create_object("CeilingPress");
+  CeilingPress& look = press.add_component<CeilingPress>();
+  SceneObject& compressor = build_compressor(w, board, look);
+  BubbleManager& manager = build_manager(w, cannon, compressor);
+  look.manager = &manager;
+  build_aim_guide(w, manager);
+  build_display(w, manager, *w.find("NextLabel"));
 }
 
 const SceneRegistration registration{std::string(scene::bubbles), build};

@@ -1,6 +1,8 @@
 // A removed bubble falls under gravity and is destroyed at its lower limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/app_world.h"
 
 #include "engine/scene/scene_object.h"
@@ -49,6 +51,28 @@ TEST(FallEffect, ThrowFollowsItsLaunchAngle) {
   EXPECT_NEAR(p.x, -120 * 0.96592583f * 0.5f, 1e-2f);
   EXPECT_NEAR(p.y, 120 * 0.25881904f * 0.5f, 1e-2f);
   EXPECT_EQ(p.z, 0);
+}
+
+TEST(FallEffect, AThrowBouncesOffItsSideLimitWithHalfItsSpeed) {
+  std::unique_ptr<World> app = app_world();
+  World& world = *app;
+  SceneObject& bubble = world.create_object("Bubble");
+  bubble.placement().set_position({-180, 0, -1});
+  auto& fall = bubble.add_component<FallEffect>();
+  fall.gravity = 0;
+  fall.initialVelocity = 200;
+  fall.initialAngle = 180;  // straight at the left limit
+  fall.lowerLimit = -1000;
+  fall.leftLimit = -189;
+  fall.rightLimit = 189;
+  float least = 0;
+  for (int f = 0; f < 30; ++f) {
+    world.frame(1.0f / 60);
+    least = std::min(least, bubble.placement().position().x);
+  }
+  EXPECT_GE(least, -189);
+  // 0.05 s to the limit, then 0.45 s back at 100 units a second.
+  EXPECT_NEAR(bubble.placement().position().x, -189 + 100 * 0.45f, 2);
 }
 
 }  // namespace

@@ -109,50 +109,6 @@ TEST_F(Parking, CeilingShakesAfterTheSecondParkingAndDropsAfterTheFourth) {
   EXPECT_EQ(objects_named("Audio: newRootSolo"), 1);
 }
 
-TEST_F(Parking, AfterOneDropARowFourteenBubbleEndsTheLevelInTheFrameOfTheDrop) {
-  // A column down the left wall reaches row 14 once filled in below the file's ten rows.
-  start(level({"0", "1", "0", "1", "0", "1", "0", "1", "0", "1"}));
-  for (int row = 10; row < G::rows; ++row) put({row, 0}, row % 2 ? T::Color2 : T::Color1);
-  park({0, 3}, T::Color8);
-  park({0, 5}, T::Color8);
-  park({0, 7}, T::Color8);
-  ASSERT_EQ(manager->compressorLevel(), 0);
-  const int current = levels().current();
-  fly();  // straight up to the top: the fourth parking drops the ceiling
-  EXPECT_EQ(levels().current(), current + 1);
-  EXPECT_EQ(manager->compressorLevel(), 0);
-  EXPECT_EQ(grid().MaxRow(), 9);
-}
-
-TEST_F(Parking, AFlightStoppingInTheLossRowReloadsTwice) {
-  // A shallow shot crosses the row below the board and touches (14, 6) while still in it.
-  start(level({"0", "1"}));
-  put({14, 6}, T::Color3);
-  aim(2);
-  EXPECT_FLOAT_EQ(manager->shootingAngle(), 15);
-  const int current = levels().current();
-  fly();
-  EXPECT_EQ(levels().current(), current + 2);
-  EXPECT_FALSE(manager->fired());
-  EXPECT_EQ(grid().MaxRow(), 1);
-}
-
-TEST_F(Parking, ABurstThatEmptiesTheBoardStartsANewLevelAtOnce) {
-  // Only Color1 on the board, so the straight shot parks under the pair and bursts all three.
-  start(level({"---00---"}));
-  // Weak references: a bubble that is gone may already be freed.
-  Ref<SceneObject> parked = manager->shooter()->object();
-  Ref<SceneObject> other = grid().Get(0, 3)->object();
-  const int current = levels().current();
-  fly();
-  EXPECT_EQ(levels().current(), current + 1);
-  EXPECT_EQ(grid().Count(), 2);
-  frame();
-  EXPECT_FALSE(parked) << "the shot that emptied the board is gone";
-  ASSERT_TRUE(other) << "still falling";
-  EXPECT_NE(other->get_component<FallEffect>(), nullptr);
-}
-
 TEST_F(Parking, EveryLevelOfTheFileIsDrawn) {
   std::string text;
   for (char c : std::string("0123")) text += level({std::string(8, c).c_str()});

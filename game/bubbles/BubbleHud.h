@@ -1,0 +1,28 @@
+// The bubble shooter's display: score, level, the shots left before the ceiling drops (red while
+// the ceiling shakes its warning), the caption of the next bubble, and the banner that tells a
+// cleared board from a lost one.
+#pragma once
+
+#include "engine/scene/handle.h"
+#include "engine/scene/script.h"
+#include "engine/ui/graphics.h"
+#include "game/bubbles/BubbleManager.h"
+
+namespace pa {
+
+class BubbleHud : public Script {
+ public:
+  Ref<BubbleManager> manager;
+  Ref<Text> score, level, shots;
+  /// Shown while a level's end is on screen, with its text set to the outcome.
+  Ref<SceneObject> banner;
+  Ref<Text> bannerText;
+  /// The "next" caption, shown while a next bubble is.
+  Ref<SceneObject> nextLabel;
+  Color shotsColor = Color::white();
+  Color warningColor = Color::rgb8(255, 96, 80);
+
+  void every_frame() override;
+};
+
+}  // namespace pa
