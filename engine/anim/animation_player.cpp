@@ -332,7 +332,7 @@ void AnimationPlayer::step_fades(float dt) {
 void AnimationPlayer::start_queued() {
   while (!queue_.empty()) {
     std::string name = std::move(queue_.front());
-    queue_.pop_front();
+    queue_.erase(queue_.begin());
     // Names were checked when queued; a clip replaced since then is still found by name.
     if (AnimationState* s = find(name)) {
       start(*s, 1);

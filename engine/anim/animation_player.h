@@ -3,7 +3,6 @@
 // of the player's object and its descendants.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +83,8 @@ class AnimationPlayer : public Component {
   const AnimationState* state(std::string_view name) const { return find(name); }
   const std::vector<AnimationState>& states() const { return states_; }
   /// Names waiting in the queue, first to start first.
-  const std::deque<std::string>& queued() const { return queue_; }
+  /// Clip names waiting to play, first to play first.
+  const std::vector<std::string>& queued() const { return queue_; }
 
   /// Advances every playing clip by `dt` seconds and writes the blended pose. Called by the
   /// AnimationSystem each frame with the scaled frame time.
@@ -124,7 +124,7 @@ class AnimationPlayer : public Component {
   std::vector<AnimationState> states_;
   std::vector<Fade> fades_;
   std::vector<Binding> bindings_;
-  std::deque<std::string> queue_;
+  std::vector<std::string> queue_;  // a short FIFO that keeps its storage between plays
   std::string default_clip_;
   bool autoplay_pending_ = false;
   std::vector<Accumulator> scratch_;    // reused by write_pose

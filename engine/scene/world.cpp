@@ -136,8 +136,9 @@ void World::destroy_now(SceneObject& object) {
 }
 
 void World::destroy_tree(SceneObject& o) {
-  auto children = o.placement_.children();
-  for (Placement* c : children) destroy_tree(c->object());
+  // Hooks may re-parent: walk a snapshot, on the reusable stack the activation walk uses.
+  ScratchStack<Placement*>::Frame children(activation_walk_, o.placement_.children());
+  for (size_t i = 0; i < children.size(); ++i) destroy_tree(children[i]->object());
   // By index: the hooks may add components to this object, which are destroyed too.
   for (size_t i = 0; i < o.components_.size(); ++i) destroy_component(*o.components_[i]);
   o.placement_.detach_from_parent();

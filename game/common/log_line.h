@@ -12,6 +12,11 @@
 
 namespace pa {
 
+/// A number written as std::to_string writes it: fixed, with six decimals.
+struct SixDecimals {
+  double value;
+};
+
 class LogLine {
  public:
   template <class... Parts>
@@ -23,6 +28,11 @@ class LogLine {
  private:
   void append(std::string_view text) { size_ += text.copy(buf_ + size_, sizeof buf_ - size_); }
   void append(const char* text) { append(std::string_view(text)); }
+  void append(SixDecimals n) {
+    auto [end, error] =
+        std::to_chars(buf_ + size_, buf_ + sizeof buf_, n.value, std::chars_format::fixed, 6);
+    if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
+  }
   template <class N>
   requires std::is_arithmetic_v<N>
   void append(N value) {

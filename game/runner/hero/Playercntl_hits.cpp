@@ -10,6 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
+#include "game/common/log_line.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Playercntl.h"
@@ -25,8 +26,7 @@ void Playercntl::Hitbyenemy(bool isleft) {
   PlayOnce(hitsound);
   int armour = prefs().get_int(key::armourkey);
   phealth -= kHitBase - kArmourPerPoint * static_cast<float>(armour);
-  log::info("Playercntl",
-            "health=" + std::to_string(phealth) + "armourkeyvalue =" + std::to_string(armour));
+  log::info("Playercntl", LogLine("health=", SixDecimals{phealth}, "armourkeyvalue =", armour));
   ShowHealth();
   if (phealth <= 0 && !death) Ondie();
 }

@@ -1,8 +1,10 @@
 // What touches the hero: blows and their armour-reduced cost, parries, obstacles, kills by
 // body and shield, pickups and their stored counters.
 #include <climits>
+#include <utility>
 
 #include "engine/anim/animation_player.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
@@ -62,6 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Armour262CostsNothing", 262, 0, 3, 1, false},
                       DamageCase{"MoreArmourHeals", 300, 0, 1, 1.19f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The line keeps the form the health has always been written in: six decimals.
+TEST_F(Hits, ABlowLogsTheHealthLeftAndTheArmour) {
+  for (auto [armour, line] : {std::pair{300, "health=1.190000armourkeyvalue =300"},
+                              {10, "health=-0.260000armourkeyvalue =10"}}) {
+    Script<Playercntl>().OnHeal(1 - Health());
+    Prefs().set_int(key::armourkey, armour);
+    LogCapture log;
+    Blow();
+    EXPECT_EQ(log.count(LogLevel::info, line), 1) << line;
+  }
+}
 
 TEST_F(Hits, ABlowDuringAnAttackIsParriedButStillDisarms) {
   Script<Playercntl>().Sra();
