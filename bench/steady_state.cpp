@@ -5,7 +5,8 @@
 // may allocate. BM_Hour: an hour of riding and of bubbles
 // (216,000 frames each, the bubbles shot about once a second), with the headless run's log
 // collector listening, sampling the heap in
-// use every ten minutes; the memory must stay flat after the first ten.
+// use every twenty minutes. The first twenty fill the pools and the collector (which keeps
+// 10,000 records); after them the memory must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -28,7 +29,7 @@ using namespace pa;
 constexpr int kSettleFrames = 600;  // past intros, first spawns and pool growth
 constexpr int kMeasuredFrames = 3000;
 constexpr int64_t kHourFrames = 60 * 60 * 60;
-constexpr int64_t kSampleEvery = 10 * 60 * 60;  // ten minutes of frames
+constexpr int64_t kSampleEvery = 20 * 60 * 60;  // twenty minutes of frames
 
 /// Bytes the heap holds for the program now.
 double heap_in_use() {
@@ -113,20 +114,20 @@ void BM_Hour(benchmark::State& state, const std::string& scene) {
   log::set_sink([](const LogRecord&) {});
   LogCollector logs;  // as a headless run keeps them for its dumps
   Play play(scene);
-  double first = 0, last = 0, highest = 0;
+  double first = 0, middle = 0, last = 0;
   for (auto _ : state) {
     for (int64_t f = 1; f <= kHourFrames; ++f) {
       play.advance();
       if (f % kSampleEvery != 0) continue;
+      middle = last;
       last = heap_in_use();
       if (f == kSampleEvery) first = last;
-      highest = std::max(highest, last);
     }
   }
-  state.counters["heap_mb_at_10_min"] = first / 1e6;
+  state.counters["heap_mb_at_20_min"] = first / 1e6;
+  state.counters["heap_mb_at_40_min"] = middle / 1e6;
   state.counters["heap_mb_at_60_min"] = last / 1e6;
-  state.counters["growth_kb_10_to_60_min"] = (last - first) / 1e3;
-  state.counters["highest_mb"] = highest / 1e6;
+  state.counters["growth_kb_20_to_60_min"] = (last - first) / 1e3;
   state.counters["objects"] = double(play.scene().object_count());
   log::set_sink({});
 }
