@@ -72,21 +72,17 @@ function(pa_engine_module name)
   set_property(GLOBAL APPEND PROPERTY PA_ENGINE_MODULES engine_${name})
 endfunction()
 
-function(pa_engine_umbrella)
-  get_property(modules GLOBAL PROPERTY PA_ENGINE_MODULES)
-  add_library(engine INTERFACE)
-  target_link_libraries(engine INTERFACE ${modules})
-endfunction()
-
 function(pa_game_module name)
   pa_library(game_${name} ${CMAKE_SOURCE_DIR}/game DEPS engine ${ARGN})
   set_property(GLOBAL APPEND PROPERTY PA_GAME_MODULES game_${name})
 endfunction()
 
-function(pa_game_umbrella)
-  get_property(modules GLOBAL PROPERTY PA_GAME_MODULES)
-  add_library(game INTERFACE)
-  target_link_libraries(game INTERFACE ${modules})
+# `engine` or `game`: one target linking every module declared so far of that kind.
+function(pa_umbrella kind)
+  string(TOUPPER ${kind} id)
+  get_property(modules GLOBAL PROPERTY PA_${id}_MODULES)
+  add_library(${kind} INTERFACE)
+  target_link_libraries(${kind} INTERFACE ${modules})
 endfunction()
 
 function(pa_platform_module name)
