@@ -8,6 +8,7 @@ void pa_js_open_address(const char* address);
 int pa_js_open_sound(int sample_rate);
 void pa_js_set_sound_paused(int paused);
 void pa_js_game_ready();
+void pa_js_game_ended();
 }
 
 namespace pa::page {
@@ -19,5 +20,6 @@ void open_address(const std::string& address) { pa_js_open_address(address.c_str
 bool open_sound(int sample_rate) { return pa_js_open_sound(sample_rate) != 0; }
 void set_sound_paused(bool paused) { pa_js_set_sound_paused(paused ? 1 : 0); }
 void game_ready() { pa_js_game_ready(); }
+void game_ended() { pa_js_game_ended(); }
 
 }  // namespace pa::page

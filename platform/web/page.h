@@ -23,5 +23,8 @@ bool open_sound(int sample_rate);
 void set_sound_paused(bool paused);
 /// The first frame is on the canvas: the loading screen goes.
 void game_ready();
+/// The game quit (the back key on the hub): the page leaves for the one before it, or says the
+/// game has ended and offers to start it again.
+void game_ended();
 
 }  // namespace pa::page

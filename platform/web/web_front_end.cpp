@@ -184,10 +184,13 @@ class WebSession {
   }
 
   void quit() {
-    // A page cannot close itself; the game stops and says so.
+    // A page cannot close itself: the game stops, and the page steps back or offers a restart.
     emscripten_cancel_main_loop();
     page_hide();
-    log::info("web", "the game has ended; reload the page to play again");
+    page::set_sound_paused(true);
+    page::keep_screen_awake(false);
+    log::info("web", "the game has ended");
+    page::game_ended();
   }
 
   RunOptions options_;

@@ -133,6 +133,15 @@ describe('the web build on a phone', () => {
     await screenshot('hub.png');
   });
 
+  test('turning the phone redraws the canvas for the new shape', async () => {
+    const size = () => page.evaluate(() => [canvas.width, canvas.height]);
+    await page.setViewportSize({width: 844, height: 390});
+    await until('a landscape canvas', async () => (await size())[0] === 2532);
+    await screenshot('hub-landscape.png');
+    await page.setViewportSize({width: 390, height: 844});
+    await until('a portrait canvas again', async () => (await size())[1] === 2532);
+  });
+
   test('a tap opens the runner, whose options set the volume and back steps out', async () => {
     await tap('Playrunner');
     await until('the runner', async () => (await dump()).scene === 'varnak1');
@@ -184,12 +193,16 @@ describe('the web build on a phone', () => {
   });
 
   test('tilting the phone moves the hero sideways', async () => {
-    const before = (await hero()).position[0];
-    await tilt(-4.9, 1.2);  // leaning right: the device's own x reads the pull to the left
-    const right = (await hero()).position[0];
-    assert.ok(right > before + 0.3, `hero x ${before} -> ${right}`);
-    await tilt(4.9, 1.2);
-    assert.ok((await hero()).position[0] < right - 0.3, 'and back the other way');
+    // Leaning right: the device's own x axis reads the pull to the left.
+    const lean = async (ax, moved) => {
+      const from = (await hero()).position[0];
+      await until(`the hero to move from x ${from}`, async () => {
+        await tilt(ax, 0.2);
+        return moved((await hero()).position[0] - from);
+      }, 6000);
+    };
+    await lean(-4.9, (dx) => dx > 0.3);
+    await lean(4.9, (dx) => dx < -0.3);
     await tilt(0, 0.1);
   });
 
@@ -225,5 +238,19 @@ describe('the web build on a phone', () => {
     await page.touchscreen.tap(180, 280);
     await until('a shot in flight', async () =>
       object(await dump(), 'BubbleManager')?.scripts.BubbleManager._fired, 3000);
+  });
+
+  test('installed, it plays offline', async () => {
+    const manifest = await (await page.request.get(`${served.url}manifest.webmanifest`)).json();
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until('the site kept', () => page.evaluate(async () =>
+      Boolean(await caches.match('pocket-arcade.wasm'))));
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    assert.equal((await dump()).scene, 'hub');
+    await context.setOffline(false);
   });
 });

@@ -126,4 +126,8 @@ mergeInto(LibraryManager.library, {
   pa_js_game_ready: function () {
     if (Module.onGameReady) Module.onGameReady();
   },
+
+  pa_js_game_ended: function () {
+    if (Module.onGameEnded) Module.onGameEnded();
+  },
 });

@@ -63,6 +63,7 @@
   }
 
   var ready = false;
+  var ended = false;
   window.Module = {
     canvas: canvas,
     arguments: argumentsFromAddress(),
@@ -74,6 +75,16 @@
       ready = true;
       show('', 1);
       loading.classList.add('gone');
+    },
+    // Quitting leaves for the page before ours, as a phone app gives way to the one before it;
+    // opened on its own, the page says so and starts again at a tap.
+    onGameEnded: function () {
+      ready = false;
+      ended = true;
+      show('Thanks for playing. Tap to play again.', 1);
+      loading.classList.remove('gone');
+      loading.addEventListener('click', function () { location.reload(); }, {once: true});
+      if (history.length > 2) history.go(-2);
     },
   };
 
@@ -108,6 +119,7 @@
   history.replaceState({pocketArcade: 'base'}, '');
   history.pushState({pocketArcade: 'game'}, '');
   window.addEventListener('popstate', function () {
+    if (ended) return;
     if (ready) Module._pa_web_back();
     history.pushState({pocketArcade: 'game'}, '');
   });
