@@ -113,7 +113,6 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
     rec.pose_version = c.placement().world_version();
     if (!same_transform(pose, rec.object->getWorldTransform())) {
       rec.object->setWorldTransform(pose);
-      dynamics.updateSingleAabb(rec.object.get());
     }
   }
 }
@@ -282,7 +281,6 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
     children_moved = true;
   }
   if (children_moved) rec.compound->recalculateLocalAabb();
-  dynamics.updateSingleAabb(&rigid);
 }
 
 void PhysicsWorld::Impl::apply_motion(float dt) {

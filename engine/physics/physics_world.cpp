@@ -98,6 +98,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, Rayc
   float length = std::min(max_distance, kLongestRay);
   Impl& w = *impl_;
   w.sync_placements();
+  // A step brings Bullet's bounding boxes up to date as it starts; a ray needs them now.
+  w.dynamics.updateAabbs();
   btVector3 from = to_bt(origin);
   btVector3 to = to_bt(origin + unit * length);
   SolidRayCallback result(from, to);

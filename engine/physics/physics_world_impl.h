@@ -42,7 +42,8 @@ struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
 
-  /// Brings Bullet's objects in line with the scene: membership, shapes, poses.
+  /// Brings Bullet's objects in line with the scene: membership, shapes, poses. Bounding boxes
+  /// are left to Bullet's own pass at the start of a step, so each object's is found once.
   void sync_placements();
   /// Takes velocities, forces and drag set by scripts into the bodies for a step of `dt`.
   void apply_motion(float dt);
