@@ -29,9 +29,15 @@ class LogLine {
   void append(std::string_view text) { size_ += text.copy(buf_ + size_, sizeof buf_ - size_); }
   void append(const char* text) { append(std::string_view(text)); }
   void append(SixDecimals n) {
+#ifndef __cpp_lib_to_chars
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", n.value);
+    append(std::string_view(text));
+#else
     auto [end, error] =
         std::to_chars(buf_ + size_, buf_ + sizeof buf_, n.value, std::chars_format::fixed, 6);
     if (error == std::errc()) size_ = static_cast<size_t>(end - buf_);
+#endif
   }
   template <class N>
   requires std::is_arithmetic_v<N>

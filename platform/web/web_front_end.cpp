@@ -232,9 +232,10 @@ int run_web(RunOptions options) {
 // The page's calls into the app.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE float* pa_web_sound(int frames) {
+// Fills the page's next block of sound; `sounding` gets how many of its frames carried sound.
+EMSCRIPTEN_KEEPALIVE float* pa_web_sound(int frames, int* sounding) {
   pa::sound.resize(static_cast<size_t>(frames) * 2);
-  pa::audio_output().read_output(pa::sound.data(), frames);
+  *sounding = pa::audio_output().read_output(pa::sound.data(), frames);
   return pa::sound.data();
 }
 

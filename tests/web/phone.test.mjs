@@ -175,6 +175,11 @@ describe('the web build on a phone', () => {
     const times = await page.evaluate(() => window.pocketArcade.frameTimes());
     console.log(`ride: ${times.frame.toFixed(2)} ms a frame, ${times.draw.toFixed(2)} ms of it ` +
       `drawing; a frame every ${pace.toFixed(1)} ms`);
+    // The first touches started the sound; the ride's engine and music play through it.
+    const sound = await page.evaluate(() => window.pocketArcade.sound());
+    assert.equal(sound.state, 'running');
+    assert.ok(sound.sounding > 0, `no block carried sound (${JSON.stringify(sound)})`);
+    console.log(`sound: ${sound.sounding} of ${sound.blocks} blocks sounding, ${sound.gaps} with a gap`);
   });
 
   test('a swipe attacks', async () => {
@@ -212,6 +217,8 @@ describe('the web build on a phone', () => {
     await setHidden(true);
     let d = await dump();
     assert.equal(d.timeScale, 0);
+    await until('silence', async () =>
+      (await page.evaluate(() => window.pocketArcade.sound().state)) === 'suspended');
     await setHidden(false);
     await page.waitForTimeout(300);
     d = await dump();

@@ -62,8 +62,11 @@ mergeInto(LibraryManager.library, {
 
   // Sound: a script processor pulls the mixer's output ring, as a sound card's callback would.
   // Browsers start an audio context suspended until the page is touched or a key is pressed.
-  $paSound: {context: null, node: null, paused: false, unlocked: false},
-  pa_js_open_sound__deps: ['$paSound'],
+  // Counted for tools: blocks played, blocks with sound, and blocks where the sound ran out
+  // part of the way through (what a listener hears as a gap).
+  $paSound: {context: null, node: null, paused: false, unlocked: false, blocks: 0, sounding: 0,
+    gaps: 0},
+  pa_js_open_sound__deps: ['$paSound', 'malloc'],
   pa_js_open_sound: function (sampleRate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -78,13 +81,18 @@ mergeInto(LibraryManager.library, {
     // When the device's rate differs, as many frames as the block lasts at the game's rate are
     // read and stretched over it: nothing of the ring is skipped or read twice.
     var step = sampleRate / context.sampleRate;
+    var carried = _malloc(4);
     node.onaudioprocess = function (event) {
       var left = event.outputBuffer.getChannelData(0);
       var right = event.outputBuffer.getChannelData(1);
       var n = left.length;
       var m = step === 1 ? n : Math.max(2, Math.round(n * step));
-      var at = _pa_web_sound(m) >> 2;
+      var at = _pa_web_sound(m, carried) >> 2;
       var ring = HEAPF32;
+      var sounding = HEAP32[carried >> 2];
+      paSound.blocks++;
+      if (sounding > 0) paSound.sounding++;
+      if (sounding > 0 && sounding < m) paSound.gaps++;
       if (m === n) {
         for (var i = 0; i < n; i++) {
           left[i] = ring[at + 2 * i];
@@ -105,6 +113,7 @@ mergeInto(LibraryManager.library, {
     node.connect(context.destination);
     paSound.context = context;
     paSound.node = node;
+    Module.sound = paSound;
     var unlock = function () {
       if (paSound.unlocked) return;
       paSound.unlocked = true;

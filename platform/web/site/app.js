@@ -94,6 +94,12 @@
     dump: function (label) {
       return JSON.parse(Module.ccall('pa_web_dump', 'string', ['string'], [label || 'page']));
     },
+    // The sound: {state of the audio context, blocks played, with sound, with a gap}.
+    sound: function () {
+      var s = Module.sound;
+      if (!s) return null;
+      return {state: s.context.state, blocks: s.blocks, sounding: s.sounding, gaps: s.gaps};
+    },
     // Mean milliseconds of the last couple of seconds' frames: {frame, draw}.
     frameTimes: function () {
       var v = Module.ccall('pa_web_frame_times', 'string', [], []).split(' ').map(Number);
