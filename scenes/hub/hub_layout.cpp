@@ -8,29 +8,47 @@ namespace {
 /// One orientation's measures, in canvas units of its reference resolution.
 struct Measures {
   Vec2 reference;
-  float title_y, subtitle_y;
+  float title_y, subtitle_y, hint_y;
+  /// The glow behind the title: its size and its top's offset from the screen's top.
+  Vec2 glow;
+  float glow_y;
   Vec2 card;
   /// Offset of the first card from the middle of the screen, and from one card to the next.
   Vec2 first, step;
   float card_title_size;
+  /// The picture beside the card's text (portrait) or above it (landscape).
+  bool picture_above;
+  Vec2 picture;
 };
 
 constexpr Measures kPortrait{.reference = {720, 1280},
                              .title_y = -120,
                              .subtitle_y = -240,
+                             .hint_y = 50,
+                             .glow = {680, 560},
+                             .glow_y = -30,
                              .card = {620, 250},
                              .first = {0, 210},
                              .step = {0, -290},
-                             .card_title_size = 64};
+                             .card_title_size = 56,
+                             .picture_above = false,
+                             .picture = {240, 150}};
 constexpr Measures kLandscape{.reference = {1280, 720},
-                              .title_y = -40,
-                              .subtitle_y = -160,
-                              .card = {370, 330},
-                              .first = {-405, -50},
+                              .title_y = -20,
+                              .subtitle_y = -140,
+                              .hint_y = 20,
+                              .glow = {1200, 520},
+                              .glow_y = -20,
+                              .card = {370, 410},
+                              .first = {-405, -62},
                               .step = {405, 0},
-                              .card_title_size = 56};
+                              .card_title_size = 52,
+                              .picture_above = true,
+                              .picture = {330, 190}};
 
 constexpr float kInset = 30;  // card text from the card's left, top and bottom edges
+constexpr float kPictureInset = 20;
+constexpr float kTitleHeight = 80;
 
 UiRect* rect_of(const Ref<Text>& text) {
   return text ? text->object().get_component<UiRect>() : nullptr;
@@ -40,14 +58,23 @@ void lay_out_card(const CardPieces& card, const Measures& m, int index) {
   if (!card.face) return;
   const float i = static_cast<float>(index);
   card.face->layout = UiLayout::at({0.5f, 0.5f}, m.card, m.first + m.step * i);
-  const float text_width = m.card.x - 2 * kInset;
+  if (card.picture) {
+    card.picture->layout = m.picture_above
+                               ? UiLayout::at({0.5f, 1}, m.picture, {0, -kPictureInset})
+                               : UiLayout::at({1, 0.5f}, m.picture, {-kPictureInset, 0});
+  }
+  // The text takes the card's width beside the picture, or all of it under the picture.
+  const float text_width =
+      m.picture_above ? m.card.x - 2 * kInset : m.card.x - kInset - m.picture.x - 2 * kPictureInset;
+  const float title_top = m.picture_above ? m.picture.y + kPictureInset + 10 : 25;
   if (UiRect* r = rect_of(card.title)) {
-    r->layout = UiLayout::at({0, 1}, {text_width, 90}, {kInset, -25});
+    r->layout = UiLayout::at({0, 1}, {text_width, kTitleHeight}, {kInset, -title_top});
     card.title->font_size = m.card_title_size;
   }
   // The blurb fills what the title leaves, so long lines wrap inside the card.
   if (UiRect* r = rect_of(card.blurb)) {
-    r->layout = UiLayout::at({0, 0}, {text_width, m.card.y - 140}, {kInset, 20});
+    const float height = m.card.y - title_top - kTitleHeight - 20;
+    r->layout = UiLayout::at({0, 0}, {text_width, height}, {kInset, 20});
   }
 }
 
@@ -58,6 +85,8 @@ void lay_out(const HubPieces& pieces, bool landscape) {
   if (pieces.canvas) pieces.canvas->reference_resolution = m.reference;
   if (pieces.title) pieces.title->layout.anchored_position = {0, m.title_y};
   if (pieces.subtitle) pieces.subtitle->layout.anchored_position = {0, m.subtitle_y};
+  if (pieces.hint) pieces.hint->layout.anchored_position = {0, m.hint_y};
+  if (pieces.glow) pieces.glow->layout = UiLayout::at({0.5f, 1}, m.glow, {0, m.glow_y});
   for (int i = 0; i < kCards; ++i) lay_out_card(pieces.cards[static_cast<size_t>(i)], m, i);
 }
 

@@ -15,6 +15,7 @@ constexpr int kCards = 3;
 /// The pieces of a game card that move when the screen turns.
 struct CardPieces {
   Ref<UiRect> face;
+  Ref<UiRect> picture;
   Ref<Text> title;
   Ref<Text> blurb;
 };
@@ -24,6 +25,8 @@ struct HubPieces {
   Ref<Canvas> canvas;
   Ref<UiRect> title;
   Ref<UiRect> subtitle;
+  Ref<UiRect> hint;
+  Ref<UiRect> glow;
   std::array<CardPieces, kCards> cards;
 };
 

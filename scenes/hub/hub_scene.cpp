@@ -1,9 +1,14 @@
-// "hub": the screen that opens the app. Three big cards lead to the games (a column on portrait
-// screens, a row on landscape ones), the back key quits, and the app's ads object is born here
-// so it keeps its name for the whole run.
+// "hub": the screen that opens the app. Three big cards, each with a picture of its game, lead to
+// the games (a column on portrait screens, a row on landscape ones), the back key quits, and the
+// app's ads object is born here so it keeps its name for the whole run.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/audio/sound_source.h"
 #include "engine/audio/synth.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
@@ -13,6 +18,7 @@
 #include "game/shell/Hubnav.h"
 #include "game/shell/Quitbut.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/hub/card_pictures.h"
 #include "scenes/hub/hub_layout.h"
 
 namespace pa::hub {
@@ -43,6 +49,24 @@ const ClipPtr& ambient_loop() {
   return loop;
 }
 
+// A light behind the title that fades out well inside its rectangle, so it shows no edge.
+Sprite soft_glow() {
+  static const Sprite glow = [] {
+    constexpr int kSize = 128;
+    auto t = std::make_shared<Texture>(kSize, kSize, Color::clear(), "hubglow");
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+        const float v = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+        const float fade = std::clamp(1 - std::sqrt(u * u + v * v), 0.0f, 1.0f);
+        t->set_pixel(x, y, Color{1, 1, 1, fade * fade});
+      }
+    }
+    return Sprite::from_texture(std::move(t), kSize);
+  }();
+  return glow;
+}
+
 // The card's final place and text sizes are set by lay_out for the screen's shape.
 CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntry& game) {
   Button& b = ui_build::button(parent, UiLayout::at({0.5f, 0.5f}, {620, 250}), "", nav, game.opener,
@@ -55,9 +79,19 @@ CardPieces build_card(SceneObject& parent, SceneObject& nav, const GameEntry& ga
                       Color::white(), TextAnchor::middle_left);
   title.bold = true;
   Text& blurb = ui_build::label(face, "Blurb", UiLayout::at({0, 0}, {560, 120}),
-                                game.ready ? std::string(game.card_line) : "Coming soon", 30,
+                                game.ready ? std::string(game.card_line) : "Coming soon", 28,
                                 Color{1, 1, 1, 0.9f}, TextAnchor::upper_left);
-  return {face.get_component<UiRect>(), &title, &blurb};
+  Ref<UiRect> picture;
+  if (Sprite painted = card_picture(game.scene); painted.valid()) {
+    SceneObject& frame = ui_build::panel(face, "Picture", UiLayout::at({1, 0.5f}, {240, 150}),
+                                         Color::white(), {.corner_radius = 14});
+    Image& image = *frame.get_component<Image>();
+    image.sprite = std::move(painted);
+    image.preserve_aspect = true;
+    image.raycast_target = false;  // a press on the picture presses the card
+    picture = frame.get_component<UiRect>();
+  }
+  return {face.get_component<UiRect>(), picture, &title, &blurb};
 }
 
 void build(World& w) {
@@ -84,8 +118,10 @@ void build(World& w) {
   HubPieces pieces;
   pieces.canvas = canvas.get_component<Canvas>();
   ui_build::panel(canvas, "Background", UiLayout::stretch(), Color::rgb8(22, 26, 48));
-  ui_build::panel(canvas, "Glow", UiLayout::at({0.5f, 1}, {900, 520}, {0, -60}),
-                  Color{0.35f, 0.3f, 0.9f, 0.25f}, {.corner_radius = 260});
+  SceneObject& glow = ui_build::panel(canvas, "Glow", UiLayout::at({0.5f, 1}, {680, 560}),
+                                      Color{0.45f, 0.4f, 1, 0.45f});
+  glow.get_component<Image>()->sprite = soft_glow();
+  pieces.glow = glow.get_component<UiRect>();
   Text& title = ui_build::label(canvas, "Title", UiLayout::at({0.5f, 1}, {680, 120}),
                                 "Pocket Arcade", 86, Color::rgb8(255, 230, 140));
   title.bold = true;
@@ -99,8 +135,11 @@ void build(World& w) {
   for (size_t i = 0; i < std::size(kGameCatalogue); ++i) {
     pieces.cards[i] = build_card(canvas, nav, kGameCatalogue[i]);
   }
-  ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}), "Back quits the app",
-                  28, Color{1, 1, 1, 0.5f});
+  pieces.hint =
+      ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}),
+                      "Tap a game to play. Back leaves the arcade.", 28, Color{1, 1, 1, 0.6f})
+          .object()
+          .get_component<UiRect>();
 
   // Added last, so every piece exists when it first lays the hub out.
   CanvasFit& fit = canvas.add_component<CanvasFit>();

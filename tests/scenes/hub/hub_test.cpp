@@ -97,7 +97,7 @@ class HubLayoutTest : public ::testing::TestWithParam<ScreenCase> {
 };
 
 // Whatever the window's shape, and after it turns, every piece is on screen, nothing covers
-// anything else and each card's text stays on its card.
+// anything else and each card's text and picture stay on its card, apart.
 TEST_P(HubLayoutTest, PiecesStayOnScreenAndApart) {
   const Screen& s = GetParam().shown;
   const Rect screen{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
@@ -109,12 +109,18 @@ TEST_P(HubLayoutTest, PiecesStayOnScreenAndApart) {
       EXPECT_FALSE(overlap(rect(names[i]), rect(names[j]))) << names[i] << " / " << names[j];
     }
   }
+  EXPECT_TRUE(inside(rect("Glow"), screen)) << "the glow behind the title is cut";
   for (std::string_view card : {"Playrunner", "Playtiltball", "Playbubbles"}) {
     Placement& face = *world_->find("HubCanvas")->placement().find_child(card);
-    for (std::string_view part : {"Title", "Blurb"}) {
-      Rect r = face.find_child(part)->object().get_component<UiRect>()->screen_rect();
-      EXPECT_TRUE(inside(r, rect(card))) << card << " " << part;
-    }
+    auto part = [&](std::string_view name) {
+      Placement* p = face.find_child(name);
+      EXPECT_NE(p, nullptr) << card << " " << name;
+      return p ? p->object().get_component<UiRect>()->screen_rect() : Rect{};
+    };
+    for (std::string_view name : {"Title", "Blurb", "Picture"})
+      EXPECT_TRUE(inside(part(name), rect(card))) << card << " " << name;
+    for (std::string_view name : {"Title", "Blurb"})
+      EXPECT_FALSE(overlap(part(name), part("Picture"))) << card << " " << name;
   }
   // Cards in a row on a landscape screen, in a column on a portrait one.
   const bool landscape = s.width > s.height;
