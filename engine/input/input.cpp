@@ -38,10 +38,19 @@ bool Input::room_for_new_touch() {
   return false;
 }
 
+bool Input::began_this_frame(int id) const {
+  const Touch* t = touches_.find(id);
+  return t && t->phase == TouchPhase::began;
+}
+
 void Input::stage_touch(int id, TouchPhase phase, Vec2 position) {
   Touch* staged = staged_touches_.find(id);
-  bool hold_back = waits_for_next_frame(id) ||
-                   (staged && (staged->phase == TouchPhase::began || is_end(staged->phase)));
+  // A touch shows each of its phases at least once: a began, then its moves, then its end, even
+  // when all of them arrive within one frame (a flick), so a swipe is seen moving.
+  bool hold_back =
+      waits_for_next_frame(id) ||
+      (staged && (staged->phase == TouchPhase::began || is_end(staged->phase) ||
+                  (staged->phase == TouchPhase::moved && is_end(phase) && began_this_frame(id))));
   if (hold_back) {
     if (next_frame_.size() < kMaxHeldReports) next_frame_.push_back({id, phase, position});
     return;

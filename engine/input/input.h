@@ -48,8 +48,9 @@ class Input {
   /// Reports a touch's phase and position for this frame. Touches that got no report stay
   /// stationary; ended and canceled touches disappear after one frame. Moves within a frame
   /// add up, but every touch is seen beginning: what follows a began (or a new began after an
-  /// end) in the same frame is delivered in the next frame, so even the quickest tap or swipe
-  /// is a began, then an ended.
+  /// end) in the same frame is delivered in the next frame, and the end of a touch that moves
+  /// in the frame after its began waits one more, so even the quickest tap is a began, then an
+  /// ended, and the quickest swipe a began, a move and an end.
   void stage_touch(int id, TouchPhase phase, Vec2 position);
   void stage_key(Key k, bool pressed);
   void stage_acceleration(Vec3 g) { staged_acceleration_ = g; }
@@ -69,6 +70,7 @@ class Input {
   };
   /// A report for the next frame keeps the reports of that touch behind it in order.
   bool waits_for_next_frame(int id) const;
+  bool began_this_frame(int id) const;
   /// Whether another touch fits beside those of this and the next frame (logged once if not).
   bool room_for_new_touch();
 

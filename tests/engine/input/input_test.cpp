@@ -55,13 +55,27 @@ void ExpectFrames(Input& in, int id, const std::vector<Seen>& frames) {
 TEST(Touches, EveryPressIsSeenBeginningHoweverQuick) {
   using P = TouchPhase;
   {
-    SCOPED_TRACE("a swipe within one frame: begins where it went down, ends where it left");
+    SCOPED_TRACE("a swipe within one frame: begins where it went down, moves, then ends");
     Input in;
     in.stage_touch(1, P::began, {0, 0});
     in.stage_touch(1, P::moved, {40, 0});
     in.stage_touch(1, P::moved, {90, 5});
     in.stage_touch(1, P::ended, {90, 5});
-    ExpectFrames(in, 1, {{true, P::began, {0, 0}}, {true, P::ended, {90, 5}}, {false, {}, {}}});
+    ExpectFrames(in, 1,
+                 {{true, P::began, {0, 0}},
+                  {true, P::moved, {90, 5}},
+                  {true, P::ended, {90, 5}},
+                  {false, {}, {}}});
+  }
+  {
+    SCOPED_TRACE("a held touch that moves and lifts within one frame just ends");
+    Input in;
+    in.stage_touch(6, P::began, {0, 0});
+    in.sample();
+    in.sample();
+    in.stage_touch(6, P::moved, {20, 0});
+    in.stage_touch(6, P::ended, {20, 0});
+    ExpectFrames(in, 6, {{true, P::ended, {20, 0}}, {false, {}, {}}});
   }
   {
     SCOPED_TRACE("a held touch lifted and pressed again within one frame");

@@ -69,6 +69,19 @@ TEST_F(Shooting, UnaimedShotGoesStraightUpAndTouchesWhileFlyingAreIgnored) {
   EXPECT_FLOAT_EQ(manager->shooter()->placement().position().y, s.y + 40);
 }
 
+TEST_F(Shooting, AnInstantTapAimsAndThenFires) {
+  start(kTopRow);
+  const Vec3 s = BubbleManager::GetShooterPosition();
+  const Vec2 at = screen_of(s + Vec3{-100, 100, 0});
+  world->input().stage_touch(0, TouchPhase::began, at);
+  world->input().stage_touch(0, TouchPhase::ended, at);
+  frame();
+  EXPECT_NEAR(manager->shootingAngle(), 135, 0.05f);
+  EXPECT_FALSE(manager->fired());
+  frame();
+  EXPECT_TRUE(manager->fired()) << "the release comes a frame after the press";
+}
+
 TEST_F(Shooting, NextBubbleIsSmallAndBecomesTheShooter) {
   start(kTopRow);
   ASSERT_NE(manager->next(), nullptr);

@@ -66,6 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Swipes,
                                            SwipeCase{"NoMovedPhase", {60, 0}, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Riding, AFlickWithinOneFrameStillAttacks) {
+  Input& in = world().input();
+  in.stage_touch(0, TouchPhase::began, {300, 600});
+  in.stage_touch(0, TouchPhase::moved, {340, 600});
+  in.stage_touch(0, TouchPhase::ended, {340, 600});
+  Frames(3);
+  EXPECT_EQ(AttackSide(), 1);
+}
+
 TEST_F(Riding, TheAttackEndsThreeKickLengthsLater) {
   Swipe({300, 600}, {400, 600}, true);
   ASSERT_EQ(AttackSide(), 1);
