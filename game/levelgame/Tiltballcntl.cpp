@@ -161,7 +161,7 @@ void Tiltballcntl::Steer(bool right, float scale) {
 void Tiltballcntl::SteerByTilt() {
   Input& input = world().input();
   // The player's calibrated level pose and sensitivity apply here as in the runner.
-  const float tilt = SteeringTilt(input.acceleration());
+  const float tilt = steering_tilt(input.acceleration());
   // The desktop's arrow keys push as keys and also lean its simulated phone: while they lean
   // it, and until it is level again, the lean does not steer a second time.
   if (input.key_held(Key::Left) || input.key_held(Key::Right)) tilt_from_keys = true;

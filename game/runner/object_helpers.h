@@ -10,23 +10,23 @@
 namespace pa {
 
 /// Shows (activates) or hides the object; nothing when the reference is empty.
-inline void SetShown(const Ref<SceneObject>& o, bool shown) {
+inline void set_shown(const Ref<SceneObject>& o, bool shown) {
   if (o) o->set_active(shown);
 }
 
 /// The object's animation player, or null.
-inline AnimationPlayer* AnimOf(const Ref<SceneObject>& o) {
+inline AnimationPlayer* anim_of(const Ref<SceneObject>& o) {
   return o ? o->get_component<AnimationPlayer>() : nullptr;
 }
 
 /// Index of a rounded pick over `n` entries (n > 0).
-inline size_t PickIndex(size_t n) {
+inline size_t pick_index(size_t n) {
   return static_cast<size_t>(random().rounded_pick(static_cast<int>(n)));
 }
 
 /// A rounded pick over the offsets; 0 for none.
 inline float PickOffset(const std::vector<float>& offsets) {
-  return offsets.empty() ? 0.0f : offsets[PickIndex(offsets.size())];
+  return offsets.empty() ? 0.0f : offsets[pick_index(offsets.size())];
 }
 
 }  // namespace pa

@@ -29,7 +29,7 @@ void Tiltoptions::inspect(Inspector& in) const {
 void Tiltoptions::on_enable() {
   if (Slider* s = sensitivity.get()) {
     s->set_range(kTiltSensitivityMin, kTiltSensitivityMax);
-    s->set_value_without_notify(StoredTiltSensitivity());
+    s->set_value_without_notify(stored_tilt_sensitivity());
   }
   ShowStatus();
 }
@@ -46,7 +46,7 @@ void Tiltoptions::Calibratetilt() {
 void Tiltoptions::ShowStatus() {
   Text* t = status.get();
   if (!t) return;
-  const int degrees = static_cast<int>(std::lround(std::asin(StoredTiltZero()) * kRadToDeg));
+  const int degrees = static_cast<int>(std::lround(std::asin(stored_tilt_zero()) * kRadToDeg));
   if (degrees == 0) {
     t->text = "Level: the phone held upright";
     return;

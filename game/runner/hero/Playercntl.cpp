@@ -114,7 +114,7 @@ void Playercntl::PlayOnce(const Sound& clip) {
 
 void Playercntl::before_first_frame() {
   world().app().set_screen_sleep(false);
-  if (auto* anim = AnimOf(varnak)) {
+  if (auto* anim = anim_of(varnak)) {
     anim->set_speed(clip::varnakidle1, 3);
     anim->play(clip::varnakidle1);
   }
@@ -147,20 +147,20 @@ void Playercntl::SeedPreferences() {
 }
 
 void Playercntl::Rollcamcon() {
-  SetShown(menuui, false);
+  set_shown(menuui, false);
   canroll = true;
 }
 
 void Playercntl::LetsPlay() {
-  SetShown(rollcam, false);
-  SetShown(mcam, true);
+  set_shown(rollcam, false);
+  set_shown(mcam, true);
   placement().set_position({0, 0, 0});
-  SetShown(varnak, true);
-  if (auto* anim = AnimOf(varnak)) anim->play(clip::varnakidle1);
-  if (auto* anim = AnimOf(horse)) anim->play(clip::horse_galloping);
+  set_shown(varnak, true);
+  if (auto* anim = anim_of(varnak)) anim->play(clip::varnakidle1);
+  if (auto* anim = anim_of(horse)) anim->play(clip::horse_galloping);
   death = false;
   if (saveme) {
-    SetShown(menuui, false);
+    set_shown(menuui, false);
   } else {
     Levelman::enemyrate = 0;
     Levelman::enemybikerate = 8;
@@ -170,7 +170,7 @@ void Playercntl::LetsPlay() {
   speed = kRideSpeed;
   Rotatetire::runbike = true;
   if (enginesoundsource) enginesoundsource->play();
-  SetShown(gameui, true);
+  set_shown(gameui, true);
   saveme = false;
 }
 
@@ -179,7 +179,7 @@ void Playercntl::every_frame() {
   World& w = world();
   placement().translate({0, 0, speed * w.time().delta_time()});
   if (w.time().time_scale() == 1.0f) ReadTouches();
-  float tilt = SteeringTilt(w.input().acceleration());
+  float tilt = steering_tilt(w.input().acceleration());
   if (tilt > kTilt) {
     Moveright();
     notmoving = false;
@@ -260,18 +260,18 @@ void Playercntl::RollStep(float dt) {
 }
 
 void Playercntl::Jump() {
-  if (auto* anim = AnimOf(varnak); anim && anim->is_playing(clip::horse_jump)) return;
-  if (auto* anim = AnimOf(horse)) {
+  if (auto* anim = anim_of(varnak); anim && anim->is_playing(clip::horse_jump)) return;
+  if (auto* anim = anim_of(horse)) {
     anim->play(clip::horse_jump);
     anim->queue(clip::horse_galloping);
   }
-  if (auto* anim = AnimOf(colbody)) anim->play(clip::bodycolanim);
+  if (auto* anim = anim_of(colbody)) anim->play(clip::bodycolanim);
 }
 
 void Playercntl::Crouch() {
-  if (auto* anim = AnimOf(horseneck)) anim->play(clip::neck_rotate);
-  if (auto* anim = AnimOf(horse)) anim->queue(clip::horse_galloping);
-  if (auto* anim = AnimOf(colneck)) anim->play(clip::nechcolanim);
+  if (auto* anim = anim_of(horseneck)) anim->play(clip::neck_rotate);
+  if (auto* anim = anim_of(horse)) anim->queue(clip::horse_galloping);
+  if (auto* anim = anim_of(colneck)) anim->play(clip::nechcolanim);
 }
 
 void Playercntl::PlayAgain() { playag = true; }

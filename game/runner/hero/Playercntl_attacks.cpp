@@ -23,7 +23,7 @@ void Playercntl::Sla() { Attack(false); }
 void Playercntl::Attack(bool right) {
   playerattacking = true;
   bool punch = random().range_int(1, 3) == 1;
-  AnimationPlayer* rider = AnimOf(rovane);
+  AnimationPlayer* rider = anim_of(rovane);
   if (punch) {
     if (rider) {
       rider->play(clip::head_down);
@@ -31,11 +31,11 @@ void Playercntl::Attack(bool right) {
     }
   } else {
     if (rider) rider->play(right ? clip::right_kick : clip::left_kick);
-    if (auto* bike = AnimOf(dirtbike)) bike->cross_fade(clip::bike_wheele);
+    if (auto* bike = anim_of(dirtbike)) bike->cross_fade(clip::bike_wheele);
   }
   if (rider) rider->queue(clip::bike_idle1);
   // A crouching rider swings without a hit volume and schedules no end of the attack.
-  if (auto* anim = AnimOf(varnak); anim && anim->is_playing(clip::varnakcrouch)) return;
+  if (auto* anim = anim_of(varnak); anim && anim->is_playing(clip::varnakcrouch)) return;
   PlayOnce(bladesound);
   if (weapon) {
     if (auto* box = weapon->get_component<BoxCollider>()) box->set_enabled(true);
@@ -58,7 +58,7 @@ void Playercntl::Power(std::string_view key, const Sound& sound, const Ref<Scene
     prefs().set_int(key, stock - 1);
   }
   PlayOnce(sound);
-  SetShown(effect, true);
+  set_shown(effect, true);
   call_later(call::PowerDeactive, delay::PowerDeactive);
 }
 
@@ -71,8 +71,8 @@ void Playercntl::Appypower1() { Power(key::power1, power1sound, power1, false); 
 void Playercntl::Appypower2() { Power(key::power2, power2sound, power2, false); }
 
 void Playercntl::PowerDeactive() {
-  SetShown(power1, false);
-  SetShown(power2, false);
+  set_shown(power1, false);
+  set_shown(power2, false);
 }
 
 }  // namespace pa

@@ -19,7 +19,7 @@
 namespace pa {
 
 void Playercntl::Hitbyenemy(bool isleft) {
-  if (auto* rider = AnimOf(rovane)) {
+  if (auto* rider = anim_of(rovane)) {
     rider->play(isleft ? clip::left_hit : clip::right_hit);
     rider->queue(clip::bike_idle1);
   }
@@ -35,18 +35,18 @@ void Playercntl::Ondie() {
   phealth = 0;
   ShowHealth();
   death = true;
-  if (auto* anim = AnimOf(horse)) anim->play(clip::horse_death);
-  SetShown(dirtbike, false);
-  SetShown(bikeragdoll, true);
-  SetShown(varnak, false);
-  SetShown(weapon, false);
+  if (auto* anim = anim_of(horse)) anim->play(clip::horse_death);
+  set_shown(dirtbike, false);
+  set_shown(bikeragdoll, true);
+  set_shown(varnak, false);
+  set_shown(weapon, false);
   if (auto* source = object().get_component<SoundSource>()) {
     source->set_clip(diesound);
     if (diesound) source->play_one_shot(diesound);
     source->set_loop(false);
   }
   if (auto* body = object().get_component<Body>()) body->set_kinematic(true);
-  SetShown(dustpart, false);
+  set_shown(dustpart, false);
   if (enginesoundsource) enginesoundsource->stop();
   call_later(call::Gaover, delay::Gaover);
 }
@@ -69,13 +69,13 @@ void Playercntl::OnHeal(float health) {
 }
 
 void Playercntl::OnShield() {
-  SetShown(shield, true);
+  set_shown(shield, true);
   PlayOnce(itemsound);
   // A second pickup adds a second call; the first still drops the shield on time.
   call_later(call::Shieldoff, static_cast<float>(prefs().get_int(key::shieldtime)));
 }
 
-void Playercntl::Shieldoff() { SetShown(shield, false); }
+void Playercntl::Shieldoff() { set_shown(shield, false); }
 
 void Playercntl::OnFlyUP() {
   if (auto* anim = object().get_component<AnimationPlayer>()) anim->play(clip::player_go_up);
@@ -101,18 +101,18 @@ void Playercntl::Enemyattack() { PlayOnce(enemyattack); }
 
 void Playercntl::Gaover() {
   if (adman) world().send_message(*adman, msg::Showads);
-  SetShown(gameui, false);
-  SetShown(goverui, true);
+  set_shown(gameui, false);
+  set_shown(goverui, true);
   if (auto* source = object().get_component<SoundSource>()) source->set_enabled(false);
 }
 
 void Playercntl::SavemePlay() {
   int left = prefs().get_int(key::totallifesaver);
   if (left <= 0) {
-    SetShown(coinshortui, true);
-    SetShown(savemebut, false);
-    SetShown(savemetimer, false);
-    SetShown(nextbut, true);
+    set_shown(coinshortui, true);
+    set_shown(savemebut, false);
+    set_shown(savemetimer, false);
+    set_shown(nextbut, true);
     return;
   }
   prefs().set_int(key::totallifesaver, left - 1);

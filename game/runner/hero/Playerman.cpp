@@ -15,7 +15,7 @@ void Playerman::inspect(Inspector& in) const { in.field("isleft", isleft); }
 void Playerman::on_trigger_entry(Collider& other) {
   if (Playercntl::death) return;
   SceneObject& touched = other.object();
-  SceneObject* root = HeroRoot(*this);
+  SceneObject* root = hero_root(*this);
   if (!root) return;
   World& w = world();
   auto pickup = [&](std::string_view message, const Value& arg = {}) {
@@ -39,13 +39,13 @@ void Playerman::on_trigger_entry(Collider& other) {
     touched.set_active(false);
     Blow(touched);
   } else if (t == tag::enemyweapon) {
-    DisableBox(touched);
+    disable_box(touched);
     Blow(touched);
   } else if (t == tag::enemy || t == tag::enemyarch) {
     w.send_message(touched, msg::Enemydie);
     w.send_message(*root, msg::KillEnemy, t == tag::enemy ? kBodyKillPoints : kArchKillPoints);
   } else if (t == tag::obstacle1 || t == tag::obstacle2) {
-    DisableBox(touched);
+    disable_box(touched);
     w.send_message(*root, msg::Ondie);
   }
 }
@@ -53,7 +53,7 @@ void Playerman::on_trigger_entry(Collider& other) {
 void Playerman::Blow(SceneObject& weapon) {
   isleft = placement().position().x > weapon.placement().position().x;
   if (Playercntl::playerattacking) return;
-  if (SceneObject* root = HeroRoot(*this)) world().send_message(*root, msg::Hitbyenemy, isleft);
+  if (SceneObject* root = hero_root(*this)) world().send_message(*root, msg::Hitbyenemy, isleft);
 }
 
 }  // namespace pa

@@ -20,7 +20,7 @@ void Powerattack::on_enable() {
 }
 
 void Powerattack::on_trigger_entry(Collider& other) {
-  KillOrRemoveArrow(*this, other.object(), kWeaponKillPoints);
+  kill_or_remove_arrow(*this, other.object(), kWeaponKillPoints);
 }
 
 }  // namespace pa

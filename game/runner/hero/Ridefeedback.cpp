@@ -23,14 +23,14 @@ constexpr Color kFly = Color::rgb8(250, 120, 200);
 
 /// "+1000", "GIFT +2000": appended piece by piece, which also keeps GCC's overlap warning
 /// about string concatenation quiet.
-std::string Plus(std::string_view what, int amount) {
+std::string plus(std::string_view what, int amount) {
   std::string caption(what);
   caption += '+';
   caption += std::to_string(amount);
   return caption;
 }
 
-Text* LabelOf(SceneObject& popup) {
+Text* label_of(SceneObject& popup) {
   Placement* label = popup.placement().find_child("Label");
   return label ? label->object().get_component<Text>() : nullptr;
 }
@@ -78,12 +78,12 @@ void Ridefeedback::Prepare() {
 }
 
 void Ridefeedback::KillEnemy(int point) {
-  Popup(Plus("", point), kPoints);
+  Popup(plus("", point), kPoints);
   Burst(kPoints, 30);
 }
 
 void Ridefeedback::OnGift(int point) {
-  Popup(Plus("GIFT ", point), kPoints);
+  Popup(plus("GIFT ", point), kPoints);
   Burst(Color::rgb8(255, 80, 80), 40);
 }
 
@@ -94,7 +94,7 @@ void Ridefeedback::OnCollect() {
 }
 
 void Ridefeedback::OnArmour(float health) {
-  Popup(Plus("HEALTH ", static_cast<int>(std::lround(health * 100))), kGood);
+  Popup(plus("HEALTH ", static_cast<int>(std::lround(health * 100))), kGood);
   Burst(kGood, 20);
 }
 
@@ -127,7 +127,7 @@ void Ridefeedback::Popup(std::string caption, Color color) {
   SceneObject* p = popups[i].get();
   if (!p) return;
   last_ = caption;
-  if (Text* t = LabelOf(*p)) {
+  if (Text* t = label_of(*p)) {
     t->text = std::move(caption);
     t->color = color;
   }
@@ -166,7 +166,7 @@ void Ridefeedback::every_frame() {
     // Full strength for the first half, then fading out.
     const float alpha = std::clamp(2 - 2 * t, 0.0f, 1.0f);
     if (auto* backing = p->get_component<Image>()) backing->color.a = s.backing_alpha * alpha;
-    if (Text* label = LabelOf(*p)) label->color.a = alpha;
+    if (Text* label = label_of(*p)) label->color.a = alpha;
     if (s.age >= kPopupSeconds) p->set_active(false);
   }
   if (Image* f = flash.get(); f && flash_age_ < kFlashSeconds) {

@@ -15,8 +15,8 @@ void Shieldman::every_step() {
 
 void Shieldman::on_trigger_entry(Collider& other) {
   SceneObject& touched = other.object();
-  if (KillOrRemoveArrow(*this, touched, kBodyKillPoints)) return;
-  if (touched.compare_tag(tag::enemyweapon)) DisableBox(touched);
+  if (kill_or_remove_arrow(*this, touched, kBodyKillPoints)) return;
+  if (touched.compare_tag(tag::enemyweapon)) disable_box(touched);
 }
 
 }  // namespace pa

@@ -40,9 +40,9 @@ void Weaponman::Selectsword() {
   }
 }
 
-void Weaponman::Activatetrail() { SetShown(activetrail, true); }
+void Weaponman::Activatetrail() { set_shown(activetrail, true); }
 
-void Weaponman::Deactivatetrail() { SetShown(activetrail, false); }
+void Weaponman::Deactivatetrail() { set_shown(activetrail, false); }
 
 void Weaponman::every_step() {
   if (!weponpos) return;
@@ -51,7 +51,7 @@ void Weaponman::every_step() {
 }
 
 void Weaponman::on_trigger_entry(Collider& other) {
-  KillOrRemoveArrow(*this, other.object(), kWeaponKillPoints);
+  kill_or_remove_arrow(*this, other.object(), kWeaponKillPoints);
 }
 
 }  // namespace pa

@@ -16,23 +16,23 @@ inline constexpr int kWeaponKillPoints = 1000;  ///< any enemy killed by a sword
 inline constexpr int kGiftPoints = 2000;
 
 /// The hero root: the parent of the child script's own object (null for a root object).
-inline SceneObject* HeroRoot(const Script& s) {
+inline SceneObject* hero_root(const Script& s) {
   Placement* parent = s.placement().parent();
   return parent ? &parent->object() : nullptr;
 }
 
 /// Switches off the object's box collider, so it cannot touch again.
-inline void DisableBox(SceneObject& o) {
+inline void disable_box(SceneObject& o) {
   if (auto* box = o.get_component<BoxCollider>()) box->set_enabled(false);
 }
 
 /// The shared rule of swords, powers and the shield: an enemy touched dies for `points` to the
 /// hero root, and an arrow touched is removed. True when the tag was one of these.
-inline bool KillOrRemoveArrow(const Script& s, SceneObject& touched, int points) {
+inline bool kill_or_remove_arrow(const Script& s, SceneObject& touched, int points) {
   if (touched.compare_tag(tag::enemy) || touched.compare_tag(tag::enemyarch)) {
     World& w = s.world();
     w.send_message(touched, msg::Enemydie);
-    if (SceneObject* root = HeroRoot(s)) w.send_message(*root, msg::KillEnemy, points);
+    if (SceneObject* root = hero_root(s)) w.send_message(*root, msg::KillEnemy, points);
     return true;
   }
   if (touched.compare_tag(tag::arrow)) {

@@ -12,10 +12,10 @@ inline constexpr float kTiltSensitivityMin = 0.5f;
 inline constexpr float kTiltSensitivityMax = 2;
 
 /// The stored sensitivity, clamped to its range; missing or unusable reads as the default.
-float StoredTiltSensitivity();
+float stored_tilt_sensitivity();
 /// The stored level pose's sideways g (0 when none was calibrated).
-float StoredTiltZero();
+float stored_tilt_zero();
 /// The tilt to steer by for this acceleration (in g).
-float SteeringTilt(Vec3 acceleration);
+float steering_tilt(Vec3 acceleration);
 
 }  // namespace pa

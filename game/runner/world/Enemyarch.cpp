@@ -60,9 +60,9 @@ void Enemyarch::Enemyborn() {
   die = false;
   if (auto* box = object().get_component<BoxCollider>()) box->set_enabled(true);
   if (auto* ps = object().get_component<ParticleSystem>()) ps->set_emission_rate(0);
-  SetShown(bikeragdoll, false);
-  SetShown(dirtbike, true);
-  if (auto* anim = AnimOf(rovane)) anim->play(clip::bike_idle1);
+  set_shown(bikeragdoll, false);
+  set_shown(dirtbike, true);
+  if (auto* anim = anim_of(rovane)) anim->play(clip::bike_idle1);
   if (weapon) weapon->placement().set_local_position({0, 1, 0});
 }
 
@@ -94,7 +94,7 @@ void Enemyarch::every_step() {
   }
   if (enemydirz < kStrikeAhead && !attack && enemydirx < kStrikeSide) {
     attack = true;
-    auto* anim = AnimOf(hand);
+    auto* anim = anim_of(hand);
     call_later(call::Arrowshoot, anim ? anim->clip_length(clip::smhand1) : 0.0f);
   }
 }
@@ -104,14 +104,14 @@ void Enemyarch::Arrowshoot() {
   int n = random().range_int(1, 3);
   bool right_of_hero = Hero() && placement().position().x > playermain->placement().position().x;
   if (weapon) weapon->placement().set_local_position({right_of_hero ? -0.8f : 0.8f, 1, 0});
-  if (auto* anim = AnimOf(rovane)) {
+  if (auto* anim = anim_of(rovane)) {
     if (right_of_hero) {
       anim->play(n == 1 ? clip::left_punch : clip::left_kick);
     } else {
       anim->play(n == 1 ? clip::right_punch : clip::right_kick);
     }
   }
-  SetShown(weapon, true);
+  set_shown(weapon, true);
 }
 
 void Enemyarch::Enemydie() {
@@ -121,8 +121,8 @@ void Enemyarch::Enemydie() {
     ps->set_emission_enabled(true);
     ps->set_emission_rate(20);
   }
-  SetShown(dirtbike, false);
-  SetShown(bikeragdoll, true);
+  set_shown(dirtbike, false);
+  set_shown(bikeragdoll, true);
   if (bikeragdoll) {
     if (auto* body = bikeragdoll->get_component<Body>()) body->set_velocity({0, 10000, 0});
   }

@@ -45,22 +45,22 @@ void Enemyman::before_first_frame() {
 }
 
 void Enemyman::ShowFullModel() {
-  SetShown(lodplane, false);
-  SetShown(bodymesh, true);
-  SetShown(weapon, true);
+  set_shown(lodplane, false);
+  set_shown(bodymesh, true);
+  set_shown(weapon, true);
 }
 
 void Enemyman::Enemyborn() {
   log::info("Enemyman", "Enemyborn");
-  SetShown(bodymesh, false);
-  SetShown(weapon, false);
-  SetShown(lodplane, true);
+  set_shown(bodymesh, false);
+  set_shown(weapon, false);
+  set_shown(lodplane, true);
   if (SceneObject* t = Target()) placement().look_at(t->placement().position());
   attack = false;
   die = false;
   if (auto* anim = object().get_component<AnimationPlayer>()) anim->play(clip::run);
   if (auto* box = object().get_component<BoxCollider>()) box->set_enabled(true);
-  RearmWeapons(object());
+  rearm_weapons(object());
   if (auto* ps = Particles()) ps->set_emission_rate(0);
 }
 

@@ -158,7 +158,7 @@ void Levelman::CreateCollectable() {
 
 void Levelman::CreateItem() {
   if (!newtile || item.empty()) return;
-  const Ref<SceneObject>& chosen = item[PickIndex(item.size())];
+  const Ref<SceneObject>& chosen = item[pick_index(item.size())];
   if (!chosen) return;
   chosen->set_active(true);
   chosen->placement().set_position({PickOffset(place), 0, newtile->placement().position().z + 30});

@@ -33,7 +33,7 @@ Placement& Obstaclehammermon::MonsterRoot() const {
 
 void Obstaclehammermon::on_enable() {
   attack = false;
-  RearmWeapons(MonsterRoot().object());
+  rearm_weapons(MonsterRoot().object());
   if (lhs) {
     MonsterRoot().set_local_scale({0.2f, 1, 0.2f});
     lhs = false;

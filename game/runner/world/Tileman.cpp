@@ -15,10 +15,10 @@ namespace {
 constexpr std::string_view kLog = "Tileman";
 
 /// Hides every variant, then shows one by a rounded pick.
-void ShowOneOf(const std::vector<Ref<SceneObject>>& variants) {
+void show_one_of(const std::vector<Ref<SceneObject>>& variants) {
   if (variants.empty()) return;
-  for (const auto& v : variants) SetShown(v, false);
-  SetShown(variants[PickIndex(variants.size())], true);
+  for (const auto& v : variants) set_shown(v, false);
+  set_shown(variants[pick_index(variants.size())], true);
 }
 }  // namespace
 
@@ -50,14 +50,14 @@ void Tileman::before_first_frame() {
 float Tileman::TileZ() const { return placement().position().z; }
 
 void Tileman::CreateBuilding() {
-  ShowOneOf(building_left);
-  ShowOneOf(building_right);
+  show_one_of(building_left);
+  show_one_of(building_right);
 }
 
 void Tileman::CreateObstacle() {
   if (obstacles.empty()) return;
-  SetShown(curobs, false);
-  const Ref<SceneObject>& chosen = obstacles[PickIndex(obstacles.size())];
+  set_shown(curobs, false);
+  const Ref<SceneObject>& chosen = obstacles[pick_index(obstacles.size())];
   if (!chosen) return;
   chosen->set_active(true);
   chosen->placement().set_local_position({0, 0, -4});
@@ -81,7 +81,7 @@ void Tileman::CreateEnemy() {
 }
 
 void Tileman::DestroyEnemy() {
-  if (!enemys.empty()) SetShown(enemys[0], false);
+  if (!enemys.empty()) set_shown(enemys[0], false);
 }
 
 void Tileman::CreateCollectable() {
@@ -97,7 +97,7 @@ void Tileman::CreateCollectable() {
 
 void Tileman::DestroyCollectable() {
   size_t n = std::min(collectables.size(), static_cast<size_t>(kCollectables));
-  for (size_t i = 0; i < n; ++i) SetShown(collectables[i], false);
+  for (size_t i = 0; i < n; ++i) set_shown(collectables[i], false);
 }
 
 void Tileman::CreateGift() {
@@ -112,7 +112,7 @@ void Tileman::CreateGift() {
 
 void Tileman::DestroyGift() {
   size_t n = std::min(gifts.size(), static_cast<size_t>(kGiftsHidden));
-  for (size_t i = 0; i < n; ++i) SetShown(gifts[i], false);
+  for (size_t i = 0; i < n; ++i) set_shown(gifts[i], false);
 }
 
 }  // namespace pa

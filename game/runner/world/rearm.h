@@ -9,11 +9,11 @@
 namespace pa {
 
 /// Walks the object and its descendants, active or not (no allocation: it runs at hand-overs).
-inline void RearmWeapons(SceneObject& enemy) {
+inline void rearm_weapons(SceneObject& enemy) {
   if (enemy.compare_tag(tag::enemyweapon)) {
     if (auto* box = enemy.get_component<BoxCollider>()) box->set_enabled(true);
   }
-  for (Placement* child : enemy.placement().children()) RearmWeapons(child->object());
+  for (Placement* child : enemy.placement().children()) rearm_weapons(child->object());
 }
 
 }  // namespace pa
