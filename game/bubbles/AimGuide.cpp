@@ -11,7 +11,13 @@ namespace pa {
 
 std::vector<Vec3> AimGuide::Path(float degrees, size_t most) const {
   std::vector<Vec3> path;
-  if (!manager) return path;
+  FillPath(degrees, most, path);
+  return path;
+}
+
+void AimGuide::FillPath(float degrees, size_t most, std::vector<Vec3>& path) const {
+  path.clear();
+  if (!manager) return;
   const LBRect& board = manager->boundRect();
   const float left = board.left() + G::radius, right = board.right() - G::radius;
   const float top = board.top() - G::radius;
@@ -30,7 +36,6 @@ std::vector<Vec3> AimGuide::Path(float degrees, size_t most) const {
     if (p.y > top || manager->IsCollidingOthers(p, manager->collisionEpsilon)) break;
     path.push_back(p);
   }
-  return path;
 }
 
 void AimGuide::after_every_frame() {
@@ -42,14 +47,14 @@ void AimGuide::after_every_frame() {
              touch.phase == TouchPhase::stationary) &&
             !ui().is_over_ui(touch.position);
   }
-  const std::vector<Vec3> path =
-      shown ? Path(manager->shootingAngle(), dots.size()) : std::vector<Vec3>{};
+  _path.clear();
+  if (shown) FillPath(manager->shootingAngle(), dots.size(), _path);
   for (size_t i = 0; i < dots.size(); ++i) {
     if (!dots[i]) continue;
     SceneObject& dot = dots[i]->object();
-    dot.set_active(i < path.size());
-    if (i >= path.size()) continue;
-    dot.placement().set_position({path[i].x, path[i].y, -0.5f});
+    dot.set_active(i < _path.size());
+    if (i >= _path.size()) continue;
+    dot.placement().set_position({_path[i].x, _path[i].y, -0.5f});
     // Fading with distance, so the near part of the line reads first.
     dots[i]->color.a = 0.95f - 0.6f * static_cast<float>(i) / static_cast<float>(dots.size());
   }

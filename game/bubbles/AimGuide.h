@@ -26,6 +26,12 @@ class AimGuide : public Script {
   std::vector<Vec3> Path(float degrees, size_t most) const;
 
   void after_every_frame() override;
+
+ private:
+  /// Path() into `path`, whose storage is kept from frame to frame.
+  void FillPath(float degrees, size_t most, std::vector<Vec3>& path) const;
+
+  std::vector<Vec3> _path;
 };
 
 }  // namespace pa

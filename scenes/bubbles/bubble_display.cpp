@@ -103,6 +103,11 @@ void build_display(World& w, BubbleManager& manager, SceneObject& next_label) {
   banner_text.bold = true;
   banner.set_active(false);
 
+  // The display's backings are not buttons: a touch on them aims like one on the board.
+  for (const Ref<Image>& backing : {strip, sides[0], sides[1]})
+    if (backing) backing->raycast_target = false;
+  if (Image* backing = banner.get_component<Image>()) backing->raycast_target = false;
+
   auto& hud = canvas.add_component<BubbleHud>();
   hud.manager = &manager;
   hud.score = score.value;

@@ -88,7 +88,26 @@ TEST_F(BubblesScene, TheDumpShowsTheShootersFields) {
   EXPECT_GE(levels_fields["Count"], 30);
 }
 
-// Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.
+TEST_F(BubblesScene, TouchesOnTheDisplayAimLikeTouchesOnTheBoard) {
+  // The strip across the top of a portrait screen, the right-hand panel of a landscape one.
+  struct Case {
+    Screen screen;
+    Vec2 touch;
+    bool left_of_up;
+  };
+  for (const Case& c :
+       {Case{{720, 1280}, {60, 1262}, true}, Case{{1280, 720}, {1060, 360}, false}}) {
+    world->screen() = c.screen;
+    frame();
+    world->input().stage_touch(0, TouchPhase::began, c.touch);
+    frame();
+    EXPECT_EQ(manager().shootingAngle() > 90, c.left_of_up) << c.screen.width;
+    EXPECT_NE(manager().shootingAngle(), 90) << c.screen.width;
+    world->input().stage_touch(0, TouchPhase::canceled, c.touch);
+    frame();
+  }
+}
+
 TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
   frame();
   SceneObject* button = world->find("Backtohub");
@@ -103,6 +122,7 @@ TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
   EXPECT_EQ(world->scene_name(), "hub");
 }
 
+// Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.
 TEST_F(BubblesScene, TenMinutesOfRandomPlayLogNoError) {
   LogCapture log;
   std::mt19937 player(7);
