@@ -2,6 +2,9 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace pa {
 namespace {
@@ -26,6 +29,19 @@ Quat Quat::euler(float pitch_x, float yaw_y, float roll_z) {
   // Roll first, then pitch, then yaw: q = yaw * pitch * roll.
   return angle_axis(yaw_y, Vec3::up()) * angle_axis(pitch_x, Vec3::right()) *
          angle_axis(roll_z, Vec3::forward());
+}
+
+Quat EulerTurn::operator()(Vec3 degrees) {
+  auto bits = [](Vec3 v) {
+    return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                      std::bit_cast<uint32_t>(v.z)};
+  };
+  if (!known_ || bits(degrees) != bits(degrees_)) {
+    degrees_ = degrees;
+    turn_ = Quat::euler(degrees);
+    known_ = true;
+  }
+  return turn_;
 }
 
 Quat Quat::operator*(Quat o) const {

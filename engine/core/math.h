@@ -93,6 +93,18 @@ struct Quat {
   Vec3 up() const { return *this * Vec3::up(); }
 };
 
+/// Quat::euler of the angles asked for, worked out again only when they change (bit for bit):
+/// a steady spin asks for the same angles step after step.
+class EulerTurn {
+ public:
+  Quat operator()(Vec3 degrees);
+
+ private:
+  Vec3 degrees_{};
+  Quat turn_{};
+  bool known_ = false;
+};
+
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
   constexpr bool operator==(const Color&) const = default;

@@ -63,7 +63,10 @@ void Placement::translate(Vec3 delta, Space space) {
 }
 
 void Placement::rotate(Vec3 euler_degrees, Space space) {
-  Quat q = Quat::euler(euler_degrees);
+  rotate_by(Quat::euler(euler_degrees), space);
+}
+
+void Placement::rotate_by(Quat q, Space space) {
   if (space == Space::self) {
     set_local_rotation(local_rotation_ * q);
   } else {

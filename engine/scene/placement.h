@@ -75,6 +75,8 @@ class Placement {
   void translate(Vec3 delta, Space space = Space::self);
   /// Rotates by Euler angles about the own axes (self) or the world axes.
   void rotate(Vec3 euler_degrees, Space space = Space::self);
+  /// Rotates by `turn` about the own axes (self) or the world axes.
+  void rotate_by(Quat turn, Space space = Space::self);
   /// Rotates about `axis` through world point `point`.
   void rotate_around(Vec3 point, Vec3 axis, float degrees);
   /// Turns the forward axis at `target`, the up axis as near `up` as possible.

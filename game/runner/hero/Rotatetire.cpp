@@ -18,7 +18,7 @@ void Rotatetire::inspect(Inspector& in) const {
 }
 
 void Rotatetire::every_step() {
-  if (runbike) placement().rotate(rotdirection * (world().time().delta_time() * 1000));
+  if (runbike) placement().rotate_by(turn_(rotdirection * (world().time().delta_time() * 1000)));
 }
 
 }  // namespace pa

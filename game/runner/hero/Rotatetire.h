@@ -15,6 +15,9 @@ class Rotatetire : public Script {
 
   void inspect(Inspector& in) const override;
   void every_step() override;
+
+ private:
+  EulerTurn turn_;
 };
 
 }  // namespace pa

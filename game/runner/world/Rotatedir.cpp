@@ -8,7 +8,7 @@ namespace pa {
 void Rotatedir::inspect(Inspector& in) const { in.field("rotdirection", rotdirection); }
 
 void Rotatedir::every_step() {
-  placement().rotate(rotdirection * (world().time().delta_time() * 1000));
+  placement().rotate_by(turn_(rotdirection * (world().time().delta_time() * 1000)));
 }
 
 }  // namespace pa

@@ -13,6 +13,9 @@ class Rotatedir : public Script {
 
   void inspect(Inspector& in) const override;
   void every_step() override;
+
+ private:
+  EulerTurn turn_;
 };
 
 }  // namespace pa
