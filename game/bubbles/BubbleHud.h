@@ -17,6 +17,8 @@ class BubbleHud : public Script {
   /// Shown while a level's end is on screen, with its text set to the outcome.
   Ref<SceneObject> banner;
   Ref<Text> bannerText;
+  /// A line under the banner's text: the level that comes next.
+  Ref<Text> bannerDetail;
   /// The "next" caption, shown while a next bubble is.
   Ref<SceneObject> nextLabel;
   Color shotsColor = Color::white();

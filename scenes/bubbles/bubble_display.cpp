@@ -95,11 +95,15 @@ void build_display(World& w, BubbleManager& manager, SceneObject& next_label) {
                    Color::rgb8(60, 70, 110));
 
   SceneObject& banner = ui_build::panel(
-      canvas, "LevelBanner", UiLayout::at({0.5f, 0.5f}, {520, 150}, {0, 60}),
+      canvas, "LevelBanner", UiLayout::at({0.5f, 0.5f}, {520, 170}, {0, 60}),
       Color{0.06f, 0.07f, 0.14f, 0.9f},
       {.corner_radius = 28, .border_width = 4, .border_color = Color::rgb8(255, 214, 90)});
-  Text& banner_text = ui_build::label(banner, "BannerText", UiLayout::stretch(), "", 72,
-                                      Color::rgb8(255, 230, 140));
+  Text& banner_detail =
+      ui_build::label(banner, "BannerDetail", UiLayout::at({0.5f, 0}, {480, 40}, {0, 18}), "", 30,
+                      Color{0.85f, 0.88f, 1, 1});
+  Text& banner_text =
+      ui_build::label(banner, "BannerText", UiLayout::at({0.5f, 1}, {500, 100}, {0, -10}), "", 72,
+                      Color::rgb8(255, 230, 140));
   banner_text.bold = true;
   banner.set_active(false);
 
@@ -115,6 +119,7 @@ void build_display(World& w, BubbleManager& manager, SceneObject& next_label) {
   hud.shots = shots.value;
   hud.banner = &banner;
   hud.bannerText = &banner_text;
+  hud.bannerDetail = &banner_detail;
   hud.nextLabel = &next_label;
 
   CanvasFit& fit = canvas.add_component<CanvasFit>();

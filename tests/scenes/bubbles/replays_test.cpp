@@ -43,10 +43,12 @@ void Cleared(const Json& d) {
   EXPECT_TRUE(dumped_shown(d, "LevelBanner"));
   EXPECT_EQ(dumped_text(d, "BannerText"), "CLEARED!");
   EXPECT_EQ(dumped_text(d, "LevelValue"), "2");
+  EXPECT_EQ(dumped_text(d, "BannerDetail"), "On to level 2");
 }
 void Lost(const Json& d) {
   EXPECT_TRUE(dumped_shown(d, "LevelBanner"));
   EXPECT_EQ(dumped_text(d, "BannerText"), "TRY AGAIN");
+  EXPECT_EQ(dumped_text(d, "BannerDetail"), "Level 3 once more");
 }
 void Warning(const Json& d) {
   EXPECT_EQ(dumped_text(d, "ShotsValue"), "2");
