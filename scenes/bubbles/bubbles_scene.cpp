@@ -29,7 +29,6 @@ constexpr float kViewBottom = -440;
 constexpr float kViewTop = 380;
 constexpr float kViewCentreY = (kViewBottom + kViewTop) / 2;
 
-constexpr int kBackgroundOrder = -20;
 constexpr int kBoardOrder = -10;
 constexpr int kCannonOrder = -2;
 constexpr int kGuideOrder = -1;
@@ -72,14 +71,13 @@ void build_camera(World& w) {
   camera.orthographic_size = (kViewTop - kViewBottom) / 2;
   // The whole board on any screen; a wide one shows the space beside it, where the display sits.
   camera.letterbox = Letterbox{.world_size = {kViewWidth, kViewTop - kViewBottom}, .bars = false};
-  camera.background = Color::rgb8(12, 14, 24);
+  // The space around the board is the camera's clear colour: on a wide screen it is most of the
+  // screen, and a picture over it would cost a full-screen pass each frame.
+  camera.background = Color::rgb8(22, 28, 52);
   o.add_component<AudioListener>();
 }
 
 void build_board(World& w, const LBRect& board) {
-  sprite_object(w, "Background", nullptr,
-                art::blend(Color::rgb8(14, 18, 36), Color::rgb8(40, 52, 90)), {0, kViewCentreY, 5},
-                {4 * kViewWidth, 2 * (kViewTop - kViewBottom)}, kBackgroundOrder);
   SceneObject& frame = w.create_object("Board");
   const float middle = (board.bottom() + board.top()) / 2;
   sprite_object(w, "BoardPanel", &frame.placement(),
@@ -98,7 +96,7 @@ void build_board(World& w, const LBRect& board) {
   next.placement().set_position(BubbleManager::GetNextPosition() + Vec3{-30, 0, 0});
   auto& label = next.add_component<TextMesh>("NEXT");
   label.anchor = TextAnchor::middle_right;
-  label.font_size = 15;
+  label.font_size = 18;
   label.character_size = 10;
   label.bold = true;
   label.color = Color{0.75f, 0.8f, 0.95f, 1};
