@@ -53,7 +53,15 @@ Opened open_for_writing(const fs::path& file) {
 // log altogether (a read-only folder, where the log's index cannot be made).
 StoreInspection read_what_can_be_read(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) {
+  const bool exists = fs::exists(file, ec);
+  if (ec) {
+    // A folder that cannot be searched hides whether the file is there: nothing is read.
+    StoreInspection hidden;
+    hidden.kind = Kind::unreadable;
+    hidden.reason = ec.message();
+    return hidden;
+  }
+  if (!exists) {
     StoreInspection none;
     none.kind = Kind::empty;
     return none;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/utf8.h"
 #include "engine/prefs/sqlite_statement.h"
 
 namespace pa {
@@ -45,12 +46,14 @@ struct Schema {
 };
 
 // A row is trusted when its value has the storage class its type names; a value of another
-// class is still salvaged by what it holds. Values beyond what the game holds are clamped.
+// class is still salvaged by what it holds. Values beyond what the game holds are clamped. Text
+// that is not UTF-8 (keys and strings are the game's own words) is damage, never a value.
 enum class RowVerdict { trusted, mismatched, unreadable };
 
 RowVerdict read_row(const SqliteStatement& rows, StoredPreference& out) {
   sqlite3_stmt* s = rows.get();
-  if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return RowVerdict::unreadable;
+  if (sqlite3_column_type(s, 0) != SQLITE_TEXT || !is_valid_utf8(rows.text(0)))
+    return RowVerdict::unreadable;
   const bool typed = sqlite3_column_type(s, 1) == SQLITE_INTEGER;
   const int tag = typed ? sqlite3_column_int(s, 1) : -1;
   int expected = SQLITE_NULL;
@@ -81,6 +84,7 @@ RowVerdict read_row(const SqliteStatement& rows, StoredPreference& out) {
       break;
     }
     case SQLITE_TEXT: {
+      if (!is_valid_utf8(rows.text(2))) return RowVerdict::unreadable;
       out.value = std::string(rows.text(2));
       break;
     }

@@ -39,9 +39,9 @@ int run_headless(const RunOptions& options) {
   dump("final");
 
   if (options.dump_file.empty()) {
-    std::cout << dumps.back().dump(2) << '\n';
+    std::cout << dump_text(dumps.back(), 2) << '\n';
   } else {
-    out << dumps.dump(2) << '\n';
+    out << dump_text(dumps, 2) << '\n';
     out.flush();
     if (!out) {
       std::fprintf(stderr, "cannot write the dump file %s\n",

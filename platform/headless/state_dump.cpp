@@ -195,4 +195,8 @@ json dump_state(World& world, const std::string& label, LogCollector& log) {
           {"log", log.take()}};
 }
 
+std::string dump_text(const nlohmann::json& dumps, int indent) {
+  return dumps.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace pa

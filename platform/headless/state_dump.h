@@ -39,5 +39,8 @@ class LogCollector {
 nlohmann::json inspect_component(const Component& component);
 /// One state dump of the world.
 nlohmann::json dump_state(World& world, const std::string& label, LogCollector& log);
+/// Dumps as JSON text (indented by `indent`, or on one line when negative). Bytes that are not
+/// UTF-8, as in a name a script asked for or a damaged stored value, are written as U+FFFD.
+std::string dump_text(const nlohmann::json& dumps, int indent = -1);
 
 }  // namespace pa

@@ -97,7 +97,7 @@ class WebSession {
     return std::to_string(mean_frame_ms_) + " " + std::to_string(mean_draw_ms_);
   }
 
-  std::string dump(const std::string& label) { return dump_state(world(), label, log_).dump(); }
+  std::string dump(const std::string& label) { return dump_text(dump_state(world(), label, log_)); }
 
   // One command of the input scripts' language (without its "at F"), applied before the next
   // frame; the parse error, or "". Dumps are read with dump() instead.

@@ -252,6 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "damaged",
                {}},
+        Damage{"text_that_is_not_utf8",
+               [](const fs::path& f) {
+                 // Rows whose bytes were hit where a key or a string value is kept.
+                 { PreferenceStore(f).set_int("totalcoin", 530); }
+                 exec(f,
+                      "INSERT INTO prefs VALUES (CAST(X'706C6179FFFE' AS TEXT), 0, 1),"
+                      "('sworduse', 2, CAST(X'73C0AF' AS TEXT))");
+               },
+               "damaged",
+               {"totalcoin"}},
         Damage{"unknown_layout",
                [](const fs::path& f) {
                  // A sound database whose prefs table lacks the unique key.
@@ -516,6 +526,40 @@ TEST_F(StoreTrouble, AReadOnlyFolderIsReadAndItsChangesWaitInMemory) {
                                        "12 a write reported done, 13 change lost, 14 logs";
   EXPECT_FALSE(MovedAside());
   EXPECT_EQ(StoredCoins(), 530);
+}
+
+// A folder that cannot even be searched hides whether the file exists: nothing is read, and
+// once the folder opens again the saved values win over this run's defaults.
+TEST_F(StoreTrouble, AFolderThatCannotBeSearchedHidesTheFileButNeverLetsItBeWrittenOver) {
+  if (getuid() == 0) {
+    ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+    LogCapture log;
+    fs::permissions(dir.path(), fs::perms::none);
+    PreferenceStore store(file);
+    store.set_int("totalcoin", 1);  // the run knew nothing of the saved coins
+    store.set_int("power1", 2);
+    if (store.flush()) _exit(11);
+    const bool logged = log.count(LogLevel::error, "could not read it") == 1;
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    if (!store.flush()) _exit(13);
+    if (store.get_int("totalcoin") != 530) _exit(14);
+    _exit(logged ? 0 : 12);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user to run as, 11 a write reported done, "
+                                       "12 logs, 13 not written once possible, 14 coins lost";
+  EXPECT_FALSE(MovedAside());
+  EXPECT_EQ(StoredCoins(), 530);
+  EXPECT_EQ(PreferenceStore(file).get_int("power1"), 2);
 }
 
 TEST_F(StoreTrouble, AStoreLockedByAnotherWriterIsReadAndNeverWaitedFor) {

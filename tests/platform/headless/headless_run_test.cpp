@@ -103,6 +103,15 @@ TEST_F(HeadlessRun, BackKeyQuitsTheRun) {
   EXPECT_EQ(dumps.back()["frame"], 21);
 }
 
+// The logged name of an object no scene has is quoted as the script spelt it, bytes and all.
+TEST_F(HeadlessRun, BytesThatAreNotUtf8ReachTheDumpReplaced) {
+  RunOptions o;
+  o.frames = 5;
+  auto dumps = run("at 1 send Spin\xff\xfener Boost\n", o);
+  ASSERT_FALSE(dumps.empty());
+  EXPECT_NE(dumps.back().dump().find("Spin\uFFFD\uFFFDner"), std::string::npos);
+}
+
 TEST_F(HeadlessRun, ADumpThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   RunOptions o;
   o.headless = true;
