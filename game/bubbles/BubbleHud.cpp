@@ -18,6 +18,8 @@ void BubbleHud::every_frame() {
   }
   if (nextLabel) nextLabel->set_active(manager->next() != nullptr);
   const BubbleManager::LevelOutcome outcome = manager->outcome();
+  if (outcome == _shown) return;
+  _shown = outcome;
   if (banner) banner->set_active(outcome != BubbleManager::LevelOutcome::None);
   if (outcome == BubbleManager::LevelOutcome::None) return;
   const bool cleared = outcome == BubbleManager::LevelOutcome::Cleared;

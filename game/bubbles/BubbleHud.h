@@ -25,6 +25,10 @@ class BubbleHud : public Script {
   Color warningColor = Color::rgb8(255, 96, 80);
 
   void every_frame() override;
+
+ private:
+  /// The outcome the banner shows, so its texts are written once per level end.
+  BubbleManager::LevelOutcome _shown = BubbleManager::LevelOutcome::None;
 };
 
 }  // namespace pa
