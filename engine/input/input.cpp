@@ -11,7 +11,7 @@ namespace {
 
 bool is_end(TouchPhase p) { return p == TouchPhase::ended || p == TouchPhase::canceled; }
 
-// Held-back reports of a flood of presses within one frame are dropped beyond this many.
+// Reports held back for the next frame, at most (a flood of presses within one frame).
 constexpr size_t kMaxHeldReports = 4 * Input::kMaxTouches;
 
 }  // namespace
@@ -26,6 +26,18 @@ Input::Input() {
 bool Input::waits_for_next_frame(int id) const {
   return std::any_of(next_frame_.begin(), next_frame_.end(),
                      [id](const TouchReport& r) { return r.id == id; });
+}
+
+void Input::hold_for_next_frame(const TouchReport& report) {
+  if (next_frame_.size() < kMaxHeldReports) {
+    next_frame_.push_back(report);
+    return;
+  }
+  // A flood of presses: the touch's latest report replaces its last held one, so its final
+  // state (often its end) still arrives.
+  auto last = std::find_if(next_frame_.rbegin(), next_frame_.rend(),
+                           [&](const TouchReport& r) { return r.id == report.id; });
+  if (last != next_frame_.rend()) *last = report;
 }
 
 bool Input::room_for_new_touch() {
@@ -52,7 +64,7 @@ void Input::stage_touch(int id, TouchPhase phase, Vec2 position) {
       (staged && (staged->phase == TouchPhase::began || is_end(staged->phase) ||
                   (staged->phase == TouchPhase::moved && is_end(phase) && began_this_frame(id))));
   if (hold_back) {
-    if (next_frame_.size() < kMaxHeldReports) next_frame_.push_back({id, phase, position});
+    hold_for_next_frame({id, phase, position});
     return;
   }
   if (staged) {

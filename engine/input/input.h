@@ -71,6 +71,7 @@ class Input {
   /// A report for the next frame keeps the reports of that touch behind it in order.
   bool waits_for_next_frame(int id) const;
   bool began_this_frame(int id) const;
+  void hold_for_next_frame(const TouchReport& report);
   /// Whether another touch fits beside those of this and the next frame (logged once if not).
   bool room_for_new_touch();
 

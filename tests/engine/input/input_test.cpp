@@ -102,6 +102,20 @@ TEST(Touches, EveryPressIsSeenBeginningHoweverQuick) {
     ExpectFrames(in, 3, frames);
   }
   {
+    SCOPED_TRACE("a flood of taps within one frame is cut short, but the touch still ends");
+    Input in;
+    for (int i = 0; i < 100000; ++i) {
+      in.stage_touch(7, P::began, {1, 1});
+      in.stage_touch(7, P::ended, {1, 1});
+    }
+    int frames = 0;
+    do {
+      in.sample();
+      ++frames;
+    } while (in.find_touch(7) && frames < 1000);
+    EXPECT_LT(frames, 1000) << "the touch never ended";
+  }
+  {
     SCOPED_TRACE(
         "touches reported alike still start together, and one's quick tap holds up no other");
     Input in;
