@@ -204,7 +204,7 @@ class WebSession {
   gles::FrameStats stats_;
   double last_ = 0;
   double draw_ms_ = 0, mean_frame_ms_ = 0, mean_draw_ms_ = 0;
-  int frame_ = 0;
+  int64_t frame_ = 0;
   bool hidden_ = false;
   bool screen_awake_ = false;
 };
