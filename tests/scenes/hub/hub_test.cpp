@@ -6,6 +6,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/app/runtime.h"
+#include "support/screenshot_replay.h"
 
 namespace pa {
 namespace {
@@ -138,6 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"turned_to_landscape", {720, 1280}, {1920, 1080}},
                       ScreenCase{"turned_to_portrait", {1280, 720}, {540, 960}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The hub's screenshot script plays on both screen shapes without trouble, every card showing
+// its picture.
+TEST(HubScreenshot, PlaysOnBothScreensWithEveryCardsPicture) {
+  namespace fs = std::filesystem;
+  const fs::path script = fs::path(__FILE__).parent_path() / "../../../scenes/hub/replays/hub.txt";
+  pa::testing::TempDir dir;
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+    const pa::testing::Json dumps =
+        pa::testing::play_replay(script, "hub", width, height, dir.path());
+    ASSERT_FALSE(dumps.empty()) << width;
+    for (const std::string& line : pa::testing::logged_troubles(dumps)) ADD_FAILURE() << line;
+    int pictures = 0;
+    for (const auto& o : dumps.back()["objects"])
+      pictures += o["name"] == "Picture" && o.value("activeInHierarchy", false);
+    EXPECT_EQ(pictures, 3) << width;
+  }
+}
 
 }  // namespace
 }  // namespace pa
