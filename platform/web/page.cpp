@@ -6,6 +6,7 @@ void pa_js_persist_data();
 void pa_js_keep_screen_awake(int awake);
 void pa_js_open_address(const char* address);
 int pa_js_open_sound(int sample_rate);
+void pa_js_feed_sound();
 void pa_js_set_sound_paused(int paused);
 void pa_js_game_ready();
 void pa_js_game_ended();
@@ -18,6 +19,7 @@ void persist_data() { pa_js_persist_data(); }
 void keep_screen_awake(bool awake) { pa_js_keep_screen_awake(awake ? 1 : 0); }
 void open_address(const std::string& address) { pa_js_open_address(address.c_str()); }
 bool open_sound(int sample_rate) { return pa_js_open_sound(sample_rate) != 0; }
+void feed_sound() { pa_js_feed_sound(); }
 void set_sound_paused(bool paused) { pa_js_set_sound_paused(paused ? 1 : 0); }
 void game_ready() { pa_js_game_ready(); }
 void game_ended() { pa_js_game_ended(); }

@@ -16,9 +16,11 @@ void persist_data();
 void keep_screen_awake(bool awake);
 /// Opens an address in a new tab; only web addresses (http, https, or relative to the site).
 void open_address(const std::string& address);
-/// Starts Web Audio at `sample_rate`, pulling stereo frames from the front end's sound
-/// callback; it becomes audible at the page's first touch or key. False without Web Audio.
+/// Starts Web Audio at `sample_rate`, fed from the mixer's output ring; it becomes audible at
+/// the page's first touch or key. False without Web Audio.
 bool open_sound(int sample_rate);
+/// After each frame: hands what the mixer queued to the audio thread (where there is one).
+void feed_sound();
 /// Suspends or resumes the sound (the page was hidden or shown).
 void set_sound_paused(bool paused);
 /// The first frame is on the canvas: the loading screen goes.

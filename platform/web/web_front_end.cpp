@@ -79,6 +79,7 @@ class WebSession {
     constexpr double kBlend = 1.0 / 120;
     mean_frame_ms_ += (busy - mean_frame_ms_) * kBlend;
     mean_draw_ms_ += (draw_ms_ - mean_draw_ms_) * kBlend;
+    page::feed_sound();
     persist_.after_frame(now / 1000.0);
     if (frame_ == 1) page::game_ready();
     if (world().quit_requested()) quit();
@@ -238,6 +239,8 @@ EMSCRIPTEN_KEEPALIVE float* pa_web_sound(int frames, int* sounding) {
   *sounding = pa::audio_output().read_output(pa::sound.data(), frames);
   return pa::sound.data();
 }
+
+EMSCRIPTEN_KEEPALIVE int pa_web_sound_queued() { return pa::audio_output().queued_frames(); }
 
 EMSCRIPTEN_KEEPALIVE void pa_web_back() {
   if (pa::session != nullptr) pa::session->press_back();

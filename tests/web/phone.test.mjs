@@ -47,6 +47,17 @@ async function until(what, probe, timeout = 15000) {
   assert.fail(`timed out waiting for ${describe()}`);
 }
 
+// Milliseconds between the page's animation frames, over a second.
+function framePace(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    const count = () => (performance.now() - start < 1000 ? (++frames, requestAnimationFrame(count))
+      : resolve((performance.now() - start) / frames));
+    requestAnimationFrame(count);
+  }));
+}
+
 describe('the web build on a phone', () => {
   let browser, context, page, served, cdp;
   const log = [];  // every log line the dumps carried, in order
@@ -165,13 +176,7 @@ describe('the web build on a phone', () => {
     await until('the ride', async () => (await hero())?.scripts.Playercntl.death === false);
     await page.waitForTimeout(1000);
     await screenshot('ride.png');
-    const pace = await page.evaluate(() => new Promise((resolve) => {
-      let frames = 0;
-      const start = performance.now();
-      const count = () => (performance.now() - start < 1000 ? (++frames, requestAnimationFrame(count))
-        : resolve((performance.now() - start) / frames));
-      requestAnimationFrame(count);
-    }));
+    const pace = await framePace(page);
     const times = await page.evaluate(() => window.pocketArcade.frameTimes());
     console.log(`ride: ${times.frame.toFixed(2)} ms a frame, ${times.draw.toFixed(2)} ms of it ` +
       `drawing; a frame every ${pace.toFixed(1)} ms`);
@@ -259,5 +264,38 @@ describe('the web build on a phone', () => {
     await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
     assert.equal((await dump()).scene, 'hub');
     await context.setOffline(false);
+  });
+  test('a ride sounds without gaps at 60 fps', async (t) => {
+    // Headless Chromium draws in software, so a phone's full pixel ratio runs far below 60 fps
+    // here; at pixel ratio 1 it keeps up, as a phone's GPU does. The phone's page stops drawing.
+    await page.goto('about:blank');
+    const small = await browser.newContext({viewport: {width: 390, height: 844},
+      deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    const p = await small.newPage();
+    try {
+      await p.goto(`${served.url}?scene=varnak1`);
+      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+      const r = await until('the play control', () =>
+        p.evaluate(() => window.pocketArcade.rect('Rollcamcon')));
+      await p.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+      await p.waitForTimeout(2000);
+      const pace = await framePace(p);
+      if (pace > 20) {
+        t.skip(`this machine ran the page at ${(1000 / pace).toFixed(0)} fps`);
+        return;
+      }
+      const sound = () => p.evaluate(() => window.pocketArcade.sound());
+      const before = await sound();
+      await p.waitForTimeout(5000);
+      const after = await sound();
+      const sounding = after.sounding - before.sounding;
+      const gaps = after.gaps - before.gaps;
+      console.log(`sound at 60 fps: ${sounding} of ${after.blocks - before.blocks} blocks ` +
+        `sounding, ${gaps} with a gap`);
+      assert.ok(sounding > 0.9 * (after.blocks - before.blocks), 'the ride sounds throughout');
+      assert.equal(gaps, 0);
+    } finally {
+      await small.close();
+    }
   });
 });

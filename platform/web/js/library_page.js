@@ -60,13 +60,15 @@ mergeInto(LibraryManager.library, {
     window.open(url.href, '_blank', 'noopener');
   },
 
-  // Sound: a script processor pulls the mixer's output ring, as a sound card's callback would.
+  // Sound. Where the page may run an audio worklet (secure pages), each frame's mix is posted
+  // to it and it plays on the audio thread, a little behind (site/sound-worklet.js). Elsewhere
+  // a script processor pulls the mixer's output ring, as a sound card's callback would.
   // Browsers start an audio context suspended until the page is touched or a key is pressed.
   // Counted for tools: blocks played, blocks with sound, and blocks where the sound ran out
   // part of the way through (what a listener hears as a gap).
-  $paSound: {context: null, node: null, paused: false, unlocked: false, blocks: 0, sounding: 0,
-    gaps: 0},
-  pa_js_open_sound__deps: ['$paSound', 'malloc'],
+  $paSound: {context: null, worklet: null, paused: false, unlocked: false, carried: 0,
+    blocks: 0, sounding: 0, gaps: 0},
+  pa_js_open_sound__deps: ['$paSound', '$paPullSound', 'malloc'],
   pa_js_open_sound: function (sampleRate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -76,44 +78,39 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       context = new Context();
     }
-    var frames = 2048;  // about 46 ms: several frames of margin at 60 fps
-    var node = context.createScriptProcessor(frames, 0, 2);
-    // When the device's rate differs, as many frames as the block lasts at the game's rate are
-    // read and stretched over it: nothing of the ring is skipped or read twice.
-    var step = sampleRate / context.sampleRate;
-    var carried = _malloc(4);
-    node.onaudioprocess = function (event) {
-      var left = event.outputBuffer.getChannelData(0);
-      var right = event.outputBuffer.getChannelData(1);
-      var n = left.length;
-      var m = step === 1 ? n : Math.max(2, Math.round(n * step));
-      var at = _pa_web_sound(m, carried) >> 2;
-      var ring = HEAPF32;
-      var sounding = HEAP32[carried >> 2];
-      paSound.blocks++;
-      if (sounding > 0) paSound.sounding++;
-      if (sounding > 0 && sounding < m) paSound.gaps++;
-      if (m === n) {
-        for (var i = 0; i < n; i++) {
-          left[i] = ring[at + 2 * i];
-          right[i] = ring[at + 2 * i + 1];
-        }
-        return;
-      }
-      var scale = (m - 1) / (n - 1);
-      for (var o = 0; o < n; o++) {
-        var pos = o * scale;
-        var k = Math.min(Math.floor(pos), m - 2);
-        var f = pos - k;
-        var j = at + 2 * k;
-        left[o] = ring[j] + (ring[j + 2] - ring[j]) * f;
-        right[o] = ring[j + 1] + (ring[j + 3] - ring[j + 1]) * f;
-      }
-    };
-    node.connect(context.destination);
     paSound.context = context;
-    paSound.node = node;
+    paSound.carried = _malloc(4);
     Module.sound = paSound;
+    var processor = function () {
+      // About 23 ms, as the desktop's device takes: half of what the ring keeps primed.
+      var node = context.createScriptProcessor(1024, 0, 2);
+      node.onaudioprocess = function (event) {
+        var out = event.outputBuffer;
+        var sounding = paPullSound(out.getChannelData(0), out.getChannelData(1), sampleRate);
+        paSound.blocks++;
+        if (sounding > 0) paSound.sounding++;
+        if (sounding > 0 && sounding < out.length) paSound.gaps++;
+      };
+      node.connect(context.destination);
+    };
+    if (context.audioWorklet && window.isSecureContext) {
+      context.audioWorklet.addModule('sound-worklet.js').then(function () {
+        var node = new AudioWorkletNode(context, 'pocket-arcade-sound', {numberOfInputs: 0,
+          outputChannelCount: [2], processorOptions: {sourceRate: sampleRate}});
+        node.port.onmessage = function (event) {
+          paSound.blocks = event.data.blocks;
+          paSound.sounding = event.data.sounding;
+          paSound.gaps = event.data.gaps;
+        };
+        node.connect(context.destination);
+        paSound.worklet = node;
+      }).catch(function (e) {
+        console.warn('pocket-arcade: no audio worklet, sound from the page itself:', e);
+        processor();
+      });
+    } else {
+      processor();
+    }
     var unlock = function () {
       if (paSound.unlocked) return;
       paSound.unlocked = true;
@@ -123,6 +120,47 @@ mergeInto(LibraryManager.library, {
       window.addEventListener(type, unlock, {capture: true, once: true, passive: true});
     });
     return 1;
+  },
+
+  // Reads the ring into two channels of `left.length` frames; when the context's rate is not
+  // the game's, as many frames as the block lasts at the game's rate are read and stretched
+  // over it, so nothing of the ring is skipped or read twice. Returns the frames with sound.
+  $paPullSound__deps: ['$paSound'],
+  $paPullSound: function (left, right, sampleRate) {
+    var n = left.length;
+    var m = sampleRate === paSound.context.sampleRate ? n : Math.max(2, Math.round(n * sampleRate / paSound.context.sampleRate));
+    var at = _pa_web_sound(m, paSound.carried) >> 2;
+    var ring = HEAPF32;
+    if (m === n) {
+      for (var i = 0; i < n; i++) {
+        left[i] = ring[at + 2 * i];
+        right[i] = ring[at + 2 * i + 1];
+      }
+    } else {
+      var scale = (m - 1) / (n - 1);
+      for (var o = 0; o < n; o++) {
+        var pos = o * scale;
+        var k = Math.min(Math.floor(pos), m - 2);
+        var f = pos - k;
+        var j = at + 2 * k;
+        left[o] = ring[j] + (ring[j + 2] - ring[j]) * f;
+        right[o] = ring[j + 1] + (ring[j + 3] - ring[j + 1]) * f;
+      }
+    }
+    return HEAP32[paSound.carried >> 2];
+  },
+
+  // After each frame: the worklet gets what the mixer queued. While the context is not
+  // playing, the queued sound is dropped, so the first sound heard is fresh.
+  pa_js_feed_sound__deps: ['$paSound'],
+  pa_js_feed_sound: function () {
+    if (!paSound.worklet) return;
+    var frames = _pa_web_sound_queued();
+    if (frames <= 0) return;
+    var at = _pa_web_sound(frames, paSound.carried) >> 2;
+    if (paSound.context.state !== 'running') return;
+    var chunk = HEAPF32.slice(at, at + 2 * frames);
+    paSound.worklet.port.postMessage(chunk, [chunk.buffer]);
   },
 
   pa_js_set_sound_paused__deps: ['$paSound'],
