@@ -109,8 +109,9 @@ SceneObject& build_ride(SceneObject& canvas, Playercntl& p) {
   SceneObject& ride = ui::group(canvas, "gameui", UiLayout::stretch());
   p.scoreuitext =
       backed_label(ride, "scoreuitext", UiLayout::at({0.5f, 1}, {260, 80}, {0, -60}), "0", 56);
-  // The health bar only shows health; it takes no input.
-  SceneObject& bar = ui::panel(ride, "pbars", UiLayout::at({0, 1}, {300, 36}, {30, -130}),
+  // The health bar only shows health; it takes no input. As wide as the coin count below it,
+  // so it keeps clear of the score on narrow screens.
+  SceneObject& bar = ui::panel(ride, "pbars", UiLayout::at({0, 1}, {190, 36}, {30, -130}),
                                Color::rgb8(40, 44, 60), {.corner_radius = 12});
   SceneObject& fill =
       ui::panel(bar, "Fill", UiLayout::stretch(), Color::rgb8(220, 50, 50), {.corner_radius = 12});

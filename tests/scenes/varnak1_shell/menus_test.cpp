@@ -358,6 +358,33 @@ TEST_F(RunnerMenus, HomeHasRideBigWhereTheThumbIsAndEveryControlOnScreenApart) {
   }
 }
 
+TEST_F(RunnerMenus, TheRidesDisplayKeepsItsPiecesOnScreenAndApart) {
+  ride();
+  for (auto [width, height] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{800, 480}}) {
+    world_->screen().width = width;
+    world_->screen().height = height;
+    frames(2);
+    const std::string where = std::to_string(width) + "x" + std::to_string(height);
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<std::pair<std::string, Rect>> pieces;
+    for (std::string_view name :
+         {"scoreuitextbacking", "pbars", "coinbox", "Pauseg", "Powera1", "Powera2"})
+      pieces.emplace_back(name, object(name).get_component<UiRect>()->screen_rect());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const auto& [name, r] = pieces[i];
+      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
+          << name << " off the " << where << " screen";
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const Rect& q = pieces[j].second;
+        const bool apart =
+            r.x_max() <= q.x || q.x_max() <= r.x || r.y_max() <= q.y || q.y_max() <= r.y;
+        EXPECT_TRUE(apart) << name << " overlaps " << pieces[j].first << " on " << where;
+      }
+    }
+  }
+}
+
 TEST_F(RunnerMenus, MenuMusicStartsAtTwoSecondsOnlyWhenHomeIsShown) {
   SoundSource& music = *object("Gui_Man").get_component<SoundSource>();
   frames(100);
