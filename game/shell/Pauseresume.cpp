@@ -19,8 +19,12 @@ void Pauseresume::inspect(Inspector& in) const {
   in.field("resumetimer", resumetimer);
 }
 
-// Both going away and coming back pause: the player returns to a paused ride.
-void Pauseresume::on_app_pause(bool) { Pauseg(); }
+// Both going away and coming back pause: the player returns to a paused ride. As with the back
+// key, only a ride in play pauses: on any other page the pause panel would resume into the
+// ride's display over that page.
+void Pauseresume::on_app_pause(bool) {
+  if (gameui && gameui->active_in_hierarchy()) Pauseg();
+}
 
 void Pauseresume::Pauseg() {
   set_player_sound(mplayer, false);

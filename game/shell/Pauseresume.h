@@ -1,5 +1,5 @@
-// The second pause controller: pauses the ride when the app goes to the background or comes
-// back, and resumes it from the pause panel or the resume countdown.
+// The second pause controller: pauses a ride in play when the app goes to the background or
+// comes back, and resumes it from the pause panel or the resume countdown.
 #pragma once
 
 #include "engine/scene/script.h"

@@ -215,6 +215,34 @@ TEST_F(RunnerMenus, BackgroundAndBackLeaveTheRidePausedUntilTheResumeCountEnds) 
   EXPECT_TRUE(hero_sound().enabled());
 }
 
+// Only a ride has anything to hold: a page without one comes back from the background as it
+// was, never with the pause panel, whose resume would put the ride's display over it.
+TEST_F(RunnerMenus, BackgroundAndBackLeaveAPageWithoutARideAsItWas) {
+  auto away_and_back = [&] {
+    world_->send_app_pause(true);
+    frames(1);
+    world_->send_app_pause(false);
+    frames(1);
+  };
+  away_and_back();
+  EXPECT_TRUE(shown("menuui"));
+  EXPECT_FALSE(shown("pauseui"));
+  EXPECT_EQ(time_scale(), 1.0f);
+  click("Storeb");
+  away_and_back();
+  EXPECT_TRUE(shown("storeui"));
+  EXPECT_FALSE(shown("pauseui"));
+
+  SetUp();
+  ride();
+  object("gameui").set_active(false);
+  game_over();
+  away_and_back();
+  EXPECT_TRUE(shown("goverui"));
+  EXPECT_FALSE(shown("pauseui"));
+  EXPECT_FALSE(shown("gameui"));
+}
+
 TEST_F(RunnerMenus, PausingDuringTheResumeCountHoldsTheCount) {
   ride();
   back();
