@@ -84,6 +84,25 @@ class RunnerMenus : public ::testing::Test {
     frames(1);
   }
 
+  using Pieces = std::vector<std::pair<std::string, Rect>>;
+  /// Every piece whole on the screen and none over another.
+  void expect_on_screen_and_apart(const Pieces& pieces) {
+    const Screen& size = world_->screen();
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+    const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const auto& [name, r] = pieces[i];
+      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
+          << name << " off the " << where << " screen";
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const Rect& q = pieces[j].second;
+        const bool apart =
+            r.x_max() <= q.x || q.x_max() <= r.x || r.y_max() <= q.y || q.y_max() <= r.y;
+        EXPECT_TRUE(apart) << name << " overlaps " << pieces[j].first << " on " << where;
+      }
+    }
+  }
+
   LogCapture log_;
   std::unique_ptr<World> world_;
 };
@@ -359,8 +378,7 @@ TEST_F(RunnerMenus, HomeHasRideBigWhereTheThumbIsAndEveryControlOnScreenApart) {
     world_->screen().width = width;
     world_->screen().height = height;
     frames(2);
-    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    std::vector<std::pair<std::string, Rect>> buttons;
+    Pieces buttons;
     for (const auto& o : world_->objects()) {
       if (o->destroyed() || !o->active_in_hierarchy() || !o->get_component<Button>()) continue;
       buttons.emplace_back(o->name(), o->get_component<UiRect>()->screen_rect());
@@ -369,20 +387,12 @@ TEST_F(RunnerMenus, HomeHasRideBigWhereTheThumbIsAndEveryControlOnScreenApart) {
     ASSERT_GE(buttons.size(), 9u) << where;
     const Rect ride = object("Rollcamcon").get_component<UiRect>()->screen_rect();
     EXPECT_LT(ride.center().y, height / 2.0f) << "RIDE in the lower half on " << where;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      const auto& [name, r] = buttons[i];
-      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
-          << name << " off the " << where << " screen";
+    for (const auto& [name, r] : buttons) {
       if (name != "Rollcamcon") {
         EXPECT_LT(r.width * r.height, ride.width * ride.height / 2) << name << " on " << where;
       }
-      for (size_t j = i + 1; j < buttons.size(); ++j) {
-        const Rect& q = buttons[j].second;
-        const bool apart =
-            r.x_max() <= q.x || q.x_max() <= r.x || r.y_max() <= q.y || q.y_max() <= r.y;
-        EXPECT_TRUE(apart) << name << " overlaps " << buttons[j].first << " on " << where;
-      }
     }
+    expect_on_screen_and_apart(buttons);
   }
 }
 
@@ -393,23 +403,11 @@ TEST_F(RunnerMenus, TheRidesDisplayKeepsItsPiecesOnScreenAndApart) {
     world_->screen().width = width;
     world_->screen().height = height;
     frames(2);
-    const std::string where = std::to_string(width) + "x" + std::to_string(height);
-    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    std::vector<std::pair<std::string, Rect>> pieces;
+    Pieces pieces;
     for (std::string_view name :
          {"scoreuitextbacking", "pbars", "coinbox", "Pauseg", "Powera1", "Powera2"})
       pieces.emplace_back(name, object(name).get_component<UiRect>()->screen_rect());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      const auto& [name, r] = pieces[i];
-      EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.x_max(), r.y_max()}))
-          << name << " off the " << where << " screen";
-      for (size_t j = i + 1; j < pieces.size(); ++j) {
-        const Rect& q = pieces[j].second;
-        const bool apart =
-            r.x_max() <= q.x || q.x_max() <= r.x || r.y_max() <= q.y || q.y_max() <= r.y;
-        EXPECT_TRUE(apart) << name << " overlaps " << pieces[j].first << " on " << where;
-      }
-    }
+    expect_on_screen_and_apart(pieces);
   }
 }
 
