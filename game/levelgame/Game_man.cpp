@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ads/ads_service.h"
 #include "engine/audio/master_volume.h"
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
@@ -136,7 +137,8 @@ void Game_man::every_step() {
 }
 
 void Game_man::every_frame() {
-  if (world().input().key_down(Key::Escape)) OnBackKey();
+  // An advertisement on screen takes the back key for itself.
+  if (world().input().key_down(Key::Escape) && !ads().ad_on_screen()) OnBackKey();
 }
 
 void Game_man::OnBackKey() {

@@ -1,5 +1,6 @@
 #include "game/levelgame/MenuUImy.h"
 
+#include "engine/ads/ads_service.h"
 #include "engine/audio/master_volume.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -51,7 +52,8 @@ void MenuUImy::before_first_frame() {
 }
 
 void MenuUImy::every_frame() {
-  if (world().input().key_down(Key::Escape)) OnBackKey();
+  // An advertisement on screen takes the back key for itself.
+  if (world().input().key_down(Key::Escape) && !ads().ad_on_screen()) OnBackKey();
 }
 
 void MenuUImy::OnBackKey() {

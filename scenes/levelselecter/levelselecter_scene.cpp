@@ -37,7 +37,8 @@ Button& button(SceneObject& parent, Vec2 size, Vec2 at, std::string caption, Sce
 
 SceneObject& page(SceneObject& canvas, std::string name, std::string title) {
   SceneObject& p = ui::group(canvas, std::move(name), UiLayout::stretch());
-  ui::label(p, "title", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 360}), std::move(title), 72,
+  // Below the game's name, which stays up over every page.
+  ui::label(p, "title", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 270}), std::move(title), 72,
             kGold)
       .bold = true;
   p.set_active(false);
@@ -61,7 +62,7 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   menu.homeui = home;
 
   SceneObject& help = page(canvas, "helpui", "HOW TO PLAY");
-  ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 460}, {0, 60}),
+  ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 400}, {0, -10}),
             "Hold the < and > buttons, the arrow keys, or tilt the phone to roll the ball. It only "
             "rolls where it rests on the ground.\n\nPass every ring to open the gate before the "
             "finish. Checkpoints bring you back after a fall.\n\nCollect more than half the coins "

@@ -134,6 +134,7 @@ void build_finish(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
       root, "backToMenu", UiLayout::at({0.5f, 0.5f}, {360, 70}, {0, 320}), "< LEVELS", 40, kSoft);
   back.label()->raycast_target = true;
   back.object().add_component<Button>().add_on_click(manager, "Menubut");
+  gm.backToMenu = &back;
   gm.levelCompletedText =
       &text_sprite(root, "levelCompletedText", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
                    "LEVEL COMPLETE!", 66, Color::white());

@@ -35,5 +35,28 @@ TEST_F(AdsTest, AFinishAndAFallShowAdvertisementsThroughTheForwarders) {
   EXPECT_EQ(ads_->latest()->shows, 1);
 }
 
+// The player who presses back to be rid of the advertisement over the failed panel still has
+// the panel, and its continue from the checkpoint, once the advertisement is gone.
+TEST_F(AdsTest, TheBackKeyIsTheAdvertisementsWhileItCoversTheScreen) {
+  Open("1-1");
+  Frames(2);
+  Game_man::checkpointcrossed = true;
+  world().send_message(Find("gameman"), "Gameover_effect");
+  ASSERT_TRUE(world().ensure_service<AdsService>().ad_on_screen());
+  auto back = [&] {
+    world().input().stage_key(Key::Escape, true);
+    Frames(1);
+    world().input().stage_key(Key::Escape, false);
+    Frames(1);
+  };
+  back();
+  EXPECT_EQ(world().scene_name(), "tiltlevels");
+  EXPECT_TRUE(Shown("gamefailedui"));
+  EXPECT_TRUE(Game_man::checkpointcrossed);
+  ads_->close();
+  back();
+  EXPECT_EQ(world().scene_name(), "levelselecter");
+}
+
 }  // namespace
 }  // namespace pa::testing

@@ -107,7 +107,10 @@ TEST_F(FinishTest, TheFinishScreenFadesTheTextsAndFliesTheChosenStarsUp) {
   Finish(3, 3);
   Frames(60 + 150);  // the screen after one second, then 2.5 seconds of animation
   auto sprite = [&](std::string_view name) { return Find(name).get_component<LevelSprite>(); };
-  EXPECT_FLOAT_EQ(sprite("levelNameText")->tint().a, 0);
+  for (std::string_view faded : {"levelNameText", "argumentsText", "backToMenu"}) {
+    EXPECT_FLOAT_EQ(sprite(faded)->tint().a, 0) << faded;
+    EXPECT_EQ(sprite(faded)->input_events(), InputEvents::none) << faded;
+  }
   EXPECT_FLOAT_EQ(sprite("levelCompletedText")->tint().a, 1);
   EXPECT_FALSE(sprite("levelNotCompletedText")->visible());
   EXPECT_FLOAT_EQ(sprite("stars2")->tint().a, 0);  // not chosen: gone at once

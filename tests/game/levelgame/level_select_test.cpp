@@ -2,7 +2,11 @@
 // in its group is completed, and each cell shows the stars and medal of the profile.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/ui/graphics.h"
+#include "engine/ui/ui_rect.h"
 #include "game/common/vocabulary.h"
 #include "game/levelgame/Levelbutton.h"
 #include "tilt_fixture.h"
@@ -53,6 +57,39 @@ TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
   Frames(1);
   EXPECT_EQ(levels().current_level_name(), "1-2");
   EXPECT_EQ(world().scene_name(), "tiltlevels");
+}
+
+// The game's name stays up over the help, sound and exit pages: nothing on a page may run into
+// it or into another piece of the page, on a portrait phone or a landscape window.
+TEST_F(LevelSelectTest, PagesKeepClearOfTheNameAndOfEachOther) {
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x_max() && b.x < a.x_max() && a.y < b.y_max() && b.y < a.y_max();
+  };
+  auto rect = [](const Placement& p) { return p.object().get_component<UiRect>()->screen_rect(); };
+  for (Screen screen : {Screen{720, 1280}, Screen{1280, 720}}) {
+    world().screen() = screen;
+    Open("levelselecter");
+    const std::pair<const char*, const char*> pages[] = {
+        {"helpui", "OnHelpbut"}, {"soundui", "OnSoundbut"}, {"exitui", "OnExitbut"}};
+    for (const auto& [page, opens] : pages) {
+      world().send_message(Find("MenuUImy"), opens);
+      Frames(1);
+      ASSERT_TRUE(Shown(page));
+      ASSERT_TRUE(Shown("name_label_ui"));
+      const std::vector<Placement*> parts = Find(page).placement().children();
+      for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FALSE(overlap(rect(*parts[i]), rect(Find("name_label_ui").placement())))
+            << page << " " << parts[i]->object().name() << " on " << screen.width;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          EXPECT_FALSE(overlap(rect(*parts[i]), rect(*parts[j])))
+              << page << " " << parts[i]->object().name() << " / " << parts[j]->object().name();
+        }
+      }
+      world().send_message(Find("MenuUImy"), "Onhelpback_but");
+      world().send_message(Find("MenuUImy"), "Onsoundback_but");
+      world().send_message(Find("MenuUImy"), "OnExit_no_but");
+    }
+  }
 }
 
 }  // namespace
