@@ -87,7 +87,7 @@ std::vector<LevelSpec> make() {
                  {24, -3, 5}},
        .walls = {{-1.3f, 0, 3}},
        .coins =
-           {{-0.6f, 0.5f}, {4.6f, -0.92f}, {11, -2.5f}, {16, -0.55f}, {20, -0.39f}, {22.5f, -2.5f}},
+           {{-0.6f, 0.5f}, {4.6f, -0.92f}, {11, -2.5f}, {16, -0.55f}, {20, -0.39f}, {21, -2.5f}},
        .rings = {{9, -2.5f}, {18.5f, -0.39f}},
        .finish = {28.3f, -3}},
       // 2-3 Twin lifts: one lift after the other, a checkpoint between them.

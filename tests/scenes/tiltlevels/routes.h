@@ -23,7 +23,7 @@ inline const std::vector<Route>& routes() {
       {"1-6", {Go(-1), Go(7, 3), Go(12.8f, 3, 0.2f), LiftAt(1, 3), Go(20.5f, 3), Roll(28)}},
       {"2-1",
        {Go(-0.6f), Go(4.8f, 3), Go(7.9f, 3), Go(9.8f, 3), Go(12.65f, 3), Go(16, 3), Roll(20)}},
-      {"2-2", {Go(-0.6f), Roll(28)}},
+      {"2-2", {Go(-0.6f), Go(20.2f, 3), Roll(28)}},
       {"2-3",
        {Go(-1), Roll(4), Go(8.8f, 3, 0.2f), LiftAt(1, 2), Go(13.5f), Go(16.1f, 3, 0.2f),
         LiftAt(2, 6), Roll(25)}},

@@ -62,6 +62,16 @@ TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {
   EXPECT_TRUE(levels().profile().is_completed(fall_route().level));
 }
 
+// Past the opening levels, coins lie off the easy line: holding > from start to end may finish
+// a level, but never with three stars.
+TEST(Solutions, HoldingRightAloneEarnsNoThreeStarsOnLaterLevels) {
+  for (const char* level : {"1-4", "1-6", "2-2", "2-3", "2-4", "2-5", "2-6"}) {
+    const PreparedRun run = Replay(level, "hold_right");
+    ASSERT_TRUE(run.world);
+    EXPECT_FALSE(levels().profile().get_bool(level, profile::star_3)) << level;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Solution, ::testing::ValuesIn(routes()), [](const auto& info) {
   std::string name = info.param.level;
   std::replace(name.begin(), name.end(), '-', '_');
