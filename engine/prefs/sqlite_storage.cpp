@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -45,7 +46,22 @@ Opened open_and_inspect(const std::string& name, int flags) {
   return o;
 }
 
+// Whatever stands at the path that is not a file (a folder, a pipe, a device) is left alone,
+// never opened: a pipe would block the opening for good.
+std::optional<StoreInspection> not_a_file(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec || status.type() == fs::file_type::not_found || fs::is_regular_file(status))
+    return std::nullopt;
+  StoreInspection r;
+  r.kind = Kind::unreadable;
+  r.error = SQLITE_CANTOPEN;
+  r.reason = "open: not a file";
+  return r;
+}
+
 Opened open_for_writing(const fs::path& file) {
+  if (auto refused = not_a_file(file)) return Opened{.inspection = std::move(*refused)};
   return open_and_inspect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
@@ -66,6 +82,7 @@ StoreInspection read_what_can_be_read(const fs::path& file) {
     none.kind = Kind::empty;
     return none;
   }
+  if (auto refused = not_a_file(file)) return std::move(*refused);
   Opened o = open_and_inspect(file.string(), SQLITE_OPEN_READONLY);
   if (o.inspection.kind == Kind::unreadable) {
     o.close();
@@ -200,7 +217,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
   // The store never keeps a rollback journal beside its log; one found there is another
   // database's, and SQLite would roll it back into the player's values.
   const fs::path journal = with_suffix(file, "-journal");
-  if (fs::exists(journal, ec) && has_wal_header(file)) {
+  if (fs::exists(journal, ec) && !not_a_file(file) && has_wal_header(file)) {
     fs::path aside = move_aside(journal, "foreign");
     log::error("prefs", "the journal " + journal.string() + " does not belong to " + name +
                             (aside.empty() ? "" : "; set it aside as " + aside.string()));

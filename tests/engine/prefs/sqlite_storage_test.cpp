@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -436,6 +437,42 @@ TEST(SqliteStore, AnUnusableLocationGivesAMemoryStoreAndAnError) {
   EXPECT_EQ(log.count(LogLevel::error, "not-a-dir"), 1);
   store.set_int("coin", 4);
   EXPECT_EQ(store.get_int("coin"), 4);
+}
+
+// A pipe, a folder or a device at the store's path is left alone: the run neither waits on it
+// (opening a pipe blocks until something writes to it) nor moves it aside.
+TEST(SqliteStore, WhatIsNotAFileAtThePathIsLeftAloneAndNeverWaitedFor) {
+  for (const char* kind : {"pipe", "folder", "device"}) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    const std::string_view made = kind;
+    if (made == "pipe") {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    } else if (made == "folder") {
+      fs::create_directory(file);
+    } else {
+      fs::create_symlink("/dev/zero", file);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(10);
+      LogCapture log;
+      PreferenceStore store(file);
+      store.set_int("totalcoin", 3);
+      if (store.flush() || store.flush()) _exit(11);
+      if (store.get_int("totalcoin") != 3) _exit(12);
+      if (log.count(LogLevel::error, "could not read it") != 1) _exit(13);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << kind << ": the store waited on it";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << kind << ": 11 a write reported done, 12 change lost, 13 logs";
+    EXPECT_EQ(fs::symlink_status(file).type() == fs::file_type::fifo, made == "pipe");
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1")) << kind;
+  }
 }
 
 // Trouble that is not the file's fault: the file is left as it is, what can be read is used,
