@@ -140,7 +140,10 @@ Opened open_judged(const fs::path& file) {
   const fs::path wal = with_suffix(file, "-wal");
   std::error_code ec;
   const Kind first = o.inspection.kind;
-  if ((first != Kind::damaged && first != Kind::foreign) || !fs::exists(wal, ec)) return o;
+  if (first != Kind::damaged && first != Kind::foreign) return o;
+  // An empty log (opening the file makes one) holds nothing to replay: the file is judged alone.
+  const auto wal_size = fs::file_size(wal, ec);
+  if (ec || wal_size == 0) return o;
   o.close();
   fs::path aside = move_aside(wal, "foreign");
   fs::remove(with_suffix(file, "-shm"), ec);  // the index of the log set aside

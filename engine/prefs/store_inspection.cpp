@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -194,6 +195,7 @@ StoreInspection inspect_store(sqlite3* db) {
     if (rc != SQLITE_ROW || check.text(0) != "ok") {
       r.kind = Kind::damaged;
       r.reason = rc == SQLITE_ROW ? "check: " + std::string(check.text(0)) : "check: malformed";
+      std::replace(r.reason.begin(), r.reason.end(), '\n', ' ');  // the report is one log line
     }
   }
   if (our_layout) read_rows(db, r);

@@ -207,6 +207,7 @@ TEST_P(DamagedStore, IsMovedAsideAsFoundLoggedAndReplacedByTheReadableRows) {
     EXPECT_TRUE(store.persistent());
     ASSERT_EQ(log.count(LogLevel::error, file.string()), 1) << "the error names the file";
     EXPECT_EQ(log.records()[0].module, "prefs");
+    EXPECT_EQ(log.records()[0].text.find('\n'), std::string::npos) << "one line";
     for (const std::string& key : kept) EXPECT_TRUE(store.has_key(key)) << key;
     size_t entries = 0;
     store.for_each_entry([&](std::string_view, const PreferenceValue&) { ++entries; });
@@ -215,6 +216,8 @@ TEST_P(DamagedStore, IsMovedAsideAsFoundLoggedAndReplacedByTheReadableRows) {
   }
   EXPECT_TRUE(read_file(dir / ("prefs.sqlite." + std::string(d.aside) + "-1")) == damaged_bytes)
       << "kept as found";
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal.foreign-1"))
+      << "the empty log the judging made is no other program's";
   PreferenceStore replaced(file);
   EXPECT_EQ(replaced.get_int("hiscore"), 3) << "the new store works";
   for (const std::string& key : kept) EXPECT_TRUE(replaced.has_key(key)) << key;
