@@ -119,7 +119,13 @@ inline void load_road(World& w, int props, int coins) {
 /// rather than casting rays, so it adds no physics work to the frame.
 class Autopilot {
  public:
-  explicit Autopilot(World& w) : world_(&w), road_(w.find_first<Levelman>()) {
+  explicit Autopilot(World& w) : world_(&w) {
+    for (const Ref<SceneObject>& tile : w.find_first<Levelman>()->tile) {
+      const auto* gap = tile->get_component_in_children<Rivergap>(true);
+      if (tile->compare_tag(tag::tile) || !gap) continue;
+      river_ = tile.get();
+      water_ = gap->object().get_component<BoxCollider>();
+    }
     for (Tileman* tile : tiles(w)) {
       for (const Ref<SceneObject>& o : tile->obstacles) {
         std::vector<BoxCollider*> boxes;
@@ -166,23 +172,19 @@ class Autopilot {
       if (ahead(middle.z, half.z, hero) && std::fabs(middle.x - x) < half.x + kHeroHalfWidth)
         return false;
     }
-    for (const Ref<SceneObject>& tile : road_->tile) {
-      if (tile->compare_tag(tag::tile)) continue;
-      const auto* gap = tile->get_component_in_children<Rivergap>();
-      const auto* water = gap ? gap->object().get_component<BoxCollider>() : nullptr;
-      if (!water) continue;
-      const float middle = gap->placement().transform_point(water->center()).z;
-      if (!ahead(middle, water->size().z * 0.5f, hero)) continue;
-      for (const Placement* part : tile->placement().children()) {
-        if (part->object().name() == "bridge" && std::fabs(part->position().x - x) < 0.5f)
-          return true;
+    if (!water_) return true;
+    const float middle = water_->placement().transform_point(water_->center()).z;
+    if (!ahead(middle, water_->size().z * 0.5f, hero)) return true;
+    for (const Placement* part : river_->placement().children()) {
+      if (part->object().name() == "bridge" && std::fabs(part->position().x - x) < 0.5f) {
+        return true;
       }
-      return false;
     }
-    return true;
+    return false;
   }
   World* world_;
-  Levelman* road_;
+  const SceneObject* river_ = nullptr;  ///< the tile that gets bridges
+  const BoxCollider* water_ = nullptr;  ///< its gap's volume
   std::vector<BoxCollider*> obstacles_;
   float lane_ = 0;
 };
