@@ -2,6 +2,7 @@
 // GLES renderer in software (llvmpipe), with the draw calls per frame. BM_Draw times the renderer
 // alone on a still world; BM_Frame a whole frame, game and drawing. The process keeps to two
 // CPUs and llvmpipe to two threads, the smallest machine the desktop game should hold 60 fps on.
+// Also counted: the process's CPU time and the heap allocations (operator new) per frame.
 // Besides each scene as it opens, the runner is measured mid-ride (its start button pressed).
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_counter.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/ui_system.h"
 #include "platform/app/runtime.h"
@@ -79,8 +81,17 @@ double process_cpu_ms() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-void report(benchmark::State& state, const gles::FrameStats& stats, double cpu_ms) {
-  state.counters["cpu_ms"] = cpu_ms / static_cast<double>(state.iterations());
+// First draws upload textures and have llvmpipe compile its shader variants.
+void warm_up(World& world, ScreenSize size) {
+  for (int i = 0; i < 3; ++i) renderer->draw(world, size.width, size.height);
+  glFinish();
+}
+
+void report(benchmark::State& state, const gles::FrameStats& stats, double cpu_ms,
+            int64_t allocations) {
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = cpu_ms / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["draw_calls"] = stats.draw_calls;
   state.counters["meshes"] = stats.instances;
   state.counters["quads"] = stats.quads;
@@ -92,12 +103,14 @@ void draw_only(benchmark::State& state, const std::string& scene, const char* bu
   gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
+  warm_up(*world, size);
   const double cpu_start = process_cpu_ms();
+  const int64_t allocations = bench::allocations();
   for (auto _ : state) {
     stats = renderer->draw(*world, size.width, size.height);
     glFinish();
   }
-  report(state, stats, process_cpu_ms() - cpu_start);
+  report(state, stats, process_cpu_ms() - cpu_start, bench::allocations() - allocations);
 }
 
 void whole_frame(benchmark::State& state, const std::string& scene, const char* button,
@@ -106,12 +119,14 @@ void whole_frame(benchmark::State& state, const std::string& scene, const char* 
   gles::OffscreenTarget target(size.width, size.height);
   target.bind();
   gles::FrameStats stats;
+  warm_up(*world, size);
   const double cpu_start = process_cpu_ms();
+  const int64_t allocations = bench::allocations();
   for (auto _ : state) {
     world->frame(kFrameTime, [&] { stats = renderer->draw(*world, size.width, size.height); });
     glFinish();
   }
-  report(state, stats, process_cpu_ms() - cpu_start);
+  report(state, stats, process_cpu_ms() - cpu_start, bench::allocations() - allocations);
 }
 
 void add(const std::string& label, const std::string& scene, const char* button) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/kept_sort.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -10,7 +11,7 @@ namespace pa {
 
 const std::vector<Camera*>& RenderSystem::cameras() {
   auto& list = cameras_.filter([](const Camera& c) { return c.active_and_enabled(); });
-  std::stable_sort(cameras_.visible.begin(), cameras_.visible.end(),
+  stable_sort_kept(cameras_.visible.begin(), cameras_.visible.end(), camera_buffer_,
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return list;
 }
@@ -31,7 +32,7 @@ const std::vector<MeshRenderer*>& RenderSystem::visible_mesh_renderers() {
 
 const std::vector<SpriteRenderer*>& RenderSystem::visible_sprite_renderers() {
   auto& list = sprites_.filter([](const SpriteRenderer& c) { return c.visible(); });
-  std::stable_sort(sprites_.visible.begin(), sprites_.visible.end(),
+  stable_sort_kept(sprites_.visible.begin(), sprites_.visible.end(), sprite_buffer_,
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {
                      return a->sorting_order < b->sorting_order;
                    });

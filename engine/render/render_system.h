@@ -79,6 +79,9 @@ class RenderSystem : public Service {
 
   RenderSettings settings_;
   Registry<Camera> cameras_;
+  // For the stable orderings of the lists.
+  std::vector<Camera*> camera_buffer_;
+  std::vector<SpriteRenderer*> sprite_buffer_;
   Registry<MeshRenderer> meshes_;
   Registry<SpriteRenderer> sprites_;
   Registry<TextMesh> texts_;

@@ -80,7 +80,7 @@ void DebugOverlay::paint(Painter& painter, const std::vector<std::string>& lines
   std::string text;
   for (const std::string& l : lines) text += l + '\n';
   text.pop_back();
-  TextBlock block = painter.layout(text, style);
+  const TextBlock& block = painter.layout(text, style);
   float margin = style.line_height * 0.6f;
   Rect panel{margin, static_cast<float>(height) - block.size.y - 3 * margin,
              block.size.x + 2 * margin, block.size.y + 2 * margin};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/kept_sort.h"
 #include "engine/render/mat4.h"
 #include "engine/scene/scene_object.h"
 #include "platform/gles/gl_state.h"
@@ -115,9 +116,9 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
 
   // Opaque first, grouped; then blended far to near so they composite correctly.
   auto blended = [](const Item& i) { return i.renderer->material().blend != BlendMode::opaque; };
-  auto split = std::stable_partition(items_.begin(), items_.end(),
+  auto split = stable_partition_kept(items_.begin(), items_.end(), item_buffer_,
                                      [&](const Item& i) { return !blended(i); });
-  std::stable_sort(items_.begin(), split, [](const Item& a, const Item& b) {
+  stable_sort_kept(items_.begin(), split, item_buffer_, [](const Item& a, const Item& b) {
     const Material &ma = a.renderer->material(), &mb = b.renderer->material();
     if ((a.texture == 0) != (b.texture == 0)) return a.texture == 0;  // one program switch
     if (a.renderer->mesh()->id != b.renderer->mesh()->id)
@@ -126,7 +127,7 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
     if (ma.double_sided != mb.double_sided) return ma.double_sided < mb.double_sided;
     return a.distance < b.distance;
   });
-  std::stable_sort(split, items_.end(),
+  stable_sort_kept(split, items_.end(), item_buffer_,
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
   upload_.clear();
@@ -154,7 +155,7 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const ViewSetup
   // Opaque groups nearest first, so the depth test spares the fill of what they hide.
   auto opaque_runs = std::partition_point(runs_.begin(), runs_.end(),
                                           [&](const Run& r) { return r.first < opaque_count; });
-  std::stable_sort(runs_.begin(), opaque_runs, [&](const Run& a, const Run& b) {
+  stable_sort_kept(runs_.begin(), opaque_runs, run_buffer_, [&](const Run& a, const Run& b) {
     return items_[a.first].distance < items_[b.first].distance;
   });
   for (const Run& r : runs_) draw_run(&items_[r.first], r.count, stats);

@@ -42,6 +42,8 @@ class MeshPass {
   };
   std::vector<Item> items_;
   std::vector<Run> runs_;
+  std::vector<Item> item_buffer_;  // for the stable orderings
+  std::vector<Run> run_buffer_;
   std::vector<MeshInstance> upload_;
   const GlProgram* current_ = nullptr;
 };

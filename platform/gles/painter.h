@@ -33,9 +33,9 @@ class Painter {
   void image(Rect r, const TexturePtr& texture, QuadUv uv, Color color);
   /// Text laid out inside `r` and placed by `anchor`; returns the block's size.
   Vec2 text(std::string_view text, Rect r, const TextStyle& style, TextAnchor anchor, Color color);
-  /// Lays text out without drawing it.
-  TextBlock layout(std::string_view text, const TextStyle& style) {
-    return layout_text(text, style, fonts_, atlas_);
+  /// Lays text out without drawing it; the block is valid until the next layout.
+  const TextBlock& layout(std::string_view text, const TextStyle& style) {
+    return text_layout_.layout(text, style, fonts_, atlas_);
   }
   /// Glyph quads of a laid-out block, its lower left corner at `origin`.
   void glyphs(const TextBlock& block, Vec2 origin, Color color);
@@ -53,6 +53,7 @@ class Painter {
   GlyphAtlas& atlas_;
   AtlasTexture& atlas_texture_;
   const FontLibrary& fonts_;
+  TextLayout text_layout_;
   TextureCache& textures_;
   Vec2 turn_centre_{};
   Vec2 turn_axis_{1, 0};

@@ -48,7 +48,7 @@ Renderer::Renderer()
     : painter_(batch_, atlas_, atlas_texture_, fonts_, textures_),
       world_quads_(batch_, painter_, textures_) {}
 
-ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) const {
+ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) {
   ViewSetup v;
   const Placement& p = camera.placement();
   v.view_projection = camera.view_projection_matrix();
@@ -65,7 +65,8 @@ ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) const {
   v.fog_color = rgb(s.fog.color);
 
   float strongest = 0;
-  std::vector<const Light*> points;
+  std::vector<const Light*>& points = points_;
+  points.clear();
   for (const Light* l : render.active_lights()) {
     if (!l->visible()) continue;
     if (l->type == LightType::directional) {
@@ -126,8 +127,9 @@ FrameStats Renderer::draw(World& world, int width, int height) {
   glDepthMask(GL_TRUE);
   RenderSystem* render = world.service<RenderSystem>();
   // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
-  std::vector<Camera*> cameras;
-  if (render != nullptr) cameras = render->cameras();
+  std::vector<Camera*>& cameras = cameras_;
+  cameras.clear();
+  if (render != nullptr) cameras.assign(render->cameras().begin(), render->cameras().end());
   if (!ready() || cameras.empty() || !clears_whole_frame(*cameras.front(), width, height)) {
     Color clear = render ? render->settings().clear_color : Color::black();
     glClearColor(clear.r, clear.g, clear.b, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
@@ -29,7 +30,7 @@ class Renderer {
                     FrameStats& stats);
 
  private:
-  ViewSetup view_for(const Camera& camera, RenderSystem& render) const;
+  ViewSetup view_for(const Camera& camera, RenderSystem& render);
   void draw_camera(Camera& camera, RenderSystem& render, int width, int height, FrameStats& stats);
 
   TextureCache textures_;
@@ -41,6 +42,9 @@ class Renderer {
   Painter painter_;
   WorldQuads world_quads_;
   int frames_ = 0;
+  // Reused from frame to frame, so drawing stays off the heap.
+  std::vector<Camera*> cameras_;
+  std::vector<const Light*> points_;
 };
 
 }  // namespace pa::gles

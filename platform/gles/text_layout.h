@@ -28,9 +28,28 @@ struct TextStyle {
   float wrap_width = 0;
 };
 
-/// Lays `text` out with the library's faces, baking glyphs into `atlas` as needed. With no
-/// font at all the block is empty.
-TextBlock layout_text(std::string_view text, const TextStyle& style, const FontLibrary& fonts,
-                      GlyphAtlas& atlas);
+/// Lays text out with a library's faces, baking glyphs into an atlas as needed. It keeps its
+/// storage from one text to the next, so text laid out every frame stays off the heap.
+class TextLayout {
+ public:
+  /// The block for `text`, valid until the next call; with no font at all it is empty.
+  const TextBlock& layout(std::string_view text, const TextStyle& style, const FontLibrary& fonts,
+                          GlyphAtlas& atlas);
+
+  struct PlacedGlyph {
+    float pen_x;
+    AtlasGlyph glyph;
+  };
+  /// A line: glyphs [begin, end) of the laid-out glyphs.
+  struct Line {
+    size_t begin = 0, end = 0;
+    float width = 0;
+  };
+
+ private:
+  std::vector<PlacedGlyph> glyphs_;
+  std::vector<Line> lines_;
+  TextBlock block_;
+};
 
 }  // namespace pa::gles

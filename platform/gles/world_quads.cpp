@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/kept_sort.h"
 #include "engine/render/mat4.h"
 #include "engine/scene/scene_object.h"
 
@@ -73,7 +74,7 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
   // Sorting order first, then farthest first among equals.
   order_.assign(sprites.begin(), sprites.end());
   auto depth = [&](const Component* c) { return depth_of(c->placement().position(), view); };
-  std::stable_sort(order_.begin(), order_.end(), [&](const auto* a, const auto* b) {
+  stable_sort_kept(order_.begin(), order_.end(), order_buffer_, [&](const auto* a, const auto* b) {
     if (a->sorting_order != b->sorting_order) return a->sorting_order < b->sorting_order;
     return depth(a) > depth(b);
   });
@@ -95,7 +96,7 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
   for (const TextMesh* t : texts) text(*t);
   // Farthest system first, so nearer see-through particles blend over farther ones.
   systems_.assign(particles.begin(), particles.end());
-  std::stable_sort(systems_.begin(), systems_.end(),
+  stable_sort_kept(systems_.begin(), systems_.end(), systems_buffer_,
                    [&](const auto* a, const auto* b) { return depth(a) > depth(b); });
   for (const ParticleSystem* p : systems_) this->particles(*p, view);
   batch_.end();
@@ -124,7 +125,7 @@ void WorldQuads::text(const TextMesh& t) {
   style.line_spacing = t.line_spacing;
   style.bold = t.bold;
   style.align = t.alignment;
-  TextBlock block = painter_.layout(t.text, style);
+  const TextBlock& block = painter_.layout(t.text, style);
   if (block.quads.empty()) return;
   float units = t.line_height() / kTextBakePixels;
   Vec2 f = anchor_fraction(t.anchor);

@@ -41,6 +41,8 @@ class WorldQuads {
   TextureCache& textures_;
   std::vector<const SpriteRenderer*> order_;
   std::vector<const ParticleSystem*> systems_;
+  std::vector<const SpriteRenderer*> order_buffer_;  // for the stable orderings
+  std::vector<const ParticleSystem*> systems_buffer_;
   std::vector<DepthEntry> by_depth_;  // kept between frames, so sorting allocates nothing
   TexturePtr soft_disc_;
 };

@@ -17,7 +17,7 @@ class TextLayoutTest : public ::testing::Test {
     s.line_height = 20;
     s.wrap_width = wrap;
     s.align = align;
-    return layout_text(text, s, fonts, atlas);
+    return layout.layout(text, s, fonts, atlas);
   }
   static int lines_of(const TextBlock& b, float line_height = 20) {
     return static_cast<int>(std::lround((b.size.y - line_height) / line_height)) + 1;
@@ -25,6 +25,7 @@ class TextLayoutTest : public ::testing::Test {
 
   FontLibrary fonts;
   GlyphAtlas atlas;
+  TextLayout layout;
 };
 
 TEST_F(TextLayoutTest, PackedFontsLoad) {
