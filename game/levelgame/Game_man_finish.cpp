@@ -12,6 +12,7 @@
 #include "engine/ui/graphics.h"
 #include "game/common/vocabulary.h"
 #include "game/levelgame/Game_man.h"
+#include "game/levelgame/MenuUImy.h"
 #include "game/shell/panel_steps.h"
 
 namespace pa {
@@ -127,7 +128,7 @@ void Game_man::GoOn() {
 void Game_man::LoadLevelSelectScreen() {
   LevelManager& lm = levels();
   if (lm.find_level(scene::levelselecter)) {
-    lm.load_level(scene::levelselecter);
+    MenuUImy::backtogrid = lm.load_level(scene::levelselecter);
     return;
   }
   const LevelGroup* group = lm.find_group(lm.current_group_name());
@@ -139,7 +140,7 @@ void Game_man::LoadLevelSelectScreen() {
     std::stable_sort(screens.begin(), screens.end(),
                      [](const LevelEntry* a, const LevelEntry* b) { return a->order < b->order; });
     if (!screens.empty()) {
-      lm.load_level(screens.front()->name);
+      MenuUImy::backtogrid = lm.load_level(screens.front()->name);
       return;
     }
   }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector_ref.h"
+#include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "game/common/log_line.h"
@@ -12,8 +13,11 @@
 #include "game/shell/panel_steps.h"
 
 namespace pa {
+bool MenuUImy::backtogrid = false;
+
 namespace {
 constexpr std::string_view kLog = "MenuUImy";
+const static_state::Initial initial{MenuUImy::backtogrid};
 
 bool shown(const Ref<SceneObject>& panel) { return panel && panel->active_in_hierarchy(); }
 }  // namespace
@@ -49,6 +53,10 @@ void MenuUImy::before_first_frame() {
   call_later(call::Onhidegrid_layer, delay::Onhidegrid_layer);
   if (!prefs().has_key(key::sound_volume)) prefs().set_float(key::sound_volume, seed::sound_volume);
   if (soundslider) soundslider->set_value(prefs().get_float(key::sound_volume));
+  if (backtogrid) {
+    backtogrid = false;
+    Onplay_but();
+  }
 }
 
 void MenuUImy::every_frame() {

@@ -37,6 +37,10 @@ class MenuUImy : public Script {
   void Onhidegrid_layer();
   void Onsoundslider();
 
+  /// Set by a level left for this screen: the menu opens on the grid, where the player left it,
+  /// instead of on the home panel. Process-wide, since it crosses the scene load.
+  static bool backtogrid;
+
  private:
   /// The back key: one panel back, or from the home panel to the hub.
   void OnBackKey();

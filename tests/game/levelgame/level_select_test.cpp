@@ -59,6 +59,29 @@ TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
   EXPECT_EQ(world().scene_name(), "tiltlevels");
 }
 
+// "LEVELS" on a level's panels leads to the grid, on the page the player chose it from; the hub
+// still opens the screen on its home panel.
+TEST_F(LevelSelectTest, ALevelLeftForTheMenuComesBackToTheGrid) {
+  Open("levelselecter");
+  ShowGrid();
+  world().send_message(Find("gridlayout"), "Onnextgroup_but");
+  Cell("2-1").Onlevelbut();
+  Frames(2);
+  ASSERT_EQ(world().scene_name(), "tiltlevels");
+  Manager().Menubut();
+  Frames(70);  // past the menu's hiding of the grid
+  ASSERT_EQ(world().scene_name(), "levelselecter");
+  EXPECT_TRUE(Shown("gridlayout"));
+  EXPECT_TRUE(Shown("select_levelui"));
+  EXPECT_TRUE(Shown("group2"));
+  EXPECT_FALSE(Shown("homeui"));
+  EXPECT_FALSE(Shown("name_label_ui"));
+  Open("levelselecter");
+  Frames(70);
+  EXPECT_TRUE(Shown("homeui"));
+  EXPECT_FALSE(Shown("gridlayout"));
+}
+
 // The game's name stays up over the help, sound and exit pages: nothing on a page may run into
 // it or into another piece of the page, on a portrait phone or a landscape window.
 TEST_F(LevelSelectTest, PagesKeepClearOfTheNameAndOfEachOther) {
