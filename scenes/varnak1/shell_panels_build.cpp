@@ -232,8 +232,9 @@ void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& co
   count.bold = true;
   ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {110, 56}, {-229, -28}), offer.unit, 20,
             palette::soft);
+  // "x N" is what the player holds; each purchase adds one.
   ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
-             std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
+             "+1\n" + std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
   entry.coinshort = coinshort;

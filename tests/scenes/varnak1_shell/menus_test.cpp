@@ -444,6 +444,8 @@ TEST_F(RunnerMenus, BuyingSpendsCoinsUntilTheNoticeAndTheCountsMatchTheStore) {
   EXPECT_EQ(text("totalcoin"), "COINS  60");
   EXPECT_EQ(text("power1count"), "x 20");  // the hero's starting stock
   EXPECT_EQ(text("armourkeycount"), "x 10");
+  // The button says what a purchase adds to the count held, and for how much.
+  EXPECT_EQ(descendant_text(object("OnBuybut"), "Label"), "+1\n50 COINS");
   click("OnBuybut");  // the first offer: power1 at 50
   EXPECT_EQ(prefs().get_int("power1"), 21);
   EXPECT_EQ(text("power1count"), "x 21");
