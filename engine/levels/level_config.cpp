@@ -1,6 +1,8 @@
 // Reading the level configuration: JSON, checked field by field, bad entries skipped.
 #include "engine/levels/level_config.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -35,6 +37,14 @@ struct EntryReader {
     if (!v) return fallback;
     if (!v->is_number_integer()) {
       fail(std::string("\"") + key + "\" is not a whole number");
+      return fallback;
+    }
+    // Read wide first: a narrowing read would wrap 4294967298 round to 2.
+    const bool fits = v->is_number_unsigned()
+                          ? v->get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                          : v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX;
+    if (!fits) {
+      fail(std::string("\"") + key + "\" is beyond the whole numbers a level can hold");
       return fallback;
     }
     return v->get<int>();

@@ -71,7 +71,9 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
       {"name": "e", "scene": "s", "group": 1, "extension": ["x", 4]},
       {"name": "", "scene": "s", "group": 1},
       "level",
-      {"name": "lonely", "scene": "s", "group": 5}
+      {"name": "lonely", "scene": "s", "group": 5},
+      {"name": "far", "scene": "s", "group": 1, "order": 4294967298},
+      {"name": "below", "scene": "s", "group": -9223372036854775808}
     ]})",
                                    "cfg.json");
   ASSERT_TRUE(config);
@@ -86,7 +88,9 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
         "cfg.json: levels[3]: level name \"ok\" given twice",
         "cfg.json: levels[4]: \"order\" is not a whole number",
         "cfg.json: levels[5]: \"extension\" holds something", "cfg.json: levels[6]: empty \"name\"",
-        "cfg.json: levels[7]: not an object"}) {
+        "cfg.json: levels[7]: not an object",
+        "cfg.json: levels[9]: \"order\" is beyond the whole numbers a level can hold",
+        "cfg.json: levels[10]: \"group\" is beyond the whole numbers a level can hold"}) {
     EXPECT_EQ(log.count(LogLevel::error, line), 1) << line;
   }
   EXPECT_EQ(log.count(LogLevel::warning, "levels[8]: level \"lonely\" names group 5"), 1);
