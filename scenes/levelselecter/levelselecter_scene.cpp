@@ -88,14 +88,14 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   menu.exitui = exit;
 }
 
-/// A lock drawn as a shackle over a body.
+/// A lock drawn as a shackle over a body, below the level's number so the number still reads.
 void lock_mark(SceneObject& cell) {
   SceneObject& lock = ui::group(cell, "lockmark", UiLayout::stretch());
   ui::panel(lock, "shade", UiLayout::stretch(), Color::rgb8(10, 14, 24, 170),
             {.corner_radius = 24});
-  ui::panel(lock, "shackle", UiLayout::at({0.5f, 0.5f}, {50, 56}, {0, 30}), Color{0, 0, 0, 0},
+  ui::panel(lock, "shackle", UiLayout::at({0.5f, 0.5f}, {50, 56}, {0, -30}), Color{0, 0, 0, 0},
             {.corner_radius = 25, .border_width = 9, .border_color = kSoft});
-  ui::panel(lock, "body", UiLayout::at({0.5f, 0.5f}, {76, 58}, {0, -6}), kSoft,
+  ui::panel(lock, "body", UiLayout::at({0.5f, 0.5f}, {76, 58}, {0, -66}), kSoft,
             {.corner_radius = 8});
 }
 
@@ -120,7 +120,7 @@ void build_cell(SceneObject& grid_page, const LevelEntry& level, int index) {
         cell, "star" + std::to_string(s + 1),
         UiLayout::at({0.5f, 0.5f}, {44, 44}, {-52.0f + 52.0f * static_cast<float>(s), -20}),
         lb.star_unlit);
-    dot.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 64);
+    dot.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 128);
     lb.stars[static_cast<size_t>(s)] = dot.get_component<Image>();
   }
   lb.medal = &ui::label(cell, "medal", UiLayout::at({0.5f, 0}, {180, 50}, {0, 12}), "", 28, kGold);

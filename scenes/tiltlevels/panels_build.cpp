@@ -112,7 +112,7 @@ LevelSprite& star_display(SceneObject& root, int count) {
         plate, "star" + std::to_string(k + 1),
         UiLayout::at({0.5f, 0.5f}, {110, 110}, {-120.0f + 120.0f * static_cast<float>(k), 0}),
         kGold);
-    star.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 64);
+    star.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 128);
     star.add_component<LevelSprite>();
   }
   if (count == 0) {

@@ -50,6 +50,17 @@ TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
   EXPECT_EQ(first.stars[2]->color, first.star_unlit);
   EXPECT_FALSE(first.lockmark->active_self());
   EXPECT_TRUE(Cell("1-3").lockmark->active_self());
+  // A locked cell's number still reads above its lock.
+  Placement& locked = Cell("1-3").object().placement();
+  const Rect number = locked.find_child("number")->object().get_component<UiRect>()->screen_rect();
+  for (std::string_view part : {"shackle", "body"}) {
+    const Rect lock = locked.find_child("lockmark")
+                          ->find_child(part)
+                          ->object()
+                          .get_component<UiRect>()
+                          ->screen_rect();
+    EXPECT_TRUE(lock.y_max() <= number.y || lock.y >= number.y_max()) << part;
+  }
   Cell("1-3").Onlevelbut();
   Frames(1);
   EXPECT_EQ(world().scene_name(), "levelselecter");
