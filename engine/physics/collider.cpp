@@ -61,8 +61,9 @@ void Collider::on_detach() {
 }
 
 void Collider::on_activation_changed(bool now_active) {
-  if (now_active) return;
-  if (auto* physics = world().service<PhysicsWorld>()) physics->collider_deactivated(*this);
+  if (auto* physics = world().service<PhysicsWorld>()) {
+    physics->collider_activation_changed(*this, now_active);
+  }
 }
 
 void BoxCollider::set_size(Vec3 size) {

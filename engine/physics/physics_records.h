@@ -33,7 +33,8 @@ struct ColliderRecord {
   Mode mode = Mode::out;
   BodyRecord* owner = nullptr;  ///< The body it moves with (alone triggers of a body too).
   bool trigger = false;
-  bool left = false;  ///< Left the simulation since the last sync: any overlap ends.
+  bool left = false;    ///< Left the simulation since the last sync: any overlap ends.
+  bool active = false;  ///< The collider's active_and_enabled(), as its activation reports it
   uint32_t revision = 0;
   Vec3 scale{};
   // The body found up the parent chain, valid while both versions stay as they were.

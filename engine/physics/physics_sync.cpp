@@ -76,7 +76,7 @@ void PhysicsWorld::Impl::sync_placements() {
 
 void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
   const Collider& c = *rec.collider;
-  bool active = c.active_and_enabled();
+  const bool active = rec.active;
   // Out and staying out: nothing to hand over.
   if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
   BodyRecord* owner = active ? owner_of(rec) : nullptr;

@@ -147,8 +147,11 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   std::erase_if(w.colliders, [rec](const auto& c) { return c.get() == rec; });
 }
 
-void PhysicsWorld::collider_deactivated(Collider& collider) {
-  if (collider.record_) collider.record_->left = true;
+void PhysicsWorld::collider_activation_changed(Collider& collider, bool now_active) {
+  ColliderRecord* rec = collider.record_;
+  if (!rec) return;
+  rec->active = now_active;
+  if (!now_active) rec->left = true;
 }
 
 void PhysicsWorld::add_body(Body& body) {

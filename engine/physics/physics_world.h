@@ -37,7 +37,7 @@ class PhysicsWorld : public Service {
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
   /// The collider left the simulation (disabled or deactivated): its overlaps end.
-  void collider_deactivated(Collider& collider);
+  void collider_activation_changed(Collider& collider, bool now_active);
   void add_body(Body& body);
   void remove_body(Body& body);
   void body_activation_changed();
