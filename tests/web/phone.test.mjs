@@ -4,7 +4,8 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 
@@ -20,6 +21,26 @@ function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
     .toString().trim();
+}
+
+// No calls home: this machine, like CI's, has no network beyond the package registries.
+const browserFlags = ['--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+
+// The main process of the browser running on `profile` (its helpers carry a --type).
+function browserProcess(profile) {
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let args;
+    try {
+      args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+    } catch {
+      continue;
+    }
+    if (args.includes(`--user-data-dir=${profile}`) && !args.some((a) => a.startsWith('--type='))) {
+      return Number(pid);
+    }
+  }
+  assert.fail(`no browser runs on ${profile}`);
 }
 
 // The site on a free loopback port, as `scripts/web serve` serves it.
@@ -118,9 +139,7 @@ describe('the web build on a phone', () => {
   before(async () => {
     mkdirSync(artefacts, {recursive: true});
     served = await serve();
-    browser = await chromium.launch({executablePath: chromiumPath(), args: [
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run']});
+    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
     context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
       isMobile: true, hasTouch: true});
     page = await context.newPage();
@@ -265,6 +284,35 @@ describe('the web build on a phone', () => {
     assert.equal((await dump()).scene, 'hub');
     await context.setOffline(false);
   });
+  test('progress survives a killed browser', async () => {
+    // A browser of its own with a profile on disk, ended the hard way after a ride's coins.
+    const profile = mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));
+    const options = {executablePath: chromiumPath(), args: browserFlags, viewport: {width: 390,
+      height: 844}, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+    const open = async () => {
+      const ctx = await chromium.launchPersistentContext(profile, options);
+      const p = ctx.pages()[0] ?? await ctx.newPage();
+      await p.goto(`${served.url}?scene=varnak1`);
+      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+      return {ctx, p, coins: () => p.evaluate(() =>
+        window.pocketArcade.dump('coins').prefs.totalcoin?.value ?? 0)};
+    };
+    try {
+      let run = await open();
+      const before = await run.coins();
+      for (let i = 0; i < 2; i++) await run.p.evaluate(() => window.pocketArcade.command('send Playermain OnCollect'));
+      await until('the coins counted', async () => (await run.coins()) === before + 2);
+      await run.p.waitForTimeout(1500);  // past the interval at which progress is copied out
+      process.kill(browserProcess(profile), 'SIGKILL');
+      await run.ctx.close().catch(() => {});
+      run = await open();
+      assert.equal(await run.coins(), before + 2);
+      await run.ctx.close();
+    } finally {
+      rmSync(profile, {recursive: true, force: true});
+    }
+  });
+
   test('a ride sounds without gaps at 60 fps', async (t) => {
     // Headless Chromium draws in software, so a phone's full pixel ratio runs far below 60 fps
     // here; at pixel ratio 1 it keeps up, as a phone's GPU does. The phone's page stops drawing.
