@@ -48,7 +48,7 @@ std::vector<LevelSpec> make() {
        .spawn = {0, 0.6f},
        .slabs = {{2, 0, 8}, {10, -1.5f, 6}, {17, -4, 5}},
        .walls = {{-2.3f, 0, 3}},
-       .coins = {{-1.5f, 0.5f}, {5.5f, 0.5f}, {8, -1}, {12.5f, -1}, {18.5f, -3.5f}},
+       .coins = {{-1.5f, 0.5f}, {5.5f, 0.5f}, {8, -1}, {12.5f, -1}, {15, -3.5f}},
        .rings = {{3, 0.5f}, {11, -1}, {16.5f, -3.5f}},
        .finish = {21.3f, -4}},
       // 1-6 Meadow's end: rings, a lift and a checkpoint before it.

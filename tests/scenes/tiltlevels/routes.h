@@ -19,7 +19,7 @@ inline const std::vector<Route>& routes() {
       {"1-2", {Go(-2.4f), Roll(23)}},
       {"1-3", {Go(-1), Roll(27.5f)}},
       {"1-4", {Go(2.5f), Roll(4), Go(3.1f), Go(10, 3, 0.2f), LiftAt(1, 2), Roll(19)}},
-      {"1-5", {Go(-1.5f), Roll(21)}},
+      {"1-5", {Go(-1.5f), Roll(14.6f), Go(15, 3), Roll(21)}},
       {"1-6", {Go(-1), Go(7, 3), Go(12.8f, 3, 0.2f), LiftAt(1, 3), Go(20.5f, 3), Roll(28)}},
       {"2-1",
        {Go(-0.6f), Go(4.8f, 3), Go(7.9f, 3), Go(9.8f, 3), Go(12.65f, 3), Go(16, 3), Roll(20)}},

@@ -65,7 +65,7 @@ TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {
 // Past the opening levels, coins lie off the easy line: holding > from start to end may finish
 // a level, but never with three stars.
 TEST(Solutions, HoldingRightAloneEarnsNoThreeStarsOnLaterLevels) {
-  for (const char* level : {"1-4", "1-6", "2-2", "2-3", "2-4", "2-5", "2-6"}) {
+  for (const char* level : {"1-4", "1-5", "1-6", "2-2", "2-3", "2-4", "2-5", "2-6"}) {
     const PreparedRun run = Replay(level, "hold_right");
     ASSERT_TRUE(run.world);
     EXPECT_FALSE(levels().profile().get_bool(level, profile::star_3)) << level;
