@@ -62,6 +62,21 @@ void RideFrames(benchmark::State& state, const std::string& data_dir) {
   state.counters["allocs_per_bridge_handover_frame"] =
       benchmark::Counter(bridge_frames ? double(bridge_allocs) / double(bridge_frames) : 0);
   state.counters["objects"] = benchmark::Counter(double(ride.world->object_count()));
+  // What takes part at the end, to set beside another engine's road: colliders in the
+  // simulation and scripts with step or frame hooks.
+  int colliders = 0, scripts = 0;
+  for (const auto& o : ride.world->objects()) {
+    for (const auto& c : o->components()) {
+      if (!c->active_and_enabled()) continue;
+      if (dynamic_cast<const Collider*>(c.get())) ++colliders;
+      if (auto* s = dynamic_cast<const Script*>(c.get());
+          s && (s->may_have(Script::kStep) || s->may_have(Script::kFrame))) {
+        ++scripts;
+      }
+    }
+  }
+  state.counters["colliders"] = benchmark::Counter(double(colliders));
+  state.counters["hooked_scripts"] = benchmark::Counter(double(scripts));
   state.counters["deaths"] = benchmark::Counter(double(ride.deaths));
   log::set_sink({});
 }
