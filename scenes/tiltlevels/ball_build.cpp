@@ -16,6 +16,7 @@
 #include "game/common/vocabulary.h"
 #include "game/levelgame/Follow_Targetmy.h"
 #include "game/levelgame/Tiltballcntl.h"
+#include "scenes/tiltlevels/backdrop_fit.h"
 #include "scenes/tiltlevels/tiltlevels_build.h"
 #include "scenes/varnak1/varnak1_build.h"
 
@@ -49,12 +50,13 @@ TexturePtr sky(Color top, Color low, Color ground, bool mesas) {
 }
 
 SceneObject& backdrop(World& w, SceneObject& cam, std::string name, TexturePtr texture) {
-  // Beyond everything the camera draws, facing it, wide enough for any window shape.
+  // Beyond everything the camera draws, facing it, grown with the window's shape.
   SceneObject& o =
       part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1}, Color::white());
   Material& m = o.get_component<MeshRenderer>()->material();
   m.set_main_texture(std::move(texture));
   m.unlit = true;
+  o.add_component<BackdropFit>().camera = cam.get_component<Camera>();
   o.set_active(false);
   return o;
 }
