@@ -230,6 +230,7 @@ void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& co
   Text& count =
       ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {100, 50}, {-234, 16}), "x 0", 36);
   count.bold = true;
+  count.wrap = false;  // "x 1000" runs a little wide rather than breaking onto its unit
   ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {110, 56}, {-229, -28}), offer.unit, 20,
             palette::soft);
   // "x N" is what the player holds; each purchase adds one.
