@@ -284,6 +284,30 @@ describe('the web build on a phone', () => {
     assert.equal((await dump()).scene, 'hub');
     await context.setOffline(false);
   });
+  test('a desktop browser plays with the mouse and the keys', async () => {
+    const desk = await browser.newContext({viewport: {width: 1280, height: 720}});
+    const p = await desk.newPage();
+    try {
+      await p.goto(`${served.url}?scene=varnak1`);
+      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+      const state = () => p.evaluate(() => window.pocketArcade.dump('desk'));
+      const r = await until('the play control', () =>
+        p.evaluate(() => window.pocketArcade.rect('Rollcamcon')));
+      await p.mouse.click(r.x + r.width / 2, r.y + r.height / 2);  // the mouse is a finger
+      await until('the ride', async () =>
+        object(await state(), 'Playermain')?.scripts.Playercntl.death === false);
+      const from = object(await state(), 'Playermain').position[0];
+      await p.keyboard.down('ArrowRight');  // leans the phone the keys simulate
+      await until('the hero to steer right', async () =>
+        object(await state(), 'Playermain').position[0] > from + 0.3, 6000);
+      await p.keyboard.up('ArrowRight');
+      await p.keyboard.press('Escape');  // the back key: the ride pauses
+      await until('the pause', async () => (await state()).timeScale === 0, 3000);
+    } finally {
+      await desk.close();
+    }
+  });
+
   test('progress survives a killed browser', async () => {
     // A browser of its own with a profile on disk, ended the hard way after a ride's coins.
     const profile = mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));
