@@ -77,7 +77,8 @@ void build_environment(World& w) {
   text.bold = true;
   sign.add_component<Coin>();
 
-  // A burst of confetti over the start line that clears itself away.
+  // A burst of confetti over the start line that clears itself away; blended, not added, since
+  // added gold turns white on the sky.
   SceneObject& confetti = w.create_object("startconfetti");
   confetti.placement().set_position({0, 3, 10});
   confetti.placement().set_euler_angles({-90, 0, 0});
@@ -88,7 +89,8 @@ void build_environment(World& w) {
                                                                         .start_size = {0.15f, 0.3f},
                                                                         .start_color = colour::gold,
                                                                         .gravity_modifier = 0.4f,
-                                                                        .cone_angle = 40});
+                                                                        .cone_angle = 40,
+                                                                        .blend = BlendMode::alpha});
   burst.set_emission_rate(0);
   burst.add_burst({.time = 0.1f, .count = 80});
   confetti.add_component<Selfdestroy>();
