@@ -10,6 +10,7 @@ void pa_js_feed_sound();
 void pa_js_set_sound_paused(int paused);
 void pa_js_game_ready();
 void pa_js_game_ended();
+void pa_js_game_failed(const char* reason);
 }
 
 namespace pa::page {
@@ -23,5 +24,6 @@ void feed_sound() { pa_js_feed_sound(); }
 void set_sound_paused(bool paused) { pa_js_set_sound_paused(paused ? 1 : 0); }
 void game_ready() { pa_js_game_ready(); }
 void game_ended() { pa_js_game_ended(); }
+void game_failed(const std::string& reason) { pa_js_game_failed(reason.c_str()); }
 
 }  // namespace pa::page

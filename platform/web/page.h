@@ -25,6 +25,8 @@ void feed_sound();
 void set_sound_paused(bool paused);
 /// The first frame is on the canvas: the loading screen goes.
 void game_ready();
+/// The game cannot start, for the reason given: the loading screen says so.
+void game_failed(const std::string& reason);
 /// The game quit (the back key on the hub): the page leaves for the one before it, or says the
 /// game has ended and offers to start it again.
 void game_ended();

@@ -36,23 +36,23 @@ class WebSession {
  public:
   explicit WebSession(const RunOptions& options) : options_(options) {}
 
-  bool start() {
-    if (!canvas_.ok()) {
-      log::error("web", canvas_.error());
-      return false;
-    }
+  /// Why the game cannot start, or "" once it has.
+  std::string start() {
+    if (!canvas_.ok()) return canvas_.error();
     renderer_ = std::make_unique<gles::Renderer>();
-    if (!renderer_->ready()) return false;
+    if (!renderer_->ready()) return "this browser's WebGL2 did not build the game's shaders";
     auto file = SqliteStorage::open(preference_file(options_.data_dir));
     std::unique_ptr<PreferenceStorage> storage;
     if (file) storage = std::make_unique<BrowserStorage>(std::move(file), persist_);
-    if (!prepare_run(options_, run_, std::move(storage))) return false;
+    if (!prepare_run(options_, run_, std::move(storage))) {
+      return "nothing to start as the address asks (see the console)";
+    }
     world().app().set_url_opener([](const std::string& address) { page::open_address(address); });
     input_ = std::make_unique<BrowserInput>(world().input(), canvas_);
     listen_to_page();
     if (!page::open_sound(kSampleRate)) log::warning("audio", "no Web Audio: the game runs silent");
     last_ = emscripten_get_now();
-    return true;
+    return "";
   }
 
   World& world() { return *run_.world; }
@@ -223,7 +223,13 @@ int run_web(RunOptions options) {
   // The privacy page is served beside the game.
   if (settings::get("privacy.url", "").empty()) settings::set("privacy.url", "privacy.html");
   session = new WebSession(options);
-  if (!session->start()) return 2;
+  if (std::string why = session->start(); !why.empty()) {
+    log::error("web", why);
+    page::game_failed(why);
+    delete session;
+    session = nullptr;
+    return 2;
+  }
   emscripten_set_main_loop([] { session->frame(); }, 0, 0);
   return 0;
 }

@@ -308,6 +308,18 @@ describe('the web build on a phone', () => {
     }
   });
 
+  test('a game that cannot start says why on the loading screen', async () => {
+    const p = await context.newPage();
+    try {
+      await p.goto(`${served.url}?scene=nosuchscene`);
+      await p.waitForFunction(() =>
+        document.getElementById('status').textContent.includes('could not start'));
+      assert.ok(!(await p.evaluate(() => window.pocketArcade.ready())));
+    } finally {
+      await p.close();
+    }
+  });
+
   test('progress survives a killed browser', async () => {
     // A browser of its own with a profile on disk, ended the hard way after a ride's coins.
     const profile = mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));

@@ -174,6 +174,10 @@ mergeInto(LibraryManager.library, {
     if (Module.onGameReady) Module.onGameReady();
   },
 
+  pa_js_game_failed: function (reason) {
+    if (Module.onAbort) Module.onAbort(new Error(UTF8ToString(reason)));
+  },
+
   pa_js_game_ended: function () {
     if (Module.onGameEnded) Module.onGameEnded();
   },
