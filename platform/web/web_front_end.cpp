@@ -29,8 +29,8 @@ namespace {
 
 // The folder the page mounts on the browser's IndexedDB before the app starts.
 constexpr const char* kDataFolder = "/data";
-constexpr float kScreenDotsPerPixel =
-    160;  // CSS pixels are about a phone's density-independent ones
+// Dots per inch of one CSS pixel: about a phone's density-independent pixel.
+constexpr float kScreenDotsPerPixel = 160;
 
 class WebSession {
  public:
