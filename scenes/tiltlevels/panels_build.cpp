@@ -10,6 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/levelgame/Game_man.h"
 #include "game/levelgame/Mousedragmy.h"
+#include "game/levelgame/Ringslabel.h"
 #include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/common/star_texture.h"
@@ -64,6 +65,10 @@ void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
   gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {0, -5}),
                          "COINS : 0", 40, kGold);
   button(gameui, {1, 1}, {110, 90}, {-20, -10}, "II", manager, "Pausebut", button_colour::quiet);
+  SceneObject& plate = ui::panel(gameui, "ringsui", UiLayout::at({0.5f, 1}, {300, 60}, {0, -122}),
+                                 Color::rgb8(16, 22, 40, 150), {.corner_radius = 30});
+  plate.add_component<Ringslabel>().label =
+      &ui::label(plate, "ringstext", UiLayout::stretch(), "", 34, Color::white());
   gameui.set_active(false);
   gm.gameui = gameui;
 }

@@ -4,10 +4,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphics.h"
 #include "game/levelgame/Ringscount.h"
 #include "game/levelgame/Ringtrig.h"
 #include "game/levelgame/Wintrig.h"
 #include "support/world_test.h"
+#include "tilt_fixture.h"
 
 namespace pa::testing {
 namespace {
@@ -83,6 +85,29 @@ TEST_F(RingsTest, WithoutARingCounterTheGateStays) {
   SceneObject& gate = BuildFinish();
   Frames(10);
   EXPECT_TRUE(gate.active_self());
+}
+
+// In play the player sees how many rings keep the gate shut, and nothing of rings on a level
+// that has none.
+class RingsLabelTest : public TiltTest {};
+
+TEST_F(RingsLabelTest, CountsTheRingsLeftUntilTheGateOpens) {
+  Open("1-5");
+  Frames(2);
+  const Text& label = *Find("ringstext").get_component<Text>();
+  EXPECT_TRUE(Shown("ringsui"));
+  EXPECT_EQ(label.text, "RINGS : 3");
+  const Placement& rings = world().find_first<Ringscount>()->placement();
+  for (const char* shown : {"RINGS : 2", "RINGS : 1", "GATE OPEN"}) {
+    const int next = 3 - Ringscount::countrings;
+    rings.child(next)->object().get_component<Ringtrig>()->on_trigger_entry(
+        *Ball().get_component<Collider>());
+    Frames(1);
+    EXPECT_EQ(label.text, shown);
+  }
+  Open("1-1");
+  Frames(2);
+  EXPECT_FALSE(Shown("ringsui"));
 }
 
 }  // namespace
