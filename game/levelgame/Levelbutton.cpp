@@ -43,7 +43,11 @@ void Levelbutton::Refresh() {
   for (size_t i = 0; i < stars.size(); ++i) {
     if (stars[i]) stars[i]->color = profile.get_bool(level, keys[i]) ? star_lit : star_unlit;
   }
-  if (medal) medal->text = profile.get_string(level, profile::medal);
+  if (!medal) return;
+  medal->text = profile.get_string(level, profile::medal);
+  if (medal->text == profile::bronze) medal->color = bronze;
+  if (medal->text == profile::silver) medal->color = silver;
+  if (medal->text == profile::gold) medal->color = gold;
 }
 
 void Levelbutton::Onlevelbut() {

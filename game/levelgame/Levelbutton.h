@@ -23,6 +23,9 @@ class Levelbutton : public Script {
   Ref<SceneObject> lockmark;
   Color star_lit = Color::rgb8(255, 210, 60);
   Color star_unlit = Color::rgb8(70, 70, 90);
+  /// The medal's name is written in its own metal.
+  Color bronze = Color::rgb8(214, 140, 80), silver = Color::rgb8(206, 214, 228),
+        gold = Color::rgb8(255, 214, 80);
 
   const OperationList& operations() const override;
   void inspect(Inspector& in) const override;

@@ -46,6 +46,7 @@ TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
   ShowGrid();
   Levelbutton& first = Cell("1-1");
   EXPECT_EQ(first.medal->text, "silver");
+  EXPECT_EQ(first.medal->color, first.silver);
   EXPECT_EQ(first.stars[1]->color, first.star_lit);
   EXPECT_EQ(first.stars[2]->color, first.star_unlit);
   EXPECT_FALSE(first.lockmark->active_self());
