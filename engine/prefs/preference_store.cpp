@@ -213,6 +213,9 @@ void PreferenceStore::on_app_pause(bool paused) {
 void PreferenceStore::on_scene_unload() { commit_due_ = true; }
 
 void PreferenceStore::on_shutdown() {
+  if (!storage_) return;
+  wait_for_commit();  // the commit thread is idle from here on
+  storage_->wait_for_locks(kShutdownLockWaitMs);
   flush_and_sync();
   if (!dirty_.empty())
     log::error("prefs", std::to_string(dirty_.size()) +

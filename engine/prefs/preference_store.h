@@ -29,6 +29,8 @@ class PreferenceStore : public Service {
   static constexpr double kCommitInterval = 0.5;
   /// How often a storage that refused is tried again during play.
   static constexpr double kRetryInterval = 3.0;
+  /// How long the last save of a run waits for another writer's lock: no retry follows it.
+  static constexpr int kShutdownLockWaitMs = 1000;
 
   /// A store kept in memory only: nothing is read or written anywhere (tests, headless runs).
   PreferenceStore();
@@ -82,7 +84,7 @@ class PreferenceStore : public Service {
   void on_app_pause(bool paused) override;
   /// Saves what the outgoing scene changed, and what the load itself writes, this frame.
   void on_scene_unload() override;
-  /// Saves and syncs before the world ends.
+  /// Saves and syncs before the world ends, waiting a moment for a lock held by another writer.
   void on_shutdown() override;
 
  private:

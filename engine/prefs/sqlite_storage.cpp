@@ -166,6 +166,7 @@ int SqliteStorage::take_connection(sqlite3* db, StoreInspection::Kind kind) {
   int rc = make_ready(db, kind);
   if (rc == SQLITE_OK) {
     db_ = db;
+    sqlite3_busy_timeout(db_, lock_wait_ms_);
     if (prepare_statements()) return SQLITE_OK;
     rc = sqlite3_errcode(db);
     db_ = nullptr;
@@ -373,6 +374,11 @@ void SqliteStorage::sync() {
   if (!db_) return;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
+}
+
+void SqliteStorage::wait_for_locks(int milliseconds) {
+  lock_wait_ms_ = milliseconds;
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void SqliteStorage::report_failure(std::string_view what, std::string_view why) {

@@ -41,6 +41,7 @@ class SqliteStorage final : public PreferenceStorage {
   std::vector<StoredPreference> load() override;
   bool save(std::span<const PreferenceItem> items) override;
   void sync() override;
+  void wait_for_locks(int milliseconds) override;
 
   /// The store's file.
   const std::filesystem::path& file() const { return file_; }
@@ -66,6 +67,7 @@ class SqliteStorage final : public PreferenceStorage {
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   bool failing_ = false;  // logged once per run of failures, not once per attempt
+  int lock_wait_ms_ = 0;  // how long a write waits for another writer's lock
 };
 
 }  // namespace pa

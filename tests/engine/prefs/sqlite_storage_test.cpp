@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -622,6 +623,30 @@ TEST_F(StoreTrouble, AStoreLockedByAnotherWriterIsReadAndNeverWaitedFor) {
   }
   sqlite3_close(other);
   EXPECT_EQ(StoredCoins(), 570);
+}
+
+// Quitting while another writer holds the lock for a moment: the run's last save, which has
+// no retry after it, waits for the lock instead of losing the run's changes.
+TEST_F(StoreTrouble, TheLastSaveOfARunWaitsAMomentForAnotherWritersLock) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    store.set_int("totalcoin", 600);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.flush()) << "play never waits";
+    std::thread release([other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.on_shutdown();
+    release.join();
+    EXPECT_FALSE(store.has_unsaved_changes());
+  }
+  sqlite3_close(other);
+  EXPECT_EQ(StoredCoins(), 600);
+  EXPECT_EQ(log.count(LogLevel::error, "could not be saved"), 0);
 }
 
 // The disk fills while a ride is going: the log has grown with earlier commits and cannot grow
