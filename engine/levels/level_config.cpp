@@ -166,6 +166,11 @@ std::optional<LevelConfig> parse_level_config(std::string_view text, std::string
     log::error(kModule, std::string(source) + ": not valid JSON at byte " + std::to_string(e.byte) +
                             "; configuration skipped");
     return std::nullopt;
+  } catch (const json::out_of_range&) {
+    // The parser's other refusal: a number past what a double holds.
+    log::error(kModule, std::string(source) + ": holds a number too large to read; configuration " +
+                            "skipped");
+    return std::nullopt;
   }
   if (!doc.is_object()) {
     log::error(kModule, std::string(source) + ": not a JSON object; configuration skipped");

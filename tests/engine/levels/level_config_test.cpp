@@ -50,7 +50,9 @@ TEST(LevelConfig, AnUnreadableDocumentIsReportedWithFileAndPosition) {
         Case{"[1, 2]", "broken.json: not a JSON object"},
         Case{R"({"groups": []})", "broken.json: no \"levels\" list"},
         Case{R"({"groups": 3, "levels": []})", "broken.json: no \"groups\" list"},
-        Case{"", "broken.json: not valid JSON at byte"}}) {
+        Case{"", "broken.json: not valid JSON at byte"},
+        Case{R"({"groups": [], "levels": [], "x": 1e999})",
+             "broken.json: holds a number too large to read"}}) {
     SCOPED_TRACE(c.text);
     LogCapture log;
     EXPECT_FALSE(parse_level_config(c.text, "broken.json"));
