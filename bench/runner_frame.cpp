@@ -24,9 +24,59 @@ using namespace pa;
 using bench::HandoverReader;
 using bench::Ride;
 
-void RideFrames(benchmark::State& state, const std::string& data_dir) {
+/// What one PhaseClock adds to the slot it times (`inner`) and to the frame around it
+/// (`outer`), in nanoseconds, so the split can be reported without the clocks' own cost.
+struct ClockCost {
+  double inner = 0, outer = 0;
+};
+ClockCost MeasureClockCost() {
+  constexpr int kClocks = 200000;
+  FramePhases::Slot inner, outer;
+  {
+    PhaseClock around(&outer);
+    for (int i = 0; i < kClocks; ++i) PhaseClock clock(&inner);
+  }
+  return {double(inner.ns) / kClocks, double(outer.ns) / kClocks};
+}
+
+/// Microseconds per frame of each phase, and "logic_physics": script hooks plus the physics
+/// step (its sync in and out and the collision and trigger hooks it calls). The clocks' own
+/// cost is taken out of every figure.
+void ReportPhases(benchmark::State& state, const FramePhases& p) {
+  const ClockCost cost = MeasureClockCost();
+  int64_t inner_clocks = p.scripts.clocks;
+  for (const FramePhases::Slot& s : p.services) inner_clocks += s.clocks;
+  const auto own = [&](const FramePhases::Slot& s) {
+    return double(s.ns) - cost.inner * double(s.clocks);
+  };
+  const double whole =
+      double(p.whole.ns) - cost.outer * double(inner_clocks) - cost.inner * double(p.whole.clocks);
+  const auto per_frame = [&](double ns) {
+    return benchmark::Counter(p.frames ? ns / 1e3 / double(p.frames) : 0);
+  };
+  state.counters["us_scripts"] = per_frame(own(p.scripts));
+  const std::pair<const char*, ServiceOrder> services[] = {
+      {"us_physics", ServiceOrder::physics}, {"us_animation", ServiceOrder::animation},
+      {"us_audio", ServiceOrder::audio},     {"us_ui", ServiceOrder::ui},
+      {"us_tweens", ServiceOrder::tweens},   {"us_particles", ServiceOrder::render},
+      {"us_ads", ServiceOrder::ads},         {"us_prefs", ServiceOrder::prefs},
+      {"us_levels", ServiceOrder::levels}};
+  double listed = own(p.scripts);
+  for (const auto& [name, order] : services) {
+    state.counters[name] = per_frame(own(p.service(order)));
+    listed += own(p.service(order));
+  }
+  state.counters["us_rest"] = per_frame(whole - listed);
+  state.counters["us_whole"] = per_frame(whole);
+  state.counters["us_logic_physics"] =
+      per_frame(own(p.scripts) + own(p.service(ServiceOrder::physics)));
+}
+
+void RideFrames(benchmark::State& state, const std::string& data_dir, bool phases = false) {
   log::set_sink([](const LogRecord&) {});
   Ride ride(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), data_dir);
+  FramePhases timed;
+  if (phases) ride.world->time_phases(&timed);
   int64_t steady_frames = 0, steady_allocs = 0, handover_frames = 0, handover_allocs = 0;
   int64_t bridge_frames = 0, bridge_allocs = 0;
   int64_t worst_steady = 0;
@@ -78,12 +128,25 @@ void RideFrames(benchmark::State& state, const std::string& data_dir) {
   state.counters["colliders"] = benchmark::Counter(double(colliders));
   state.counters["hooked_scripts"] = benchmark::Counter(double(scripts));
   state.counters["deaths"] = benchmark::Counter(double(ride.deaths));
+  if (phases) ReportPhases(state, timed);
+  ride.world->time_phases(nullptr);
   log::set_sink({});
 }
 
 void BM_RunnerFrame(benchmark::State& state) { RideFrames(state, {}); }
 // The road as shipped, then the load of the peer's road at one and four times its props and coins.
 BENCHMARK(BM_RunnerFrame)
+    ->ArgNames({"props", "coins"})
+    ->Args({0, Tileman::kCollectables})
+    ->Args({5, 8})
+    ->Args({20, 32})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
+
+// The same rides with every phase timed: the split of the frame, with the clocks' own cost
+// taken out (the benchmark's time still holds it; the untimed frame is the one above).
+void BM_RunnerFramePhases(benchmark::State& state) { RideFrames(state, {}, true); }
+BENCHMARK(BM_RunnerFramePhases)
     ->ArgNames({"props", "coins"})
     ->Args({0, Tileman::kCollectables})
     ->Args({5, 8})

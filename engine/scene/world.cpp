@@ -275,6 +275,7 @@ void World::run_pending_loads() {
 void World::snapshot_scripts() { walk_.assign(scripts_.begin(), scripts_.end()); }
 
 void World::run_first_frames() {
+  PhaseClock clock(phases_ ? &phases_->scripts : nullptr);
   // Start hooks may enable more scripts; those wait for the next frame.
   walk_.assign(start_queue_.begin(), start_queue_.end());
   start_queue_.clear();
@@ -289,6 +290,7 @@ void World::run_first_frames() {
 }
 
 void World::run_frame_hooks(uint32_t hook) {
+  PhaseClock clock(phases_ ? &phases_->scripts : nullptr);
   snapshot_scripts();
   for (Script* s : walk_) {
     if (s->destroyed() || !s->started_ || !s->may_have(static_cast<Script::Hook>(hook)) ||
@@ -340,6 +342,8 @@ void World::run_deferred_destroys() {
 }
 
 void World::frame(float real_dt, const std::function<void()>& draw) {
+  PhaseClock whole(phases_ ? &phases_->whole : nullptr);
+  if (phases_) ++phases_->frames;
   run_pending_loads();
   input_.sample();
   for_each_service([&](Service& s) { s.on_input(); });
@@ -355,7 +359,10 @@ void World::frame(float real_dt, const std::function<void()>& draw) {
   run_frame_hooks(Script::kFrame);
   collect_garbage();
   for_each_service([&](Service& s) { s.on_frame(time_.frame_delta_, dt); });
-  scheduler_.run_due(time_.time_, time_.frame_);
+  {
+    PhaseClock clock(phases_ ? &phases_->scripts : nullptr);
+    scheduler_.run_due(time_.time_, time_.frame_);
+  }
   collect_garbage();
   run_frame_hooks(Script::kAfterFrame);
   collect_garbage();

@@ -14,6 +14,7 @@
 #include "engine/app/app_services.h"
 #include "engine/core/scratch_stack.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame_phases.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/script.h"
@@ -111,6 +112,8 @@ class World {
   const Screen& screen() const { return screen_; }
   /// Runs one frame of `real_dt` seconds; `draw` (if any) runs at the drawing phase.
   void frame(float real_dt, const std::function<void()>& draw = {});
+  /// Times the phases of every frame into `phases` from now on (null stops); for benchmarks.
+  void time_phases(FramePhases* phases) { phases_ = phases; }
   /// Sends the app pause (true) or resume (false) event to every script and service.
   void send_app_pause(bool paused);
   bool quit_requested() const { return app_.quit_requested(); }
@@ -185,7 +188,10 @@ class World {
   template <class F>
   void for_each_service(F&& f) {
     ++service_walks_;
-    for (const auto& s : services_) f(*s);
+    for (const auto& s : services_) {
+      PhaseClock clock(phases_ ? &phases_->services[static_cast<size_t>(s->order())] : nullptr);
+      f(*s);
+    }
     if (--service_walks_ == 0 && !services_arriving_.empty()) place_arrived_services();
   }
 
@@ -218,6 +224,7 @@ class World {
   std::vector<std::unique_ptr<Service>> services_;  // in ServiceOrder, then arrival
   std::vector<std::unique_ptr<Service>> services_arriving_;
   int service_walks_ = 0;
+  FramePhases* phases_ = nullptr;
   std::unordered_map<std::type_index, Service*> services_by_type_;
 };
 
