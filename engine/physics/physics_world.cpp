@@ -9,6 +9,25 @@
 #include "engine/physics/physics_world_impl.h"
 
 namespace pa {
+
+void DynamicsWorld::updateAabbs() {
+  // The revision a collision object had when its box was last computed, kept in its third
+  // user index (rigid bodies move without changing their revision, so they always recompute).
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    const int revision = object->getUpdateRevisionInternal();
+    if (object->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT &&
+        object->getUserIndex3() == revision && proxy) {
+      const btVector3 min = proxy->m_aabbMin, max = proxy->m_aabbMax;
+      m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
+      continue;
+    }
+    updateSingleAabb(object);
+    if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
+  }
+}
 namespace {
 
 // Rays longer than this lose too much precision in single-precision Bullet.

@@ -18,6 +18,10 @@ namespace pa {
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  /// As Bullet's own pass, every object's box handed to the broadphase every step (so pairs
+  /// come and go in the same order), but a collider standing alone whose pose and shape have
+  /// not changed since its box was taken hands over that box again instead of recomputing it.
+  void updateAabbs() override;
   bool is_predictive(const btPersistentManifold* manifold) const {
     return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
            m_predictiveManifolds.size();
