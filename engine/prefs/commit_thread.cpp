@@ -35,16 +35,20 @@ CommitThread::~CommitThread() {
 }
 
 void CommitThread::hand_over(std::span<const PreferenceItem> items) {
-  std::lock_guard lock(mutex_);
-  if (copies_.size() < items.size()) copies_.resize(items.size());
-  items_.clear();
-  for (size_t i = 0; i < items.size(); ++i) {
-    copies_[i].key.assign(items[i].key);
-    copies_[i].value = *items[i].value;
-    items_.push_back({copies_[i].key, &copies_[i].value});
+  {
+    std::lock_guard lock(mutex_);
+    if (copies_.size() < items.size()) copies_.resize(items.size());
+    items_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+      copies_[i].key.assign(items[i].key);
+      copies_[i].value = *items[i].value;
+      items_.push_back({copies_[i].key, &copies_[i].value});
+    }
+    count_ = items.size();
+    state_ = State::handed_over;
   }
-  count_ = items.size();
-  state_ = State::handed_over;
+  // Woken after the lock is let go, the thread does not wake only to wait for it (on one core
+  // that is two more switches per batch).
   changed_.notify_all();
 }
 
@@ -72,7 +76,9 @@ void CommitThread::run() {
     lock.lock();
     saved_ = saved;
     state_ = State::done;
+    lock.unlock();
     changed_.notify_all();
+    lock.lock();
   }
 }
 

@@ -28,9 +28,16 @@ struct Opened {
   }
 };
 
+// SQLite's memory statistics take a process-wide lock on each of its allocations, several per
+// commit, and the store reads none. They can be turned off only before SQLite starts.
+void skip_memory_statistics() {
+  [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 // Opens a connection and judges the file. The connection never waits for a lock and, until the
 // file is judged ours, never folds the log into the file on close: the log may not be ours.
 Opened open_and_inspect(const std::string& name, int flags) {
+  skip_memory_statistics();
   Opened o;
   int rc = sqlite3_open_v2(name.c_str(), &o.db, flags, nullptr);
   if (rc != SQLITE_OK) {
