@@ -20,6 +20,7 @@ World::World() {
   g_current = this;
   objects_.reserve(1024);
   scripts_.reserve(512);
+  for (auto& list : hooked_) list.reserve(512);
   walk_.reserve(512);
   start_queue_.reserve(256);
   pending_destroys_.reserve(64);
@@ -167,6 +168,7 @@ void World::collect_garbage() {
   if (!garbage_) return;
   garbage_ = false;
   std::erase_if(scripts_, [](Script* s) { return s->destroyed(); });
+  for (auto& list : hooked_) std::erase_if(list, [](Script* s) { return s->destroyed(); });
   std::erase_if(start_queue_, [](Script* s) { return s->destroyed(); });
   // Components destroyed on their own (object still alive) are freed with their objects'
   // lists compacted here as well.
@@ -223,7 +225,10 @@ void World::report_error(const Script& script, std::string_view operation, std::
   log::error(script.type_name(), std::string(operation) + ": " + std::string(what));
 }
 
-void World::register_script(Script& s) { scripts_.push_back(&s); }
+void World::register_script(Script& s) {
+  scripts_.push_back(&s);
+  for (auto& list : hooked_) list.push_back(&s);
+}
 
 void World::script_activation_changed(Script& s, bool active) {
   if (active && !s.started_ && !s.start_pending_) {
@@ -291,7 +296,11 @@ void World::run_first_frames() {
 
 void World::run_frame_hooks(uint32_t hook) {
   PhaseClock clock(phases_ ? &phases_->scripts : nullptr);
-  snapshot_scripts();
+  std::vector<Script*>& hooked = hooked_[hook == Script::kStep    ? 0
+                                         : hook == Script::kFrame ? 1
+                                                                  : 2];
+  walk_.assign(hooked.begin(), hooked.end());
+  bool shed = false;  // some script ran its base hook and leaves the list
   for (Script* s : walk_) {
     if (s->destroyed() || !s->started_ || !s->may_have(static_cast<Script::Hook>(hook)) ||
         !s->active_and_enabled())
@@ -309,6 +318,11 @@ void World::run_frame_hooks(uint32_t hook) {
       default:
         break;
     }
+    shed = shed || !s->may_have(static_cast<Script::Hook>(hook));
+  }
+  if (shed) {
+    std::erase_if(hooked,
+                  [hook](Script* s) { return !s->may_have(static_cast<Script::Hook>(hook)); });
   }
 }
 

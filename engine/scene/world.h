@@ -2,6 +2,7 @@
 // One world is current per process; scripts reach it through `world()`.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -202,6 +203,9 @@ class World {
   Screen screen_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Script*> scripts_;
+  /// For the step, frame and after-frame walks: the scripts that may still have that hook, in
+  /// the order of scripts_. A script leaves once its base (empty) hook has run.
+  std::array<std::vector<Script*>, 3> hooked_;
   std::vector<Script*> walk_;
   std::vector<Script*> start_queue_;
   struct PendingDestroy {
