@@ -129,8 +129,8 @@ void BM_Hour(benchmark::State& state, const std::string& scene) {
   state.counters["heap_mb_at_60_min"] = last / 1e6;
   state.counters["growth_kb_20_to_60_min"] = (last - first) / 1e3;
   // Simulated seconds per second of the run (the iteration's wall time).
-  state.counters["times_real_time"] = benchmark::Counter(
-      double(kHourFrames) * bench::kFrame, benchmark::Counter::kIsRate);
+  state.counters["times_real_time"] =
+      benchmark::Counter(double(kHourFrames) * bench::kFrame, benchmark::Counter::kIsRate);
   state.counters["objects"] = double(play.scene().object_count());
   log::set_sink({});
 }
