@@ -1,5 +1,6 @@
 #include "game/shell/Gui_Man.h"
 
+#include "engine/ads/ads_service.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/inspector_ref.h"
@@ -58,7 +59,8 @@ void Gui_Man::before_first_frame() {
 }
 
 void Gui_Man::every_frame() {
-  if (!world().input().key_down(Key::Escape)) return;
+  // An advertisement on screen takes the back key for itself.
+  if (!world().input().key_down(Key::Escape) || ads().ad_on_screen()) return;
   if (shown(homeui)) {
     Showquitui();
   } else if (shown(optionui) || shown(topui)) {

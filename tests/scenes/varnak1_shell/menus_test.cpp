@@ -171,6 +171,17 @@ TEST_F(RunnerMenus, BackKeyIsIgnoredOnTheGameOverPageAndTheContinueOffer) {
   EXPECT_FALSE(shown("menuui"));
 }
 
+TEST_F(RunnerMenus, BackKeyOverAnAdvertisementOnlyClosesTheAdvertisement) {
+  frames(70);  // the house advertisement has loaded
+  world_->send_message(object("Admobman"), "Showadsnow");
+  frames(3 * 60);  // its close button has unlocked
+  ASSERT_TRUE(ads().ad_on_screen());
+  back();
+  EXPECT_FALSE(ads().ad_on_screen());
+  EXPECT_TRUE(shown("menuui"));
+  EXPECT_FALSE(shown("quitui")) << "the home page also took the back key";
+}
+
 // From the game-over page, home starts the scene afresh, also after the store or best score.
 class HomeAfterGameOver : public RunnerMenus,
                           public ::testing::WithParamInterface<std::vector<std::string>> {};
