@@ -42,6 +42,47 @@ TEST(HookOrder, AcrossTwoFramesWithAnActivationAndASelfDestroy) {
   EXPECT_EQ(log, expected);
 }
 
+// Frame hooks only: its empty every_step runs once and takes it out of the step walk.
+class FrameOnly : public Script {
+ public:
+  FrameOnly(std::vector<std::string>& out, std::string label) : out_(out), label_(label) {}
+  void every_frame() override { out_.push_back(label_ + ".every_frame"); }
+
+ private:
+  std::vector<std::string>& out_;
+  std::string label_;
+};
+
+TEST(HookOrder, ScriptsLeavingAWalkKeepTheRestInCreationOrder) {
+  std::vector<std::string> log;
+  World world;
+  const auto add = [&]<class T>(std::type_identity<T>, std::string label) -> T& {
+    return world.create_object(label).add_component<T>(log, label);
+  };
+  add(std::type_identity<FrameOnly>{}, "F1");
+  auto& r1 = add(std::type_identity<Recorder>{}, "R1");
+  add(std::type_identity<FrameOnly>{}, "F2");
+  auto& r2 = add(std::type_identity<Recorder>{}, "R2");
+  world.frame(kFrame);  // F1 and F2 leave the step and after-frame walks
+  r2.object().set_active(false);
+  add(std::type_identity<Recorder>{}, "R3");
+  world.frame(kFrame);  // R2 is passed over but keeps its place
+  r2.object().set_active(true);
+  world.destroy_now(r1.object());
+  log.clear();
+  world.frame(kFrame);
+
+  std::vector<std::string> walked;
+  for (const std::string& hook : log) {
+    if (hook.find(".every_") != std::string::npos || hook.find(".after_") != std::string::npos)
+      walked.push_back(hook);
+  }
+  const std::vector<std::string> expected = {
+      "R2.every_step",  "R3.every_step",  "F1.every_frame",       "F2.every_frame",
+      "R2.every_frame", "R3.every_frame", "R2.after_every_frame", "R3.after_every_frame"};
+  EXPECT_EQ(walked, expected);
+}
+
 TEST(HookOrder, BuildDefersActivationUntilTheOutermostBuildEnds) {
   std::vector<std::string> log;  // outlives the world, whose end still records hooks
   World world;
