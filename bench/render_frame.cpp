@@ -97,24 +97,12 @@ void report(benchmark::State& state, const gles::FrameStats& stats, double cpu_m
   state.counters["quads"] = stats.quads;
 }
 
-void draw_only(benchmark::State& state, const std::string& scene, const char* button,
-               ScreenSize size) {
-  auto world = start_scene(scene, button, size);
-  gles::OffscreenTarget target(size.width, size.height);
-  target.bind();
-  gles::FrameStats stats;
-  warm_up(*world, size);
-  const double cpu_start = process_cpu_ms();
-  const int64_t allocations = bench::allocations();
-  for (auto _ : state) {
-    stats = renderer->draw(*world, size.width, size.height);
-    glFinish();
-  }
-  report(state, stats, process_cpu_ms() - cpu_start, bench::allocations() - allocations);
-}
+// Draw only: the renderer on a world standing still. Whole frame: the world's frame with the
+// draw inside it, as the front end runs it.
+enum class Measure { draw_only, whole_frame };
 
-void whole_frame(benchmark::State& state, const std::string& scene, const char* button,
-                 ScreenSize size) {
+void measure(benchmark::State& state, Measure what, const std::string& scene, const char* button,
+             ScreenSize size) {
   auto world = start_scene(scene, button, size);
   gles::OffscreenTarget target(size.width, size.height);
   target.bind();
@@ -122,8 +110,13 @@ void whole_frame(benchmark::State& state, const std::string& scene, const char* 
   warm_up(*world, size);
   const double cpu_start = process_cpu_ms();
   const int64_t allocations = bench::allocations();
+  auto draw = [&] { stats = renderer->draw(*world, size.width, size.height); };
   for (auto _ : state) {
-    world->frame(kFrameTime, [&] { stats = renderer->draw(*world, size.width, size.height); });
+    if (what == Measure::draw_only) {
+      draw();
+    } else {
+      world->frame(kFrameTime, draw);
+    }
     glFinish();
   }
   report(state, stats, process_cpu_ms() - cpu_start, bench::allocations() - allocations);
@@ -133,10 +126,12 @@ void add(const std::string& label, const std::string& scene, const char* button)
   for (ScreenSize size : kScreens) {
     const std::string name =
         label + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
-    benchmark::RegisterBenchmark(("BM_Draw/" + name).c_str(), draw_only, scene, button, size)
+    benchmark::RegisterBenchmark(("BM_Draw/" + name).c_str(), measure, Measure::draw_only, scene,
+                                 button, size)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), whole_frame, scene, button, size)
+    benchmark::RegisterBenchmark(("BM_Frame/" + name).c_str(), measure, Measure::whole_frame, scene,
+                                 button, size)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
