@@ -133,26 +133,23 @@ void RideFrames(benchmark::State& state, const std::string& data_dir, bool phase
   log::set_sink({});
 }
 
-void BM_RunnerFrame(benchmark::State& state) { RideFrames(state, {}); }
 // The road as shipped, then the load of the peer's road at one and four times its props and coins.
-BENCHMARK(BM_RunnerFrame)
-    ->ArgNames({"props", "coins"})
-    ->Args({0, Tileman::kCollectables})
-    ->Args({5, 8})
-    ->Args({20, 32})
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20000);
+void PeerLoads(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"props", "coins"})
+      ->Args({0, Tileman::kCollectables})
+      ->Args({5, 8})
+      ->Args({20, 32})
+      ->Unit(benchmark::kMicrosecond)
+      ->Iterations(20000);
+}
+
+void BM_RunnerFrame(benchmark::State& state) { RideFrames(state, {}); }
+BENCHMARK(BM_RunnerFrame)->Apply(PeerLoads);
 
 // The same rides with every phase timed: the split of the frame, with the clocks' own cost
 // taken out (the benchmark's time still holds it; the untimed frame is the one above).
 void BM_RunnerFramePhases(benchmark::State& state) { RideFrames(state, {}, true); }
-BENCHMARK(BM_RunnerFramePhases)
-    ->ArgNames({"props", "coins"})
-    ->Args({0, Tileman::kCollectables})
-    ->Args({5, 8})
-    ->Args({20, 32})
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20000);
+BENCHMARK(BM_RunnerFramePhases)->Apply(PeerLoads);
 
 // The same ride with its preferences in a data folder, as a player's: the best score changes
 // every step, so what this costs beyond the ride above is the store's commits.

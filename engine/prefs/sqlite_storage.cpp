@@ -9,18 +9,18 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_statement.h"
+#include "engine/prefs/store_check.h"
 #include "engine/prefs/store_files.h"
-#include "engine/prefs/store_inspection.h"
 
 namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = StoreInspection::Kind;
+using Kind = StoreCheck::Kind;
 
 struct Opened {
   sqlite3* db = nullptr;
-  StoreInspection inspection;
+  StoreCheck verdict;
 
   void close() {
     sqlite3_close_v2(db);
@@ -41,26 +41,26 @@ Opened open_and_inspect(const std::string& name, int flags) {
   Opened o;
   int rc = sqlite3_open_v2(name.c_str(), &o.db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    o.inspection.kind = Kind::unreadable;
-    o.inspection.error = rc;
-    o.inspection.reason = std::string("open: ") + sqlite3_errstr(rc);
+    o.verdict.kind = Kind::unreadable;
+    o.verdict.error = rc;
+    o.verdict.reason = std::string("open: ") + sqlite3_errstr(rc);
     o.close();
     return o;
   }
   sqlite3_busy_timeout(o.db, 0);
   sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  o.inspection = inspect_store(o.db);
+  o.verdict = check_store(o.db);
   return o;
 }
 
 // Whatever stands at the path that is not a file (a folder, a pipe, a device) is left alone,
 // never opened: a pipe would block the opening for good.
-std::optional<StoreInspection> not_a_file(const fs::path& file) {
+std::optional<StoreCheck> not_a_file(const fs::path& file) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (ec || status.type() == fs::file_type::not_found || fs::is_regular_file(status))
     return std::nullopt;
-  StoreInspection r;
+  StoreCheck r;
   r.kind = Kind::unreadable;
   r.error = SQLITE_CANTOPEN;
   r.reason = "open: not a file";
@@ -68,35 +68,35 @@ std::optional<StoreInspection> not_a_file(const fs::path& file) {
 }
 
 Opened open_for_writing(const fs::path& file) {
-  if (auto refused = not_a_file(file)) return Opened{.inspection = std::move(*refused)};
+  if (auto refused = not_a_file(file)) return Opened{.verdict = std::move(*refused)};
   return open_and_inspect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 // Reads what a file that cannot be written now holds: read-only, else ignoring locks and the
 // log altogether (a read-only folder, where the log's index cannot be made).
-StoreInspection read_what_can_be_read(const fs::path& file) {
+StoreCheck read_what_can_be_read(const fs::path& file) {
   std::error_code ec;
   const bool exists = fs::exists(file, ec);
   if (ec) {
     // A folder that cannot be searched hides whether the file is there: nothing is read.
-    StoreInspection hidden;
+    StoreCheck hidden;
     hidden.kind = Kind::unreadable;
     hidden.reason = ec.message();
     return hidden;
   }
   if (!exists) {
-    StoreInspection none;
+    StoreCheck none;
     none.kind = Kind::empty;
     return none;
   }
   if (auto refused = not_a_file(file)) return std::move(*refused);
   Opened o = open_and_inspect(file.string(), SQLITE_OPEN_READONLY);
-  if (o.inspection.kind == Kind::unreadable) {
+  if (o.verdict.kind == Kind::unreadable) {
     o.close();
     o = open_and_inspect(immutable_uri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   o.close();
-  return std::move(o.inspection);
+  return std::move(o.verdict);
 }
 
 // Turns a file judged ours (or new) into a working store: the log mode, the table, the id.
@@ -146,7 +146,7 @@ Opened open_judged(const fs::path& file) {
   Opened o = open_for_writing(file);
   const fs::path wal = with_suffix(file, "-wal");
   std::error_code ec;
-  const Kind first = o.inspection.kind;
+  const Kind first = o.verdict.kind;
   if (first != Kind::damaged && first != Kind::foreign) return o;
   // An empty log (opening the file makes one) holds nothing to replay: the file is judged alone.
   const auto wal_size = fs::file_size(wal, ec);
@@ -155,21 +155,21 @@ Opened open_judged(const fs::path& file) {
   fs::path aside = move_aside(wal, "foreign");
   fs::remove(with_suffix(file, "-shm"), ec);  // the index of the log set aside
   Opened alone = open_for_writing(file);
-  if (!aside.empty() && alone.inspection.usable()) {
+  if (!aside.empty() && alone.verdict.usable()) {
     log::error("prefs", "the log " + wal.string() + " does not belong to " + file.string() + " (" +
-                            o.inspection.reason + "); set it aside as " + aside.string() +
+                            o.verdict.reason + "); set it aside as " + aside.string() +
                             " without replaying it");
     return alone;
   }
   // Real damage: the view with the log may hold more rows to salvage.
-  if (first == Kind::damaged && alone.inspection.entries.size() < o.inspection.entries.size())
-    alone.inspection.entries = std::move(o.inspection.entries);
+  if (first == Kind::damaged && alone.verdict.entries.size() < o.verdict.entries.size())
+    alone.verdict.entries = std::move(o.verdict.entries);
   return alone;
 }
 
 }  // namespace
 
-int SqliteStorage::take_connection(sqlite3* db, StoreInspection::Kind kind) {
+int SqliteStorage::take_connection(sqlite3* db, StoreCheck::Kind kind) {
   int rc = make_ready(db, kind);
   if (rc == SQLITE_OK) {
     db_ = db;
@@ -192,7 +192,7 @@ bool SqliteStorage::replace_file(std::string_view tag, std::string_view reason) 
   {
     Opened o = open_for_writing(fresh_path);
     SqliteStorage fresh(fresh_path, {});
-    rc = o.db ? fresh.take_connection(o.db, Kind::empty) : o.inspection.error;
+    rc = o.db ? fresh.take_connection(o.db, Kind::empty) : o.verdict.error;
     if (rc != SQLITE_OK) o.close();
     std::vector<PreferenceItem> items;
     for (const StoredPreference& row : loaded_) items.push_back({row.key, &row.value});
@@ -236,20 +236,20 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
 
   Opened o = open_judged(file);
   std::unique_ptr<SqliteStorage> s(new SqliteStorage(file, {}));
-  if (o.inspection.kind == Kind::damaged || o.inspection.kind == Kind::foreign) {
+  if (o.verdict.kind == Kind::damaged || o.verdict.kind == Kind::foreign) {
     o.close();
-    const bool damaged = o.inspection.kind == Kind::damaged;
-    if (damaged) s->loaded_ = std::move(o.inspection.entries);  // a foreign file's are not ours
+    const bool damaged = o.verdict.kind == Kind::damaged;
+    if (damaged) s->loaded_ = std::move(o.verdict.entries);  // a foreign file's are not ours
     s->failing_ = true;
     if (!s->replace_file(
             damaged ? "damaged" : "foreign",
-            (damaged ? "damaged (" : "not a store of this game (") + o.inspection.reason + ")"))
+            (damaged ? "damaged (" : "not a store of this game (") + o.verdict.reason + ")"))
       return s;
     s->failing_ = false;
     o = open_for_writing(file);  // the replacement, read back
   }
-  const StoreInspection& found = o.inspection;
-  s->loaded_ = std::move(o.inspection.entries);
+  const StoreCheck& found = o.verdict;
+  s->loaded_ = std::move(o.verdict.entries);
   if (found.kind == Kind::newer) {
     o.close();
     log::warning("prefs", name + " was " + found.reason +
@@ -263,7 +263,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
   o.close();
   const std::string reason = found.kind == Kind::unreadable ? found.reason : errstr(rc);
   if (found.kind == Kind::unreadable) {
-    StoreInspection readable = read_what_can_be_read(file);
+    StoreCheck readable = read_what_can_be_read(file);
     s->read_at_start_ = readable.kind != Kind::unreadable && readable.kind != Kind::foreign;
     if (s->read_at_start_) s->loaded_ = std::move(readable.entries);
   }
@@ -298,7 +298,7 @@ bool SqliteStorage::prepare_statements() {
 // foreign meanwhile is left alone until the next start judges it.
 bool SqliteStorage::connect() {
   Opened o = open_for_writing(file_);
-  const StoreInspection& found = o.inspection;
+  const StoreCheck& found = o.verdict;
   int rc = found.usable() ? take_connection(o.db, found.kind) : found.error;
   if (rc != SQLITE_OK) {
     o.close();
@@ -307,7 +307,7 @@ bool SqliteStorage::connect() {
     return false;
   }
   if (!read_at_start_) {
-    loaded_ = std::move(o.inspection.entries);
+    loaded_ = std::move(o.verdict.entries);
     read_at_start_ = true;
   }
   return true;

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/prefs/preference_storage.h"
-#include "engine/prefs/store_inspection.h"
+#include "engine/prefs/store_check.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,7 +50,7 @@ class SqliteStorage final : public PreferenceStorage {
 
  private:
   SqliteStorage(std::filesystem::path file, std::vector<StoredPreference> loaded);
-  int take_connection(sqlite3* db, StoreInspection::Kind kind);
+  int take_connection(sqlite3* db, StoreCheck::Kind kind);
   bool replace_file(std::string_view tag, std::string_view reason);
   bool connect();
   bool prepare_statements();

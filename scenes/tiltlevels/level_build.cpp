@@ -111,10 +111,10 @@ Vec3 slab_centre(const Slab& s) {
   return {s.x - std::sin(r) * kThickness / 2, 0, s.z - std::cos(r) * kThickness / 2};
 }
 
-void build_coins(World& w, SceneObject& root, const LevelSpec& spec) {
+void build_coins(World& w, SceneObject& root, const LevelLayout& layout) {
   SceneObject& coins = group(w, root, std::string(name::coins));
   int n = 0;
-  for (const Spot& c : spec.coins) {
+  for (const Spot& c : layout.coins) {
     SceneObject& coin = group(w, coins, "coin" + std::to_string(++n), {c.x, 0, c.z});
     coin.set_tag(std::string(tag::coin));
     auto& trigger = coin.add_component<SphereCollider>();
@@ -170,12 +170,12 @@ SceneObject& glitter(World& w) {
   return o;
 }
 
-void build_rings(World& w, SceneObject& root, const LevelSpec& spec) {
-  if (spec.rings.empty()) return;
+void build_rings(World& w, SceneObject& root, const LevelLayout& layout) {
+  if (layout.rings.empty()) return;
   SceneObject& counter = group(w, root, "rings");
   counter.add_component<Ringscount>();
   int n = 0;
-  for (const Spot& r : spec.rings) {
+  for (const Spot& r : layout.rings) {
     // Drawn just behind the level plane, so the ball rolls through in front of it.
     SceneObject& ring = group(w, counter, "ring" + std::to_string(++n), {r.x, -0.9f, r.z});
     ring.set_tag(std::string(tag::ring));
@@ -188,9 +188,9 @@ void build_rings(World& w, SceneObject& root, const LevelSpec& spec) {
   }
 }
 
-void build_checkpoints(World& w, SceneObject& root, const LevelSpec& spec) {
+void build_checkpoints(World& w, SceneObject& root, const LevelLayout& layout) {
   int n = 0;
-  for (const Spot& c : spec.checkpoints) {
+  for (const Spot& c : layout.checkpoints) {
     // The origin is where a respawned ball appears: at ball height over the floor.
     SceneObject& cp = group(w, root, "checkpoint" + std::to_string(++n), {c.x, 0, c.z + kBallLift});
     cp.set_tag(std::string(tag::checkpoint));
@@ -205,10 +205,10 @@ void build_checkpoints(World& w, SceneObject& root, const LevelSpec& spec) {
   }
 }
 
-void build_finish(World& w, SceneObject& root, const LevelSpec& spec, const Palette& colours) {
-  const bool gated = !spec.rings.empty();
+void build_finish(World& w, SceneObject& root, const LevelLayout& layout, const Palette& colours) {
+  const bool gated = !layout.rings.empty();
   SceneObject& finish =
-      group(w, root, std::string(name::Wintrigger), {spec.finish.x, 0, spec.finish.z});
+      group(w, root, std::string(name::Wintrigger), {layout.finish.x, 0, layout.finish.z});
   auto& trigger = finish.add_component<BoxCollider>();
   trigger.set_size({1.4f, kDepth, 1.6f});
   trigger.set_center({0.3f, 0, 0.8f});
@@ -242,14 +242,14 @@ void build_finish(World& w, SceneObject& root, const LevelSpec& spec, const Pale
       glitter;
 }
 
-void build_kill_zone(World& w, SceneObject& root, const LevelSpec& spec) {
-  float low = spec.finish.z, left = spec.spawn.x, right = spec.finish.x;
-  for (const Slab& s : spec.slabs) {
+void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
+  float low = layout.finish.z, left = layout.spawn.x, right = layout.finish.x;
+  for (const Slab& s : layout.slabs) {
     low = std::min(low, s.z);
     left = std::min(left, s.x - s.length);
     right = std::max(right, s.x + s.length);
   }
-  for (const Lift& l : spec.lifts) low = std::min(low, l.bottom);
+  for (const Lift& l : layout.lifts) low = std::min(low, l.bottom);
   SceneObject& kill =
       group(w, root, std::string(name::dplane), {(left + right) / 2, 0, low - kKillDrop});
   auto& box = kill.add_component<BoxCollider>();
@@ -259,22 +259,22 @@ void build_kill_zone(World& w, SceneObject& root, const LevelSpec& spec) {
 
 }  // namespace
 
-SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backdrops) {
-  const Palette colours = palette(spec.look);
-  SceneObject& root = w.create_object(std::string(spec.argument));
+SceneObject& build_level(World& w, const LevelLayout& layout, const Backdrops& backdrops) {
+  const Palette colours = palette(layout.look);
+  SceneObject& root = w.create_object(std::string(layout.argument));
   root.add_component<ShowWhileActive>().shown =
-      spec.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
-  root.add_component<Gamelevel_config>().bombexptime = spec.bombtime;
+      layout.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
+  root.add_component<Gamelevel_config>().bombexptime = layout.bombtime;
   root.add_component<SceneGravity>().gravity = kGravity;
-  group(w, root, std::string(name::spawn_place), {spec.spawn.x, 0, spec.spawn.z});
-  build_coins(w, root, spec);
+  group(w, root, std::string(name::spawn_place), {layout.spawn.x, 0, layout.spawn.z});
+  build_coins(w, root, layout);
   int n = 0;
-  for (const Slab& s : spec.slabs) {
+  for (const Slab& s : layout.slabs) {
     ground(w, root, "platform" + std::to_string(++n), tag::level, slab_centre(s), s.tilt,
            {s.length, kDepth, kThickness}, colours.ground, colours.top);
   }
   n = 0;
-  for (const Wall& wall : spec.walls) {
+  for (const Wall& wall : layout.walls) {
     const float height = wall.top - wall.bottom;
     SceneObject& o =
         group(w, root, "wall" + std::to_string(++n), {wall.x, 0, wall.bottom + height / 2});
@@ -282,7 +282,7 @@ SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backd
     part(w, o, "block", Primitive::box, {}, {0.5f, kDepth, height}, colours.wall);
   }
   n = 0;
-  for (const Lift& l : spec.lifts) {
+  for (const Lift& l : layout.lifts) {
     SceneObject& lift = ground(
         w, root, "lift" + std::to_string(++n), tag::lift, {l.x, 0, l.bottom - kThickness / 2}, 0,
         {l.length, kDepth, kThickness}, colours.lift, Color::rgb8(250, 210, 60));
@@ -297,10 +297,10 @@ SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backd
     mover.speed = l.speed;
     mover.rest = l.rest;
   }
-  build_rings(w, root, spec);
-  build_checkpoints(w, root, spec);
-  build_finish(w, root, spec, colours);
-  build_kill_zone(w, root, spec);
+  build_rings(w, root, layout);
+  build_checkpoints(w, root, layout);
+  build_finish(w, root, layout, colours);
+  build_kill_zone(w, root, layout);
   root.set_active(false);
   return root;
 }

@@ -8,7 +8,7 @@
 namespace pa::tiltlevels {
 namespace {
 
-std::vector<LevelSpec> make() {
+std::vector<LevelLayout> make() {
   return {
       // 1-1 First roll: one floor with two steps down; every coin lies on the way.
       {.argument = "lvl1",
@@ -162,8 +162,8 @@ std::vector<LevelSpec> make() {
 
 }  // namespace
 
-const std::vector<LevelSpec>& all_levels() {
-  static const std::vector<LevelSpec> levels = make();
+const std::vector<LevelLayout>& all_levels() {
+  static const std::vector<LevelLayout> levels = make();
   return levels;
 }
 

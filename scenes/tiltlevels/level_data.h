@@ -42,7 +42,7 @@ struct Spot {
 /// Which look a level has.
 enum class Look { meadow, canyon };
 
-struct LevelSpec {
+struct LevelLayout {
   std::string_view argument;  ///< the level root's name, e.g. "lvl1"
   Look look = Look::meadow;
   Spot spawn{};
@@ -58,6 +58,6 @@ struct LevelSpec {
 };
 
 /// Every level, in level-number order (the first is level 1).
-const std::vector<LevelSpec>& all_levels();
+const std::vector<LevelLayout>& all_levels();
 
 }  // namespace pa::tiltlevels

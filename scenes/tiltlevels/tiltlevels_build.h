@@ -35,7 +35,7 @@ struct Backdrops {
 
 /// An inactive level root named after the table's argument, with everything the run manager
 /// and the ball look for; it shows its look's backdrop while it is active.
-SceneObject& build_level(World& w, const LevelSpec& spec, const Backdrops& backdrops);
+SceneObject& build_level(World& w, const LevelLayout& layout, const Backdrops& backdrops);
 /// The ball tagged "Player" with its direction sprites.
 SceneObject& build_ball(World& w);
 /// The orthographic camera that follows the ball, with the backdrops, and the light.

@@ -20,8 +20,8 @@ void build(World& w) {
   Game_man& gm = manager.add_component<Game_man>();
   gm.g_player = ball;
   gm.m_cam = cam;
-  for (const LevelSpec& spec : all_levels())
-    gm.g_levels.emplace_back(&build_level(w, spec, backdrops));
+  for (const LevelLayout& layout : all_levels())
+    gm.g_levels.emplace_back(&build_level(w, layout, backdrops));
   build_panels(w, gm);
 
   // The level game asks for ads under these names; the app's ads object keeps its own.

@@ -22,7 +22,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/prefs/store_inspection.h"
+#include "engine/prefs/store_check.h"
 #include "faulty_vfs.h"
 #include "support/temp_dir.h"
 

@@ -26,7 +26,7 @@ inline constexpr int32_t kStoreVersion = 1;
 /// The type tags of the table's `type` column.
 enum StoredType { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 
-struct StoreInspection {
+struct StoreCheck {
   enum class Kind {
     ours,        ///< a sound store of this version
     unmarked,    ///< a sound store written before stores carried the id: ours, to be marked
@@ -49,6 +49,6 @@ struct StoreInspection {
 
 /// Inspects the database open on `db`. Rows are read whenever the layout is ours, also from a
 /// damaged file (a scan broken by damage is resumed from the other end), so they can be salvaged.
-StoreInspection inspect_store(sqlite3* db);
+StoreCheck check_store(sqlite3* db);
 
 }  // namespace pa

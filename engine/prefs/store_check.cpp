@@ -1,4 +1,4 @@
-#include "engine/prefs/store_inspection.h"
+#include "engine/prefs/store_check.h"
 
 #include <sqlite3.h>
 
@@ -14,15 +14,15 @@
 namespace pa {
 namespace {
 
-using Kind = StoreInspection::Kind;
+using Kind = StoreCheck::Kind;
 
 bool is_damage(int rc) {
   rc &= 0xff;
   return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
 }
 
-StoreInspection failed(sqlite3* db, int rc, std::string_view during) {
-  StoreInspection r;
+StoreCheck failed(sqlite3* db, int rc, std::string_view during) {
+  StoreCheck r;
   r.kind = is_damage(rc) ? Kind::damaged : Kind::unreadable;
   r.error = rc;
   r.reason = std::string(during) + ": " + sqlite3_errstr(rc);
@@ -98,8 +98,8 @@ RowVerdict read_row(const SqliteStatement& rows, StoredPreference& out) {
 
 // Reads rows in key order, forwards or backwards, skipping keys already read. SQLITE_DONE when
 // the scan reached the end, else the error that stopped it.
-int scan_rows(sqlite3* db, bool backwards, StoreInspection& into,
-              std::unordered_set<std::string>& seen, int& mismatched) {
+int scan_rows(sqlite3* db, bool backwards, StoreCheck& into, std::unordered_set<std::string>& seen,
+              int& mismatched) {
   SqliteStatement rows(db, backwards ? "SELECT key, type, value FROM prefs ORDER BY key DESC"
                                      : "SELECT key, type, value FROM prefs ORDER BY key");
   int rc;
@@ -117,7 +117,7 @@ int scan_rows(sqlite3* db, bool backwards, StoreInspection& into,
   return rc;
 }
 
-void read_rows(sqlite3* db, StoreInspection& into) {
+void read_rows(sqlite3* db, StoreCheck& into) {
   std::unordered_set<std::string> seen;
   int mismatched = 0;
   int rc = scan_rows(db, false, into, seen, mismatched);
@@ -138,7 +138,7 @@ void read_rows(sqlite3* db, StoreInspection& into) {
 
 }  // namespace
 
-StoreInspection inspect_store(sqlite3* db) {
+StoreCheck check_store(sqlite3* db) {
   int rc = SQLITE_OK, application_id = 0, version = 0;
   if (!read_pragma(db, "PRAGMA application_id", application_id, rc))
     return failed(db, rc, "header");
@@ -158,7 +158,7 @@ StoreInspection inspect_store(sqlite3* db) {
     if (rc != SQLITE_DONE) return failed(db, rc, "schema");
   }
 
-  StoreInspection r;
+  StoreCheck r;
   const bool our_layout = schema.prefs_is_ours && schema.other_objects == 0;
   if (application_id == kStoreApplicationId) {
     if (!schema.has_prefs && schema.other_objects == 0) {
