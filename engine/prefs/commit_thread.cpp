@@ -45,23 +45,21 @@ void CommitThread::hand_over(std::span<const PreferenceItem> items) {
       items_.push_back({copies_[i].key, &copies_[i].value});
     }
     count_ = items.size();
-    state_ = State::handed_over;
+    state_.store(State::handed_over, std::memory_order_release);
   }
   // Woken after the lock is let go, the thread does not wake only to wait for it (on one core
   // that is two more switches per batch).
   changed_.notify_all();
 }
 
-bool CommitThread::idle() {
-  std::lock_guard lock(mutex_);
-  return state_ != State::handed_over;
-}
-
 std::optional<bool> CommitThread::take_outcome() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return state_ != State::handed_over; });
-  if (state_ == State::idle) return std::nullopt;
-  state_ = State::idle;
+  if (!idle()) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return idle(); });
+  }
+  if (state_.load(std::memory_order_acquire) == State::idle) return std::nullopt;
+  // Only the store moves done back to idle; the commit thread waits for the next batch meanwhile.
+  state_.store(State::idle, std::memory_order_relaxed);
   return saved_;
 }
 
@@ -75,7 +73,7 @@ void CommitThread::run() {
     const bool saved = storage_.save(std::span(items_.data(), count_));
     lock.lock();
     saved_ = saved;
-    state_ = State::done;
+    state_.store(State::done, std::memory_order_release);
     lock.unlock();
     changed_.notify_all();
     lock.lock();

@@ -3,6 +3,7 @@
 // the outcome of the last.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -27,9 +28,10 @@ class CommitThread {
   /// Only when idle(), after the last outcome was taken.
   void hand_over(std::span<const PreferenceItem> items);
   /// Whether no batch is being written (the last outcome may still be waiting to be taken).
-  bool idle();
+  /// Takes no lock: the store asks every frame.
+  bool idle() const { return state_.load(std::memory_order_acquire) != State::handed_over; }
   /// Waits for the batch handed over last and gives whether it was saved; nothing when there
-  /// was none since the last call.
+  /// was none since the last call. Takes no lock unless the batch is still being written.
   std::optional<bool> take_outcome();
 
  private:
@@ -42,8 +44,11 @@ class CommitThread {
   std::vector<StoredPreference> copies_;
   std::vector<PreferenceItem> items_;
   size_t count_ = 0;
-  enum class State { idle, handed_over, done } state_ = State::idle;
-  bool saved_ = false;
+  // Set to handed_over and to done under the mutex (the two waits depend on them); read, and
+  // set from done back to idle, without it by the store's thread.
+  enum class State { idle, handed_over, done };
+  std::atomic<State> state_ = State::idle;
+  bool saved_ = false;  // written before state_ becomes done
   bool stopping_ = false;
   std::thread thread_;
 };

@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = StoreCheck::Kind;
 
+// The page size of a new store's file.
+constexpr int kStorePageSize = 1024;
+
 struct Opened {
   sqlite3* db = nullptr;
   StoreCheck verdict;
@@ -35,11 +38,13 @@ void skip_memory_statistics() {
 }
 
 // Opens a connection and judges the file. The connection never waits for a lock and, until the
-// file is judged ours, never folds the log into the file on close: the log may not be ours.
+// file is judged ours, never folds the log into the file on close: the log may not be ours. It
+// takes no mutex of its own on each call: one thread at a time uses it (the commit thread only
+// between a hand-over and its outcome).
 Opened open_and_inspect(const std::string& name, int flags) {
   skip_memory_statistics();
   Opened o;
-  int rc = sqlite3_open_v2(name.c_str(), &o.db, flags, nullptr);
+  int rc = sqlite3_open_v2(name.c_str(), &o.db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     o.verdict.kind = Kind::unreadable;
     o.verdict.error = rc;
@@ -103,6 +108,12 @@ StoreCheck read_what_can_be_read(const fs::path& file) {
 // SQLITE_OK, or the code that stopped it (nothing is half-done: the marking is one transaction).
 int make_ready(sqlite3* db, Kind kind) {
   if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  // A commit writes each page it changed to the log: small pages keep the commits of play cheap
+  // (the store is a few dozen short rows). A file made before keeps the size it was made with.
+  if (kind == Kind::empty) {
+    const std::string page_size = "PRAGMA page_size = " + std::to_string(kStorePageSize);
+    if (int rc = run_sql(db, page_size); rc != SQLITE_DONE) return sqlite3_extended_errcode(db);
+  }
   // A build of SQLite without write-ahead logging (the browser's) keeps its rollback journal.
   if (int rc = run_sql(db, "PRAGMA journal_mode = WAL"); rc != SQLITE_ROW) return rc;
   auto run = [db](std::string_view sql) {
@@ -344,7 +355,11 @@ int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
     sqlite3_reset(s);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   };
-  if (int rc = run(begin_); rc != SQLITE_OK) return rc;
+  // A lone change is a transaction of its own: most batches of a ride hold only the best score.
+  const bool in_transaction = items.size() > 1;
+  if (in_transaction) {
+    if (int rc = run(begin_); rc != SQLITE_OK) return rc;
+  }
   for (const PreferenceItem& item : items) {
     sqlite3_bind_text(upsert_, 1, item.key.data(), static_cast<int>(item.key.size()),
                       SQLITE_STATIC);
@@ -365,11 +380,12 @@ int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
         *item.value);
     if (int rc = run(upsert_); rc != SQLITE_OK) {
       sqlite3_clear_bindings(upsert_);
-      run(rollback_);
+      if (in_transaction) run(rollback_);
       return rc;
     }
   }
   sqlite3_clear_bindings(upsert_);  // the bound views die with this call
+  if (!in_transaction) return SQLITE_OK;
   if (int rc = run(commit_); rc != SQLITE_OK) {
     run(rollback_);
     return rc;

@@ -236,15 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
                "damaged",
                {},
                true},
-        Damage{"cut_at_6000_bytes",
+        Damage{"cut_through_the_last_page",
                [](const fs::path& f) {
-                 // Thirteen values whose rows fill the table's page down past the cut.
+                 // Thirteen values whose rows fill the table's pages; the cut takes the end of
+                 // the last one.
                  {
                    PreferenceStore store(f);
                    for (int i = 0; i < 13; ++i)
                      store.set_string("key" + std::to_string(i), std::string(180, 'v'));
                  }
-                 fs::resize_file(f, 6000);
+                 fs::resize_file(f, fs::file_size(f) - 300);
                },
                "damaged",
                {},
@@ -401,6 +402,43 @@ TEST(SqliteStore, AStoreWrittenBeforeItCarriedTheIdIsAdoptedAndMarked) {
   EXPECT_EQ(sqlite3_column_int(s, 0), kStoreApplicationId);
   sqlite3_finalize(s);
   sqlite3_close(db);
+}
+
+int page_size(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &s, nullptr);
+  const int size = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return size;
+}
+
+// Stores made by earlier versions have 4 KiB pages, new ones smaller: both open and take writes,
+// and an existing file keeps the page size it was made with.
+TEST(SqliteStore, AStoreWithLargerPagesOpensAndTakesWritesAsItIs) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  exec(file, (std::string("PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;") +
+              std::string(kPrefsSchema) +
+              ";PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+              ";PRAGMA user_version = " + std::to_string(kStoreVersion) +
+              ";INSERT INTO prefs VALUES ('totalcoin', 0, 530)")
+                 .c_str());
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    store.set_int("totalcoin", 531);
+    store.set_string("sworduse", "sword2");
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), 0);
+  EXPECT_EQ(page_size(file), 4096);
+  PreferenceStore again(file);
+  EXPECT_EQ(again.get_int("totalcoin"), 531);
+  EXPECT_EQ(again.get_string("sworduse"), "sword2");
 }
 
 TEST(SqliteStore, ANewerVersionsStoreIsReadButNeverChanged) {
