@@ -44,23 +44,6 @@ Quat EulerTurn::operator()(Vec3 degrees) {
   return turn_;
 }
 
-Quat Quat::operator*(Quat o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-  Vec3 q{x, y, z};
-  Vec3 t = Vec3::cross(q, v) * 2.0f;
-  return v + t * w + Vec3::cross(q, t);
-}
-
-Quat Quat::normalized() const {
-  float l = std::sqrt(x * x + y * y + z * z + w * w);
-  if (l < 1e-8f) return identity();
-  return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::euler_angles() const {
   // Matrix entries of R = Ry * Rx * Rz.
   float m12 = 2 * (y * z - w * x);

@@ -81,10 +81,22 @@ struct Quat {
 
   /// Euler angles in degrees, each in [0, 360).
   Vec3 euler_angles() const;
-  Quat operator*(Quat o) const;
-  Vec3 operator*(Vec3 v) const;
+  // Inline: placements compose these on every pose they hand to physics and drawing.
+  Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vec3 operator*(Vec3 v) const {
+    Vec3 q{x, y, z};
+    Vec3 t = Vec3::cross(q, v) * 2.0f;
+    return v + t * w + Vec3::cross(q, t);
+  }
   Quat inverse() const { return {-x, -y, -z, w}; }
-  Quat normalized() const;
+  Quat normalized() const {
+    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    if (l < 1e-8f) return identity();
+    return {x / l, y / l, z / l, w / l};
+  }
   static float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   /// Angle in degrees between two rotations.
   static float angle(Quat a, Quat b);

@@ -29,7 +29,8 @@ struct ColliderRecord {
   enum class Mode : uint8_t { out, alone, in_body };
 
   Collider* collider = nullptr;
-  uint32_t serial = 0;  ///< Creation order; names the collider in contact pairs.
+  const Placement* placement = nullptr;  ///< The collider's, kept for the per-step checks.
+  uint32_t serial = 0;                   ///< Creation order; names the collider in contact pairs.
   Mode mode = Mode::out;
   BodyRecord* owner = nullptr;  ///< The body it moves with (alone triggers of a body too).
   bool trigger = false;
@@ -43,6 +44,8 @@ struct ColliderRecord {
   uint64_t found_body_version = 0;
   /// The placement's world version when `transform` was last taken from it.
   uint32_t pose_version = 0;
+  /// The placement's world version when a sync last looked the collider over.
+  uint32_t checked_version = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  ///< Alone only.
   /// World pose (alone) or body-local pose (in body, from the object's origin).

@@ -60,16 +60,17 @@ btVector3 body_inertia(const BodyRecord& rec, float mass) {
 
 BodyRecord* PhysicsWorld::Impl::owner_of(ColliderRecord& rec) const {
   const Collider& c = *rec.collider;
-  uint64_t hierarchy = c.world().hierarchy_version();
-  if (rec.found_body_version != body_version || rec.found_hierarchy_version != hierarchy) {
+  if (rec.found_body_version != body_version || rec.found_hierarchy_version != hierarchy_version) {
     rec.found_body = c.attached_body();
     rec.found_body_version = body_version;
-    rec.found_hierarchy_version = hierarchy;
+    rec.found_hierarchy_version = hierarchy_version;
   }
   return rec.found_body ? rec.found_body->record_ : nullptr;
 }
 
 void PhysicsWorld::Impl::sync_placements() {
+  if (!colliders.empty())
+    hierarchy_version = colliders.front()->collider->world().hierarchy_version();
   for (auto& c : colliders) sync_collider(*c);
   for (auto& b : bodies) sync_body(*b);
 }
@@ -79,6 +80,14 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
   const bool active = rec.active;
   // Out and staying out: nothing to hand over.
   if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
+  // In, and nothing it depends on changed since the last look: nothing to hand over either.
+  const uint32_t version = rec.placement->world_version();
+  if (active && rec.mode != Mode::out && !rec.left && rec.checked_version == version &&
+      rec.revision == c.revision() && rec.trigger == c.is_trigger() &&
+      rec.found_body_version == body_version && rec.found_hierarchy_version == hierarchy_version) {
+    return;
+  }
+  rec.checked_version = version;
   BodyRecord* owner = active ? owner_of(rec) : nullptr;
   Mode want = !active ? Mode::out : (!c.is_trigger() && owner ? Mode::in_body : Mode::alone);
   Vec3 scale = c.placement().lossy_scale();

@@ -20,8 +20,6 @@ void DynamicsWorld::updateAabbs() {
     const int revision = object->getUpdateRevisionInternal();
     if (object->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT &&
         object->getUserIndex3() == revision && proxy) {
-      const btVector3 min = proxy->m_aabbMin, max = proxy->m_aabbMax;
-      m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
       continue;
     }
     updateSingleAabb(object);
@@ -147,6 +145,7 @@ void PhysicsWorld::set_gravity(Vec3 gravity) {
 void PhysicsWorld::add_collider(Collider& collider) {
   auto rec = std::make_unique<ColliderRecord>();
   rec->collider = &collider;
+  rec->placement = &collider.placement();
   rec->serial = impl_->next_serial++;
   rec->trigger = collider.is_trigger();
   collider.record_ = rec.get();

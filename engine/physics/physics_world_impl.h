@@ -18,9 +18,9 @@ namespace pa {
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  /// As Bullet's own pass, every object's box handed to the broadphase every step (so pairs
-  /// come and go in the same order), but a collider standing alone whose pose and shape have
-  /// not changed since its box was taken hands over that box again instead of recomputing it.
+  /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
+  /// since its box was taken is passed over: the broadphase then moves the box to its fixed
+  /// tree, which only boxes that move are tested against.
   void updateAabbs() override;
   bool is_predictive(const btPersistentManifold* manifold) const {
     return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
@@ -77,7 +77,8 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   Vec3 gravity{0, -9.81f, 0};
   uint32_t next_serial = 1;
-  uint64_t body_version = 1;  ///< bumped when a body comes, goes, or turns on or off
+  uint64_t body_version = 1;       ///< bumped when a body comes, goes, or turns on or off
+  uint64_t hierarchy_version = 0;  ///< the world's, as the sync under way found it
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
   std::vector<std::unique_ptr<BodyRecord>> bodies;         // creation order
   ContactTracker tracker;
