@@ -14,16 +14,14 @@ Vec3 safe_divide(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-void Placement::moved() {
-  if (world_stale_) return;
+void Placement::mark_moved() {
   world_stale_ = true;
   ++world_version_;
   for (Placement* c : children_) c->moved();
 }
 
 // Composes as transform_point does, so a cached value equals a freshly composed one bit for bit.
-void Placement::refresh_world() const {
-  if (!world_stale_) return;
+void Placement::compose_world() const {
   if (parent_) {
     parent_->refresh_world();
     world_position_ =
@@ -47,10 +45,6 @@ void Placement::set_position(Vec3 p) {
 void Placement::set_rotation(Quat r) {
   local_rotation_ = (parent_ ? parent_->rotation().inverse() * r : r).normalized();
   moved();
-}
-
-Vec3 Placement::transform_point(Vec3 local) const {
-  return position() + rotation() * Vec3::scale(lossy_scale(), local);
 }
 
 Vec3 Placement::inverse_transform_point(Vec3 world) const {

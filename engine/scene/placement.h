@@ -82,7 +82,10 @@ class Placement {
   /// Turns the forward axis at `target`, the up axis as near `up` as possible.
   void look_at(Vec3 target, Vec3 up = Vec3::up());
 
-  Vec3 transform_point(Vec3 local) const;
+  Vec3 transform_point(Vec3 local) const {
+    refresh_world();
+    return world_position_ + world_rotation_ * Vec3::scale(world_scale_, local);
+  }
   Vec3 inverse_transform_point(Vec3 world) const;
   Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
 
@@ -103,8 +106,15 @@ class Placement {
   void detach_from_parent();
   /// Marks the world values of this placement and of its children stale. A stale placement's
   /// children are all stale too, so the walk stops at one already marked.
-  void moved();
-  void refresh_world() const;
+  void moved() {
+    if (!world_stale_) mark_moved();
+  }
+  void mark_moved();
+  // The check inline, as every read of the world placement makes it.
+  void refresh_world() const {
+    if (world_stale_) compose_world();
+  }
+  void compose_world() const;
 
   SceneObject& owner_;
   Vec3 local_position_{};
