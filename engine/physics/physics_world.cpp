@@ -22,6 +22,7 @@ void DynamicsWorld::updateAabbs() {
         object->getUserIndex3() == revision && proxy) {
       continue;
     }
+    broadphase_->m_prediction = object->isKinematicObject() ? kKinematicLookAhead : 0;
     updateSingleAabb(object);
     if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
   }

@@ -17,15 +17,25 @@ namespace pa {
 /// Bullet's world, opened up enough to tell its look-ahead (predictive) contacts from real ones.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  DynamicsWorld(btCollisionDispatcher* dispatcher, btDbvtBroadphase* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(broadphase) {}
   /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
   /// since its box was taken is passed over: the broadphase then moves the box to its fixed
-  /// tree, which only boxes that move are tested against.
+  /// tree, which only boxes that move are tested against. The broadphase box of whatever a
+  /// kinematic body carries reaches further ahead along its motion, so a steady ride leaves it
+  /// (and is re-inserted and tested again) every few steps instead of every step.
   void updateAabbs() override;
   bool is_predictive(const btPersistentManifold* manifold) const {
     return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
            m_predictiveManifolds.size();
   }
+
+ private:
+  /// Bullet's velocity prediction for kinematic objects: how many half sizes a box reaches
+  /// ahead. Larger reaches pair more objects early than they save.
+  static constexpr float kKinematicLookAhead = 2;
+  btDbvtBroadphase* broadphase_;
 };
 
 /// Pairs objects only when at least one side moves and the two sides are not one body.
