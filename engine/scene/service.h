@@ -1,6 +1,8 @@
 // Engine services (physics, sound, animation, prefs...) plug into the frame through these hooks.
 #pragma once
 
+#include <cstddef>
+
 namespace pa {
 
 class SceneObject;
@@ -20,6 +22,15 @@ enum class ServiceOrder : int {
   audio,      // ...and sound last, hearing this frame's listener and sources
   unlisted,
 };
+
+/// A number of its own for each service type, handed out as the types are first asked for;
+/// the world finds its services by it.
+size_t next_service_slot();
+template <class T>
+size_t service_slot() {
+  static const size_t slot = next_service_slot();
+  return slot;
+}
 
 class Service {
  public:

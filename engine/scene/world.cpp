@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -9,6 +10,12 @@
 #include "engine/scene/scene_registry.h"
 
 namespace pa {
+
+size_t next_service_slot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
 namespace {
 
 World* g_current = nullptr;

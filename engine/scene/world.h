@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/app/app_services.h"
@@ -134,7 +132,9 @@ class World {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (requires { T::kOrder; }) s->Service::service_order_ = T::kOrder;
     T& ref = *s;
-    services_by_type_[std::type_index(typeid(T))] = s.get();
+    const size_t slot = service_slot<T>();
+    if (slot >= services_by_slot_.size()) services_by_slot_.resize(slot + 1, nullptr);
+    services_by_slot_[slot] = s.get();
     insert_service(std::move(s));
     return ref;
   }
@@ -146,8 +146,8 @@ class World {
   }
   template <class T>
   T* service() const {
-    auto it = services_by_type_.find(std::type_index(typeid(T)));
-    return it == services_by_type_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = service_slot<T>();
+    return slot < services_by_slot_.size() ? static_cast<T*>(services_by_slot_[slot]) : nullptr;
   }
 
   /// Runs a script hook with errors caught and logged (script and operation named).
@@ -229,7 +229,7 @@ class World {
   std::vector<std::unique_ptr<Service>> services_arriving_;
   int service_walks_ = 0;
   FramePhases* phases_ = nullptr;
-  std::unordered_map<std::type_index, Service*> services_by_type_;
+  std::vector<Service*> services_by_slot_;  // by service_slot<T>(); scripts ask every step
 };
 
 /// The current world.
