@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics_records.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/inspector.h"
 
@@ -25,6 +26,11 @@ float corrected(const Collider& c, float value, std::string_view what) {
 }
 
 }  // namespace
+
+void Collider::changed() {
+  ++revision_;
+  if (record_) record_->settings_changed = true;
+}
 
 void Collider::set_trigger(bool trigger) {
   if (trigger_ == trigger) return;

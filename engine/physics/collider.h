@@ -39,7 +39,7 @@ class Collider : public Component {
   void inspect(Inspector& in) const override;
 
  protected:
-  void changed() { ++revision_; }
+  void changed();
   void on_attach() override;
   void on_detach() override;
   void on_activation_changed(bool now_active) override;

@@ -34,8 +34,10 @@ struct ColliderRecord {
   Mode mode = Mode::out;
   BodyRecord* owner = nullptr;  ///< The body it moves with (alone triggers of a body too).
   bool trigger = false;
-  bool left = false;    ///< Left the simulation since the last sync: any overlap ends.
-  bool active = false;  ///< The collider's active_and_enabled(), as its activation reports it
+  bool left = false;     ///< Left the simulation since the last sync: any overlap ends.
+  bool active = false;   ///< The collider's active_and_enabled(), as its activation reports it
+  bool watched = false;  ///< On the physics world's list of records a sync looks at.
+  bool settings_changed = true;  ///< A setting of the collider changed since the last look.
   uint32_t revision = 0;
   Vec3 scale{};
   // The body found up the parent chain, valid while both versions stay as they were.

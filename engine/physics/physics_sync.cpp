@@ -58,6 +58,16 @@ btVector3 body_inertia(const BodyRecord& rec, float mass) {
 
 }  // namespace
 
+void PhysicsWorld::Impl::watch(ColliderRecord& rec) {
+  if (rec.watched) return;
+  rec.watched = true;
+  // Creation order, so the records reach Bullet in the order a full walk would give them.
+  auto later =
+      std::upper_bound(watched.begin(), watched.end(), rec.serial,
+                       [](uint32_t serial, const ColliderRecord* c) { return serial < c->serial; });
+  watched.insert(later, &rec);
+}
+
 BodyRecord* PhysicsWorld::Impl::owner_of(ColliderRecord& rec) const {
   const Collider& c = *rec.collider;
   if (rec.found_body_version != body_version || rec.found_hierarchy_version != hierarchy_version) {
@@ -71,23 +81,29 @@ BodyRecord* PhysicsWorld::Impl::owner_of(ColliderRecord& rec) const {
 void PhysicsWorld::Impl::sync_placements() {
   if (!colliders.empty())
     hierarchy_version = colliders.front()->collider->world().hierarchy_version();
-  for (auto& c : colliders) sync_collider(*c);
+  for (ColliderRecord* c : watched) sync_collider(*c);
+  // Out and inactive: nothing to look at until the collider is switched on again.
+  std::erase_if(watched, [](ColliderRecord* c) {
+    c->watched = c->active || c->mode != Mode::out || c->left;
+    return !c->watched;
+  });
   for (auto& b : bodies) sync_body(*b);
 }
 
 void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
-  const Collider& c = *rec.collider;
   const bool active = rec.active;
-  // Out and staying out: nothing to hand over.
-  if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
-  // In, and nothing it depends on changed since the last look: nothing to hand over either.
+  // In, and nothing it depends on changed since the last look: nothing to hand over.
   const uint32_t version = rec.placement->world_version();
-  if (active && rec.mode != Mode::out && !rec.left && rec.checked_version == version &&
-      rec.revision == c.revision() && rec.trigger == c.is_trigger() &&
-      rec.found_body_version == body_version && rec.found_hierarchy_version == hierarchy_version) {
+  if (active && rec.mode != Mode::out && !rec.left && !rec.settings_changed &&
+      rec.checked_version == version && rec.found_body_version == body_version &&
+      rec.found_hierarchy_version == hierarchy_version) {
     return;
   }
+  const Collider& c = *rec.collider;
+  // Out and staying out: nothing to hand over either.
+  if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
   rec.checked_version = version;
+  rec.settings_changed = false;
   BodyRecord* owner = active ? owner_of(rec) : nullptr;
   Mode want = !active ? Mode::out : (!c.is_trigger() && owner ? Mode::in_body : Mode::alone);
   Vec3 scale = c.placement().lossy_scale();

@@ -163,6 +163,7 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   if (owner && owner->rigid) w.rebuild_body(*owner);
   w.tracker.forget(rec->serial);
   collider.record_ = nullptr;
+  std::erase(w.watched, rec);
   std::erase_if(w.colliders, [rec](const auto& c) { return c.get() == rec; });
 }
 
@@ -171,6 +172,7 @@ void PhysicsWorld::collider_activation_changed(Collider& collider, bool now_acti
   if (!rec) return;
   rec->active = now_active;
   if (!now_active) rec->left = true;
+  impl_->watch(*rec);
 }
 
 void PhysicsWorld::add_body(Body& body) {

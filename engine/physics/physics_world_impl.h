@@ -68,6 +68,7 @@ struct PhysicsWorld::Impl {
   /// Sends the queued events to the scripts.
   void dispatch_events();
 
+  void watch(ColliderRecord& rec);
   void sync_collider(ColliderRecord& rec);
   void leave(ColliderRecord& rec);
   void enter_alone(ColliderRecord& rec, BodyRecord* owner);
@@ -90,7 +91,10 @@ struct PhysicsWorld::Impl {
   uint64_t body_version = 1;       ///< bumped when a body comes, goes, or turns on or off
   uint64_t hierarchy_version = 0;  ///< the world's, as the sync under way found it
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
-  std::vector<std::unique_ptr<BodyRecord>> bodies;         // creation order
+  /// The records a sync looks at, in creation order: the active ones, the ones in the
+  /// simulation and the ones that just left it. The others wait, out, for their activation.
+  std::vector<ColliderRecord*> watched;
+  std::vector<std::unique_ptr<BodyRecord>> bodies;  // creation order
   ContactTracker tracker;
   std::vector<Contact> fresh;
   std::vector<PendingEvent> events;
