@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/animation_player.h"
+#include "engine/scene/scene_object.h"
 
 namespace pa {
 

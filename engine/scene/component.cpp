@@ -15,18 +15,10 @@ namespace pa {
 
 Component::~Component() = default;
 
-Placement& Component::placement() const { return owner_->placement(); }
-
-World& Component::world() const { return owner_->world(); }
-
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   refresh_activation();
-}
-
-bool Component::active_and_enabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->active_in_hierarchy();
 }
 
 void Component::refresh_activation() {

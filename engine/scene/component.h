@@ -18,13 +18,14 @@ class Component : public Handled {
   ~Component() override;
 
   SceneObject& object() const { return *owner_; }
-  Placement& placement() const;
-  World& world() const;
+  // These three are defined in scene_object.h, inline: scripts ask for them on every hook.
+  inline Placement& placement() const;
+  inline World& world() const;
   /// Own enabled flag.
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   /// Enabled and on an object active in the hierarchy.
-  bool active_and_enabled() const;
+  inline bool active_and_enabled() const;
   bool destroyed() const { return destroyed_; }
   /// The class name (without namespaces), e.g. "Playercntl".
   std::string_view type_name() const;

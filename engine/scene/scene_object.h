@@ -105,4 +105,10 @@ class SceneObject : public Handled {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline Placement& Component::placement() const { return owner_->placement(); }
+inline World& Component::world() const { return owner_->world(); }
+inline bool Component::active_and_enabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->active_in_hierarchy();
+}
+
 }  // namespace pa
