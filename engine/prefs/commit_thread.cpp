@@ -1,5 +1,7 @@
 #include "engine/prefs/commit_thread.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -12,51 +14,54 @@ std::unique_ptr<CommitThread> CommitThread::start(PreferenceStorage& storage) {
   return nullptr;  // a browser build without threads
 #else
   std::unique_ptr<CommitThread> c(new CommitThread(storage));
+  const auto refuse = [](const std::string& why) {
+    log::info("prefs",
+              "no thread for writing preferences (" + why + "); frames write their own batches");
+    return nullptr;
+  };
+  if (sem_init(&c->handed_over_, 0, 0) != 0) return refuse(std::strerror(errno));
+  c->semaphore_made_ = true;
   try {
     c->thread_ = std::thread([raw = c.get()] { raw->run(); });
   } catch (const std::system_error& e) {
-    log::info("prefs", std::string("no thread for writing preferences (") + e.what() +
-                           "); frames write their own batches");
-    return nullptr;
+    return refuse(e.what());
   }
   return c;
 #endif
 }
 
 CommitThread::~CommitThread() {
-  if (!thread_.joinable()) return;  // it never started
-  {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return state_ != State::handed_over; });
-    stopping_ = true;
+  if (thread_.joinable()) {
+    wait_until_idle();
+    stopping_.store(true, std::memory_order_release);
+    sem_post(&handed_over_);
+    thread_.join();
   }
-  changed_.notify_all();
-  thread_.join();
+  if (semaphore_made_) sem_destroy(&handed_over_);
 }
 
 void CommitThread::hand_over(std::span<const PreferenceItem> items) {
-  {
-    std::lock_guard lock(mutex_);
-    if (copies_.size() < items.size()) copies_.resize(items.size());
-    items_.clear();
-    for (size_t i = 0; i < items.size(); ++i) {
-      copies_[i].key.assign(items[i].key);
-      copies_[i].value = *items[i].value;
-      items_.push_back({copies_[i].key, &copies_[i].value});
-    }
-    count_ = items.size();
-    state_.store(State::handed_over, std::memory_order_release);
+  // The thread is waiting for the semaphore and reads the copies only once it is posted.
+  if (copies_.size() < items.size()) copies_.resize(items.size());
+  items_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    copies_[i].key.assign(items[i].key);
+    copies_[i].value = *items[i].value;
+    items_.push_back({copies_[i].key, &copies_[i].value});
   }
-  // Woken after the lock is let go, the thread does not wake only to wait for it (on one core
-  // that is two more switches per batch).
-  changed_.notify_all();
+  count_ = items.size();
+  state_.store(State::handed_over, std::memory_order_release);
+  sem_post(&handed_over_);
+}
+
+void CommitThread::wait_until_idle() {
+  if (idle()) return;
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [this] { return idle(); });
 }
 
 std::optional<bool> CommitThread::take_outcome() {
-  if (!idle()) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return idle(); });
-  }
+  wait_until_idle();
   if (state_.load(std::memory_order_acquire) == State::idle) return std::nullopt;
   // Only the store moves done back to idle; the commit thread waits for the next batch meanwhile.
   state_.store(State::idle, std::memory_order_relaxed);
@@ -64,19 +69,18 @@ std::optional<bool> CommitThread::take_outcome() {
 }
 
 void CommitThread::run() {
-  std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || state_ == State::handed_over; });
-    if (stopping_) return;
+    while (sem_wait(&handed_over_) != 0) {
+    }  // only a signal interrupts it
+    if (stopping_.load(std::memory_order_acquire)) return;
     // The store touches neither the storage nor these copies until the outcome is taken.
-    lock.unlock();
     const bool saved = storage_.save(std::span(items_.data(), count_));
-    lock.lock();
-    saved_ = saved;
-    state_.store(State::done, std::memory_order_release);
-    lock.unlock();
-    changed_.notify_all();
-    lock.lock();
+    {
+      std::lock_guard lock(mutex_);
+      saved_ = saved;
+      state_.store(State::done, std::memory_order_release);
+    }
+    written_.notify_all();  // a system call only when the store waits
   }
 }
 

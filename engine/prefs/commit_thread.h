@@ -3,6 +3,8 @@
 // the outcome of the last.
 #pragma once
 
+#include <semaphore.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -37,19 +39,25 @@ class CommitThread {
  private:
   explicit CommitThread(PreferenceStorage& storage) : storage_(storage) {}
   void run();
+  void wait_until_idle();
 
   PreferenceStorage& storage_;
+  // A hand-over (or the stop) posts it once. A semaphore wakes the thread with one system call
+  // each way; a condition variable's mutex, taken again on waking, costs a third.
+  sem_t handed_over_;
+  bool semaphore_made_ = false;
+  // Guards only the waits for a batch being written.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable written_;
   std::vector<StoredPreference> copies_;
   std::vector<PreferenceItem> items_;
   size_t count_ = 0;
-  // Set to handed_over and to done under the mutex (the two waits depend on them); read, and
-  // set from done back to idle, without it by the store's thread.
+  // Set to done under the mutex (the waits for a batch depend on it); read, and set to
+  // handed_over and back to idle, without it by the store's thread.
   enum class State { idle, handed_over, done };
   std::atomic<State> state_ = State::idle;
   bool saved_ = false;  // written before state_ becomes done
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
   std::thread thread_;
 };
 
