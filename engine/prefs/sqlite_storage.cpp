@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/prefs/log_frame_vfs.h"
 #include "engine/prefs/sqlite_statement.h"
 #include "engine/prefs/store_check.h"
 #include "engine/prefs/store_files.h"
@@ -44,7 +45,7 @@ void skip_memory_statistics() {
 Opened open_and_inspect(const std::string& name, int flags) {
   skip_memory_statistics();
   Opened o;
-  int rc = sqlite3_open_v2(name.c_str(), &o.db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(name.c_str(), &o.db, flags | SQLITE_OPEN_NOMUTEX, log_frame_vfs());
   if (rc != SQLITE_OK) {
     o.verdict.kind = Kind::unreadable;
     o.verdict.error = rc;
