@@ -22,11 +22,21 @@ void DynamicsWorld::updateAabbs() {
         object->getUserIndex3() == revision && proxy) {
       continue;
     }
-    broadphase_->m_prediction = object->isKinematicObject() ? kKinematicLookAhead : 0;
     updateSingleAabb(object);
     if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
   }
 }
+
+void LookAheadBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& min,
+                                  const btVector3& max, btDispatcher* dispatcher) {
+  // Bullet stretches a moved box by its half size times this, towards where it went.
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const btVector3 half = (max - min) * 0.5f;
+  const float largest = std::max(half.x(), std::max(half.y(), half.z()));
+  m_prediction = object->isKinematicObject() && largest > 0 ? kLookAhead / largest : 0;
+  btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+}
+
 namespace {
 
 // Rays longer than this lose too much precision in single-precision Bullet.

@@ -17,25 +17,25 @@ namespace pa {
 /// Bullet's world, opened up enough to tell its look-ahead (predictive) contacts from real ones.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
-  DynamicsWorld(btCollisionDispatcher* dispatcher, btDbvtBroadphase* broadphase,
-                btConstraintSolver* solver, btCollisionConfiguration* config)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(broadphase) {}
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
   /// since its box was taken is passed over: the broadphase then moves the box to its fixed
-  /// tree, which only boxes that move are tested against. The broadphase box of whatever a
-  /// kinematic body carries reaches further ahead along its motion, so a steady ride leaves it
-  /// (and is re-inserted and tested again) every few steps instead of every step.
+  /// tree, which only boxes that move are tested against.
   void updateAabbs() override;
   bool is_predictive(const btPersistentManifold* manifold) const {
     return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
            m_predictiveManifolds.size();
   }
+};
 
- private:
-  /// Bullet's velocity prediction for kinematic objects: how many half sizes a box reaches
-  /// ahead. Larger reaches pair more objects early than they save.
-  static constexpr float kKinematicLookAhead = 2;
-  btDbvtBroadphase* broadphase_;
+/// Bullet's tree broadphase, but the box of whatever a kinematic body carries (a rider and
+/// what it holds) reaches a few units ahead along its motion, so a steady ride leaves the box,
+/// and is re-inserted and tested against the trees again, every few steps instead of every step.
+struct LookAheadBroadphase : btDbvtBroadphase {
+  /// How far ahead, along the box's largest axis. Further pairs more objects early than it saves.
+  static constexpr float kLookAhead = 3;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max,
+               btDispatcher* dispatcher) override;
 };
 
 /// Pairs objects only when at least one side moves and the two sides are not one body.
@@ -82,7 +82,7 @@ struct PhysicsWorld::Impl {
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  LookAheadBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
