@@ -1,5 +1,7 @@
 // Trigger entries: once per overlap, to the right scripts, and only for real overlaps of
 // colliders that take part.
+#include <algorithm>
+
 #include "physics_fixture.h"
 
 namespace pa {
@@ -88,6 +90,35 @@ TEST_P(TriggerReentry, ComesBackAsANewOverlap) {
 INSTANTIATE_TEST_SUITE_P(Physics, TriggerReentry,
                          ::testing::Values(SwitchOff::collider, SwitchOff::object,
                                            SwitchOff::parent));
+
+// A collider whose placement stays put is still looked at again when a setting changes, and
+// settings changed while it is switched off hold when it is back.
+TEST_F(PhysicsTest, ASettingChangedInPlaceOrWhileSwitchedOffTakesEffect) {
+  SceneObject& gate = box("gate", {0, 0, 0}, {1, 1, 1}, true);
+  ball("mover", {2, 0, 0}, 0.25f, true);
+  steps(2);
+  EXPECT_EQ(take_events(), Events{});
+  gate.get_component<BoxCollider>()->set_size({5, 1, 1});
+  steps(1);
+  EXPECT_EQ(take_events(), (Events{"gate trigger mover", "mover trigger gate"}));
+
+  // Far from the first two.
+  box("floor", {30, -0.5f, 0}, {10, 1, 10});
+  SceneObject& shelf = box("shelf", {30, 1, 0}, {1, 0.2f, 1});
+  shelf.set_active(false);
+  steps(1);
+  auto& shelf_collider = *shelf.get_component<BoxCollider>();
+  shelf_collider.set_trigger(true);
+  shelf_collider.set_size({4, 0.2f, 4});
+  SceneObject& faller = ball("faller", {31.5f, 3, 0});
+  shelf.set_active(true);
+  steps(60);
+  Events got = take_events();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (Events{"faller collision floor", "faller trigger shelf", "floor collision faller",
+                         "shelf trigger faller"}));
+  EXPECT_NEAR(faller.placement().position().y, 0.5f, 0.05f);
+}
 
 TEST_F(PhysicsTest, EntryReachesTheBodyObjectOfAChildTrigger) {
   // A body whose trigger sits on a child: the child and the body's object both hear of it.
