@@ -75,6 +75,7 @@ void CommitThread::run() {
     if (stopping_.load(std::memory_order_acquire)) return;
     // The store touches neither the storage nor these copies until the outcome is taken.
     const bool saved = storage_.save(std::span(items_.data(), count_));
+    if (saved && storage_.sync_due()) storage_.sync();
     {
       std::lock_guard lock(mutex_);
       saved_ = saved;

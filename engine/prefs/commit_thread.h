@@ -1,6 +1,6 @@
-// Writes batches of preferences on a thread of its own, so the frame that hands one over never
-// waits for the disk. One batch at a time: the store hands over the next only after it has taken
-// the outcome of the last.
+// Writes batches of preferences on a thread of its own, and syncs after one when the storage
+// asks for it, so the frame that hands a batch over never waits for the disk. One batch at a
+// time: the store hands over the next only after it has taken the outcome of the last.
 #pragma once
 
 #include <semaphore.h>

@@ -38,6 +38,10 @@ class PreferenceStorage {
   virtual bool save(std::span<const PreferenceItem> items) = 0;
   /// Makes what was saved survive a crash of the whole system, not only of the process.
   virtual void sync() {}
+  /// Whether what was saved since the last sync() has grown enough that a sync is due now. A
+  /// sync waits for the disk, so the store has it done off the frame path, after a batch it
+  /// hands to its commit thread.
+  virtual bool sync_due() const { return false; }
   /// From now on a save may wait up to `milliseconds` for a lock someone else holds: for the
   /// last saves of a run, off the frame path, when there is no later retry.
   virtual void wait_for_locks(int milliseconds) { (void)milliseconds; }

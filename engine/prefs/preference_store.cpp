@@ -120,7 +120,7 @@ void PreferenceStore::commit_in_background() {
     committer_ = CommitThread::start(*storage_);
   }
   if (!committer_) {
-    flush();
+    if (flush()) storage_->sync();  // nothing else can
     return;
   }
   last_attempt_ = clock_;
@@ -202,7 +202,13 @@ void PreferenceStore::on_end_frame() {
   // what a kill can lose stays within the interval of game time too.
   wait_for_commit();
   if (refused_ && clock_ - last_attempt_ < kRetryInterval) return;
-  commit_in_background();
+  // A commit waits for no disk, and costs less on this thread than a hand-over; a sync does
+  // wait, so the batch after which one is due goes to the commit thread.
+  if (storage_->sync_due()) {
+    commit_in_background();
+  } else {
+    flush();
+  }
 }
 
 void PreferenceStore::on_app_pause(bool paused) {

@@ -1,10 +1,12 @@
 // The preference store: persistent int, float and string values by key.
 // Reads and writes touch only an in-memory table; changed keys are handed to the storage as one
 // batch at the end of a frame, at most once every kCommitInterval of play (a ride changes its
-// best score every step), written on a thread of its own so the frame never waits for the disk;
-// and at once, on the caller's thread, when the game or the app pauses, a scene loads, the world
-// shuts down or a caller asks (flush(), e.g. after a purchase). A storage that refuses is
-// retried every kRetryInterval and at each of those moments; its changes stay in memory.
+// best score every step), and at once when the game or the app pauses, a scene loads, the world
+// shuts down or a caller asks (flush(), e.g. after a purchase). A batch is written on the
+// caller's thread: a commit waits for no disk (see SqliteStorage). What does wait for it never
+// happens in a frame of play: the batch after which the storage wants a sync goes to a commit
+// thread, which syncs after it. A storage that refuses is retried every kRetryInterval and at
+// each of those moments; its changes stay in memory.
 #pragma once
 
 #include <filesystem>

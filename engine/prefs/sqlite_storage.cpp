@@ -186,6 +186,14 @@ int SqliteStorage::take_connection(sqlite3* db, StoreCheck::Kind kind) {
   if (rc == SQLITE_OK) {
     db_ = db;
     sqlite3_busy_timeout(db_, lock_wait_ms_);
+    // Replaces SQLite's own checkpoint after a commit: the log's length is only noted.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+          static_cast<SqliteStorage*>(self)->log_frames_ = frames;
+          return SQLITE_OK;
+        },
+        this);
     if (prepare_statements()) return SQLITE_OK;
     rc = sqlite3_errcode(db);
     db_ = nullptr;
@@ -396,8 +404,11 @@ int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
 
 void SqliteStorage::sync() {
   if (!db_) return;
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  int in_log = 0, folded = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &in_log, &folded);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
+  // A log folded whole starts again with the next commit; one a reader holds stays due.
+  if (rc == SQLITE_OK && folded == in_log) log_frames_ = 0;
 }
 
 void SqliteStorage::wait_for_locks(int milliseconds) {

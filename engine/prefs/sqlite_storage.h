@@ -4,8 +4,10 @@
 // the write-ahead log before it returns, so a process killed at any moment leaves every
 // committed batch readable and an unfinished one simply absent (the log's checksums drop a torn
 // tail). NORMAL skips the fsync per commit; only a crash of the whole system can lose recent
-// commits, and even then the file stays consistent. sync() checkpoints the log into the file
-// with an fsync, for pause and quit.
+// commits, and even then the file stays consistent. A commit therefore only writes to the
+// system's file cache. sync() checkpoints the log into the file with an fsync: at pause and
+// quit, and whenever the log has grown by kLogFramesBeforeSync pages (sync_due), which SQLite
+// would otherwise do itself after whichever commit made it that long, on the frame path.
 //
 // Trouble never costs the player's values: a file that cannot be written now (read-only, locked
 // by another process, a full disk, too many open files) is read as far as it can be and written
@@ -41,7 +43,11 @@ class SqliteStorage final : public PreferenceStorage {
   std::vector<StoredPreference> load() override;
   bool save(std::span<const PreferenceItem> items) override;
   void sync() override;
+  bool sync_due() const override { return log_frames_ >= kLogFramesBeforeSync; }
   void wait_for_locks(int milliseconds) override;
+
+  /// Pages written to the log since it was last folded into the file that make a sync due.
+  static constexpr int kLogFramesBeforeSync = 1000;
 
   /// The store's file.
   const std::filesystem::path& file() const { return file_; }
@@ -66,6 +72,7 @@ class SqliteStorage final : public PreferenceStorage {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  int log_frames_ = 0;    // pages in the log, as its last commit left it
   bool failing_ = false;  // logged once per run of failures, not once per attempt
   int lock_wait_ms_ = 0;  // how long a write waits for another writer's lock
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_registry.h"
@@ -71,9 +72,12 @@ TEST(PreferenceStore, WorldAccessorGivesAMemoryOnlyStore) {
 struct RecordingStorage : PreferenceStorage {
   std::vector<StoredPreference> initial;
   std::vector<std::vector<std::string>> batches;  // keys of each save
+  std::vector<std::thread::id> savers;            // the thread of each save
+  std::vector<std::thread::id> syncers;           // the thread of each sync
   int syncs = 0;
   int refusals = 0;
   bool refuse = false;
+  bool due = false;  // a sync is due
 
   std::vector<StoredPreference> load() override { return std::move(initial); }
   bool save(std::span<const PreferenceItem> items) override {
@@ -83,9 +87,14 @@ struct RecordingStorage : PreferenceStorage {
     }
     auto& keys = batches.emplace_back();
     for (const auto& i : items) keys.emplace_back(i.key);
+    savers.push_back(std::this_thread::get_id());
     return true;
   }
-  void sync() override { ++syncs; }
+  void sync() override {
+    ++syncs;
+    syncers.push_back(std::this_thread::get_id());
+  }
+  bool sync_due() const override { return due; }
 };
 
 constexpr float kFrame = 1.0f / 60;
@@ -135,6 +144,25 @@ TEST_F(StoreInWorld, ARideCommitsAtMostEveryHalfSecondAndEachBatchHoldsEveryChan
   world.frame(kFrame);
   store->wait_for_commit();
   EXPECT_EQ(storage->batches.size(), after_ride + 1) << "a change after a quiet spell goes at once";
+}
+
+// A commit waits for no disk, so play writes its batches in the frame; a sync does, so the batch
+// after which one is due goes to the commit thread, which syncs there.
+TEST_F(StoreInWorld, PlayWritesItsBatchesInTheFrameAndASyncDueOffIt) {
+  const std::thread::id frame_thread = std::this_thread::get_id();
+  Ride(31);
+  ASSERT_EQ(storage->batches.size(), 1u);
+  EXPECT_EQ(storage->savers[0], frame_thread);
+  EXPECT_EQ(storage->syncs, 0);
+
+  storage->due = true;
+  Ride(31);
+  store->wait_for_commit();
+  ASSERT_EQ(storage->batches.size(), 2u);
+  EXPECT_NE(storage->savers[1], frame_thread);
+  ASSERT_EQ(storage->syncers.size(), 1u);
+  EXPECT_NE(storage->syncers[0], frame_thread);
+  storage->due = false;
 }
 
 TEST_F(StoreInWorld, PausesSceneLoadsQuitAndExplicitFlushesCommitAtOnce) {

@@ -74,11 +74,35 @@ TEST(SqliteStore, ChangesReachTheFileWithinHalfASecondOfPlay) {
   EXPECT_EQ(reader.get_int("hiscore"), 1);
 }
 
+// SQLite's own checkpoint would sync after whichever commit makes the log long, on the frame
+// path; the storage instead says when a sync is due, and a sync starts the log again.
+TEST(SqliteStore, ASyncIsDueOnceTheLogHasGrownAndStartsTheLogAgain) {
+  TempDir dir;
+  std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(dir / "prefs.sqlite");
+  ASSERT_TRUE(storage && storage->writable());
+  int commits = 0;
+  PreferenceValue score = 0;
+  const PreferenceItem item{"hiscore", &score};
+  while (!storage->sync_due() && commits < 2 * SqliteStorage::kLogFramesBeforeSync) {
+    score = ++commits;
+    ASSERT_TRUE(storage->save(std::span(&item, 1)));
+  }
+  EXPECT_GE(commits, SqliteStorage::kLogFramesBeforeSync / 2) << "due far too early";
+  EXPECT_LE(commits, SqliteStorage::kLogFramesBeforeSync) << "never due";
+  storage->sync();
+  EXPECT_FALSE(storage->sync_due());
+  score = ++commits;
+  ASSERT_TRUE(storage->save(std::span(&item, 1)));
+  EXPECT_FALSE(storage->sync_due());
+  storage.reset();
+  EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite").get_int("hiscore"), commits);
+}
+
 // The child plays frames that each write three related values; the parent kills it at a moment
 // that varies, then checks the store opens, no batch was half-written, and how much play was
 // lost. The child posts each finished frame in memory shared with the parent, so the parent knows
-// how far it got. A kill loses the play since the last batch was handed to the commit thread
-// (half a second, 30 frames) and, when the thread has not finished writing that batch, the batch
+// how far it got. A kill loses the play since the last batch was written (half a second, 30
+// frames) and, when that batch went to the commit thread and is not yet written, the batch
 // itself: two intervals at most. Rounds paced a frame a millisecond and unpaced ones vary which
 // of the two the kill meets; on a busy machine either can.
 TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoundStore) {
