@@ -71,7 +71,8 @@ std::optional<bool> CommitThread::take_outcome() {
 void CommitThread::run() {
   for (;;) {
     while (sem_wait(&handed_over_) != 0) {
-    }  // only a signal interrupts it
+      // Only a signal interrupts the wait.
+    }
     if (stopping_.load(std::memory_order_acquire)) return;
     // The store touches neither the storage nor these copies until the outcome is taken.
     const bool saved = storage_.save(std::span(items_.data(), count_));
