@@ -355,6 +355,9 @@ bool SqliteStorage::save(std::span<const PreferenceItem> items) {
   }
   if (failing_) log::info("prefs", "writing to " + file_.string() + " works again");
   failing_ = false;
+  // A log twice as long as a sync is due at was left to grow (a storage that wraps this one
+  // does not pass sync_due on): the commit that finds it so folds it, so it stays bounded.
+  if (log_frames_ >= 2 * kLogFramesBeforeSync) sync();
   return true;
 }
 

@@ -75,7 +75,8 @@ TEST(SqliteStore, ChangesReachTheFileWithinHalfASecondOfPlay) {
 }
 
 // SQLite's own checkpoint would sync after whichever commit makes the log long, on the frame
-// path; the storage instead says when a sync is due, and a sync starts the log again.
+// path; the storage instead says when a sync is due, a sync starts the log again, and a log
+// left to grow is still bounded.
 TEST(SqliteStore, ASyncIsDueOnceTheLogHasGrownAndStartsTheLogAgain) {
   TempDir dir;
   std::unique_ptr<SqliteStorage> storage = SqliteStorage::open(dir / "prefs.sqlite");
@@ -94,6 +95,14 @@ TEST(SqliteStore, ASyncIsDueOnceTheLogHasGrownAndStartsTheLogAgain) {
   score = ++commits;
   ASSERT_TRUE(storage->save(std::span(&item, 1)));
   EXPECT_FALSE(storage->sync_due());
+  // Left due, the log is folded by a commit once it is twice as long.
+  int unsynced = 0;
+  while (unsynced < 3 * SqliteStorage::kLogFramesBeforeSync) {
+    score = ++commits;
+    ASSERT_TRUE(storage->save(std::span(&item, 1)));
+    if (++unsynced > SqliteStorage::kLogFramesBeforeSync && !storage->sync_due()) break;
+  }
+  EXPECT_LE(unsynced, 2 * SqliteStorage::kLogFramesBeforeSync + 1) << "the log grows unbounded";
   storage.reset();
   EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite").get_int("hiscore"), commits);
 }
