@@ -22,19 +22,23 @@ void DynamicsWorld::updateAabbs() {
         object->getUserIndex3() == revision && proxy) {
       continue;
     }
+    static_cast<LookAheadBroadphase*>(m_broadphasePairCache)->look_ahead_for(*object);
     updateSingleAabb(object);
     if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
   }
 }
 
-void LookAheadBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& min,
-                                  const btVector3& max, btDispatcher* dispatcher) {
-  // Bullet stretches a moved box by its half size times this, towards where it went.
-  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  const btVector3 half = (max - min) * 0.5f;
+void LookAheadBroadphase::look_ahead_for(const btCollisionObject& object) {
+  if (!object.isKinematicObject()) {
+    m_prediction = 0;
+    return;
+  }
+  // Bullet stretches a moved box by its half size times the prediction, towards where it went;
+  // the size is the box's as last handed over, which a kinematic body keeps as it moves.
+  const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+  const btVector3 half = (proxy.m_aabbMax - proxy.m_aabbMin) * 0.5f;
   const float largest = std::max(half.x(), std::max(half.y(), half.z()));
-  m_prediction = object->isKinematicObject() && largest > 0 ? kLookAhead / largest : 0;
-  btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+  m_prediction = largest > 0 ? kLookAhead / largest : 0;
 }
 
 namespace {

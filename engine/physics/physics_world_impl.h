@@ -34,8 +34,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 struct LookAheadBroadphase : btDbvtBroadphase {
   /// How far ahead, along the box's largest axis. Further pairs more objects early than it saves.
   static constexpr float kLookAhead = 3;
-  void setAabb(btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max,
-               btDispatcher* dispatcher) override;
+  /// Sets Bullet's velocity prediction for the object whose box is handed over next.
+  void look_ahead_for(const btCollisionObject& object);
 };
 
 /// Pairs objects only when at least one side moves and the two sides are not one body.
