@@ -115,7 +115,7 @@ int make_ready(sqlite3* db, Kind kind) {
     const std::string page_size = "PRAGMA page_size = " + std::to_string(kStorePageSize);
     if (int rc = run_sql(db, page_size); rc != SQLITE_DONE) return sqlite3_extended_errcode(db);
   }
-  // A build of SQLite without write-ahead logging (the browser's) keeps its rollback journal.
+  // A build of SQLite without write-ahead logging keeps its rollback journal.
   if (int rc = run_sql(db, "PRAGMA journal_mode = WAL"); rc != SQLITE_ROW) return rc;
   auto run = [db](std::string_view sql) {
     return run_sql(db, sql) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
