@@ -22,7 +22,7 @@ void DynamicsWorld::updateAabbs() {
         object->getUserIndex3() == revision && proxy) {
       continue;
     }
-    static_cast<LookAheadBroadphase*>(m_broadphasePairCache)->look_ahead_for(*object);
+    broadphase_.look_ahead_for(*object);
     updateSingleAabb(object);
     if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
   }

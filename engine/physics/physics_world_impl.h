@@ -14,20 +14,6 @@
 
 namespace pa {
 
-/// Bullet's world, opened up enough to tell its look-ahead (predictive) contacts from real ones.
-class DynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
-  /// since its box was taken is passed over: the broadphase then moves the box to its fixed
-  /// tree, which only boxes that move are tested against.
-  void updateAabbs() override;
-  bool is_predictive(const btPersistentManifold* manifold) const {
-    return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
-           m_predictiveManifolds.size();
-  }
-};
-
 /// Bullet's tree broadphase, but the box of whatever a kinematic body carries (a rider and
 /// what it holds) reaches a few units ahead along its motion, so a steady ride leaves the box,
 /// and is re-inserted and tested against the trees again, every few steps instead of every step.
@@ -36,6 +22,25 @@ struct LookAheadBroadphase : btDbvtBroadphase {
   static constexpr float kLookAhead = 3;
   /// Sets Bullet's velocity prediction for the object whose box is handed over next.
   void look_ahead_for(const btCollisionObject& object);
+};
+
+/// Bullet's world, opened up enough to tell its look-ahead (predictive) contacts from real ones.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btCollisionDispatcher* dispatcher, LookAheadBroadphase* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(*broadphase) {}
+  /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
+  /// since its box was taken is passed over: the broadphase then moves the box to its fixed
+  /// tree, which only boxes that move are tested against.
+  void updateAabbs() override;
+  bool is_predictive(const btPersistentManifold* manifold) const {
+    return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
+           m_predictiveManifolds.size();
+  }
+
+ private:
+  LookAheadBroadphase& broadphase_;
 };
 
 /// Pairs objects only when at least one side moves and the two sides are not one body.
