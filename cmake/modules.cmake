@@ -167,6 +167,12 @@ function(pa_tests)
   endforeach()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME include_rules COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/ci/check_includes)
+  # The scripts' own tests: each tests/scripts/NAME_test.sh is a test of its own.
+  file(GLOB script_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*_test.sh)
+  foreach(f IN LISTS script_tests)
+    get_filename_component(name ${f} NAME_WE)
+    add_test(NAME script_${name} COMMAND bash ${f})
+  endforeach()
 endfunction()
 
 # One benchmark program per source under bench/.

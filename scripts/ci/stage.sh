@@ -3,10 +3,10 @@ stage() {
   local name=$1
   shift
   local start=$SECONDS
-  echo "== ${name}"
+  echo "== ${name}" >&2
   if ! "$@"; then
-    echo "== ${name}: FAILED after $((SECONDS - start)) s"
+    echo "== ${name}: FAILED after $((SECONDS - start)) s" >&2
     exit 1
   fi
-  echo "== ${name}: ok in $((SECONDS - start)) s"
+  echo "== ${name}: ok in $((SECONDS - start)) s" >&2
 }
