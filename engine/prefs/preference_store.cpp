@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/prefs/sqlite_storage.h"
+#include "engine/prefs/file_storage.h"
 
 namespace pa {
 namespace {
@@ -16,7 +16,7 @@ constexpr size_t kBatchCapacity = 64;
 PreferenceStore::PreferenceStore() : PreferenceStore(std::unique_ptr<PreferenceStorage>()) {}
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file)
-    : PreferenceStore(SqliteStorage::open(file)) {}
+    : PreferenceStore(open_file_storage(file)) {}
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage)
     : storage_(std::move(storage)) {

@@ -11,9 +11,9 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/log.h"
+#include "engine/prefs/file_storage.h"
 #include "engine/prefs/preference_location.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/prefs/sqlite_storage.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
@@ -41,7 +41,7 @@ class WebSession {
     if (!canvas_.ok()) return canvas_.error();
     renderer_ = std::make_unique<gles::Renderer>();
     if (!renderer_->ready()) return "this browser's WebGL2 did not build the game's shaders";
-    auto file = SqliteStorage::open(preference_file(options_.data_dir));
+    auto file = open_file_storage(preference_file(options_.data_dir));
     std::unique_ptr<PreferenceStorage> storage;
     if (file) storage = std::make_unique<BrowserStorage>(std::move(file), persist_);
     if (!prepare_run(options_, run_, std::move(storage))) {

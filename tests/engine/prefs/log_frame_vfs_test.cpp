@@ -1,7 +1,7 @@
 // The layer that joins each log frame into one write: a header is only ever held back when its
 // page is next, so the file always holds what SQLite wrote once the page lands or the file is
 // used any other way; a kill in between loses only a frame that was never committed.
-#include "engine/prefs/log_frame_vfs.h"
+#include "engine/prefs/sqlite/log_frame_vfs.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 // The file-backed store: values survive reopening, a killed writer leaves a sound store, and a
 // damaged file is moved aside and replaced.
-#include "engine/prefs/sqlite_storage.h"
+#include "engine/prefs/sqlite/sqlite_storage.h"
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -22,7 +22,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/prefs/store_check.h"
+#include "engine/prefs/sqlite/store_check.h"
 #include "faulty_vfs.h"
 #include "support/temp_dir.h"
 

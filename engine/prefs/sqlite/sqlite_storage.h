@@ -20,7 +20,7 @@
 #include <string>
 
 #include "engine/prefs/preference_storage.h"
-#include "engine/prefs/store_check.h"
+#include "engine/prefs/sqlite/store_check.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,4 +1,4 @@
-#include "engine/prefs/store_files.h"
+#include "engine/prefs/sqlite/store_files.h"
 
 #include <cstdio>
 #include <fstream>

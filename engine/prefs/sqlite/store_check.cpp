@@ -1,4 +1,4 @@
-#include "engine/prefs/store_check.h"
+#include "engine/prefs/sqlite/store_check.h"
 
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "engine/core/utf8.h"
-#include "engine/prefs/sqlite_statement.h"
+#include "engine/prefs/sqlite/sqlite_statement.h"
 
 namespace pa {
 namespace {

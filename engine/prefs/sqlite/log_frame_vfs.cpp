@@ -1,4 +1,4 @@
-#include "engine/prefs/log_frame_vfs.h"
+#include "engine/prefs/sqlite/log_frame_vfs.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/prefs/sqlite_storage.h"
+#include "engine/prefs/sqlite/sqlite_storage.h"
 
 #include <sqlite3.h>
 
@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
-#include "engine/prefs/log_frame_vfs.h"
-#include "engine/prefs/sqlite_statement.h"
-#include "engine/prefs/store_check.h"
-#include "engine/prefs/store_files.h"
+#include "engine/prefs/sqlite/log_frame_vfs.h"
+#include "engine/prefs/sqlite/sqlite_statement.h"
+#include "engine/prefs/sqlite/store_check.h"
+#include "engine/prefs/sqlite/store_files.h"
 
 namespace pa {
 namespace {
