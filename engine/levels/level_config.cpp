@@ -2,7 +2,9 @@
 #include "engine/levels/level_config.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -13,6 +15,44 @@ namespace {
 
 constexpr std::string_view kModule = "levels";
 using json = nlohmann::json;
+
+// The JSON reader refuses a whole document for one number past what a double holds ("order":
+// 1e999). Such a number is swapped, before the parse, for a string of as many bytes (so error
+// positions stay true) that the entry readers recognise and report in their entry's place.
+constexpr char kTooLargeFill = '~';
+
+bool is_too_large_mark(const json& v) {
+  if (!v.is_string()) return false;
+  const std::string& s = v.get_ref<const std::string&>();
+  return s.size() >= 3 && s.find_first_not_of(kTooLargeFill) == std::string::npos;
+}
+
+std::string mark_too_large_numbers(std::string_view text) {
+  std::string out(text);
+  for (size_t i = 0; i < out.size();) {
+    char c = out[i];
+    if (c == '"') {
+      for (++i; i < out.size() && out[i] != '"'; ++i) i += out[i] == '\\';
+      ++i;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) {
+      ++i;
+      continue;
+    }
+    size_t end = out.find_first_not_of("0123456789+-.eE", i);
+    if (end == std::string::npos) end = out.size();
+    // Only an exponent or hundreds of digits can pass a double's range (1.8e308).
+    std::string number = out.substr(i, end - i);
+    if (number.find_first_of("eE") != std::string::npos || number.size() > 300) {
+      if (std::isinf(std::strtod(number.c_str(), nullptr)) && number.size() >= 5) {
+        out.replace(i, number.size(), '"' + std::string(number.size() - 2, kTooLargeFill) + '"');
+      }
+    }
+    i = end;
+  }
+  return out;
+}
 
 struct EntryReader {
   std::string_view source;
@@ -28,6 +68,10 @@ struct EntryReader {
     auto it = entry.find(key);
     if (it == entry.end()) {
       if (required) fail(std::string("missing \"") + key + "\"");
+      return nullptr;
+    }
+    if (is_too_large_mark(*it)) {
+      fail(std::string("\"") + key + "\" is a number too large to read");
       return nullptr;
     }
     return &*it;
@@ -95,7 +139,8 @@ std::optional<LevelEntry> read_level(const json& entry, EntryReader& r) {
   if (const json* ext = r.field(entry, "extension", false)) {
     if (!ext->is_array()) r.fail("\"extension\" is not a list of scene names");
     for (const json& scene : ext->is_array() ? *ext : json::array()) {
-      if (!scene.is_string() || scene.get_ref<const std::string&>().empty()) {
+      if (!scene.is_string() || scene.get_ref<const std::string&>().empty() ||
+          is_too_large_mark(scene)) {
         r.fail("\"extension\" holds something that is not a scene name");
         break;
       }
@@ -159,9 +204,15 @@ const LevelGroup* LevelConfig::find_group(int id) const {
 }
 
 std::optional<LevelConfig> parse_level_config(std::string_view text, std::string_view source) {
+  if (text.size() > kMaxLevelConfigBytes) {
+    log::error(kModule, std::string(source) + ": holds " + std::to_string(text.size()) +
+                            " bytes, more than the " + std::to_string(kMaxLevelConfigBytes >> 20) +
+                            " MiB a level configuration may hold; configuration skipped");
+    return std::nullopt;
+  }
   json doc;
   try {
-    doc = json::parse(text.begin(), text.end());
+    doc = json::parse(mark_too_large_numbers(text));
   } catch (const json::parse_error& e) {
     log::error(kModule, std::string(source) + ": not valid JSON at byte " + std::to_string(e.byte) +
                             "; configuration skipped");

@@ -2,6 +2,7 @@
 // argument string, type, order number in its group and optional extension scenes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +46,14 @@ struct LevelConfig {
   const LevelGroup* find_group(int id) const;
 };
 
-/// Reads a configuration from JSON text. A text that is not JSON, or not an object with
-/// "groups" and "levels" arrays, is logged with `source` and the position and gives none. A
-/// bad entry (missing or wrongly typed field, unknown type, repeated name) is logged with
-/// `source` and its place and skipped; the rest is kept.
+/// The most a configuration may hold: thousands of levels.
+inline constexpr size_t kMaxLevelConfigBytes = size_t{1} << 20;
+
+/// Reads a configuration from JSON text. A text that is not JSON, not an object with "groups"
+/// and "levels" arrays, or larger than kMaxLevelConfigBytes, is logged with `source` (and the
+/// position) and gives none. A bad entry (missing or wrongly typed field, a number too large to
+/// read, unknown type, repeated name) is logged with `source` and its place and skipped; the
+/// rest is kept.
 std::optional<LevelConfig> parse_level_config(std::string_view json, std::string_view source);
 
 /// The packed configuration asset's name.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "platform/app/run_files.h"
 
 namespace pa {
 namespace {
@@ -181,20 +180,8 @@ bool InputScript::parse(std::string_view text, std::string& error) {
 }
 
 bool InputScript::load_file(const std::string& path, std::string& error) {
-  // A folder opens as a file and reads as nothing: it would pass for an empty script.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "input script " + log::quoted(path) + " is a folder, not a file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  if (in) buffer << in.rdbuf();
-  if (!in || in.bad()) {
-    error = "cannot read input script " + log::quoted(path);
-    return false;
-  }
-  return parse(buffer.str(), error);
+  auto text = read_run_file(path, "input script", kMaxInputScriptBytes, error);
+  return text && parse(*text, error);
 }
 
 int64_t InputScript::last_frame() const { return commands_.empty() ? -1 : commands_.back().frame; }

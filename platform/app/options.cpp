@@ -111,6 +111,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     if (!r.error.empty()) return r;
   }
   if (o.scene_given && !o.level.empty()) r.error = "--scene and --level both say where to start";
+  // A headless run draws nothing, so it would have no picture to write.
+  if (r.error.empty() && o.headless && !o.screenshot.empty()) {
+    r.error =
+        "--screenshot draws the frames, which a --headless run does not: leave out one of "
+        "them";
+  }
   // Checked once the frame rate is known, whichever came first.
   if (r.error.empty() && o.seconds >= 0 && o.seconds * o.fps > static_cast<double>(kMaxFrames)) {
     r.error = "--seconds " + log::quoted(seconds_text) + " is longer than the longest run (" +
@@ -151,7 +157,8 @@ Options:
                     desktop default: $POCKET_ARCADE_DATA, else $XDG_DATA_HOME/pocket-arcade,
                     else ~/.local/share/pocket-arcade)
   --log FILE        write the log to FILE instead of standard error
-  --screenshot PNG  desktop: render the frames, write the last one as PNG and quit
+  --screenshot PNG  render the frames in a window of their own (not with --headless), write
+                    the last one as PNG and quit
   --help            this text
 
 A headless run without --frames or --seconds lasts until one second after the input

@@ -37,14 +37,11 @@ bool start_level(const std::string& which) {
 FileLog::FileLog(const std::string& path, std::optional<LogLevel> terminal_from) {
   log::set_terminal_level(terminal_from);
   if (path.empty()) return;
-  out_.open(path, std::ios::trunc);
-  if (!out_) {
-    log::error("run", "cannot write the log file " + log::quoted(path));
-    return;
-  }
+  out_ = RunOutputFile::open(path, "the log file", error_);
+  if (!out_) return;
   listener_ = log::add_listener([this](const LogRecord& r) {
-    out_ << '[' << log::level_name(r.level) << "] " << r.module << ": " << r.text << '\n';
-    out_.flush();
+    out_->write('[' + std::string(log::level_name(r.level)) + "] " + r.module + ": " + r.text +
+                '\n');
   });
 }
 
@@ -62,6 +59,10 @@ std::optional<LogLevel> terminal_log_level(const RunOptions& options) {
 bool prepare_run(const RunOptions& options, PreparedRun& run,
                  std::unique_ptr<PreferenceStorage> storage) {
   run.log = std::make_unique<FileLog>(options.log_file, terminal_log_level(options));
+  if (!run.log->error().empty()) {
+    std::fprintf(stderr, "%s\n", run.log->error().c_str());
+    return false;
+  }
   if (!options.input_file.empty()) {
     std::string error;
     if (!run.script.load_file(options.input_file, error)) {

@@ -2,7 +2,6 @@
 // script, and a world with its first scene.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "platform/app/input_script.h"
 #include "platform/app/options.h"
+#include "platform/app/run_files.h"
 
 namespace pa {
 
@@ -24,8 +24,13 @@ class FileLog {
   FileLog(const FileLog&) = delete;
   FileLog& operator=(const FileLog&) = delete;
 
+  /// Why the log file cannot be written (it is no regular file, its folder is missing...), or
+  /// "" when it is written or none was asked for.
+  const std::string& error() const { return error_; }
+
  private:
-  std::ofstream out_;
+  std::unique_ptr<RunOutputFile> out_;
+  std::string error_;
   int listener_ = 0;
 };
 
@@ -41,8 +46,9 @@ struct PreparedRun {
 };
 
 /// Opens the log, reads the input script, creates the world and loads the first scene. False,
-/// with the reason on standard error, when the run cannot start. A front end with storage of its
-/// own for the preference store passes it in `storage`.
+/// with the reason on standard error, when the run cannot start (a log or input file that is no
+/// regular file, an input script too large or malformed, no such scene or level). A front end with
+/// storage of its own for the preference store passes it in `storage`.
 bool prepare_run(const RunOptions& options, PreparedRun& run,
                  std::unique_ptr<PreferenceStorage> storage = {});
 

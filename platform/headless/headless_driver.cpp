@@ -1,10 +1,10 @@
 #include "platform/headless/headless_driver.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "platform/app/run_files.h"
 #include "platform/app/run_setup.h"
 #include "platform/headless/state_dump.h"
 
@@ -15,12 +15,12 @@ int run_headless(const RunOptions& options) {
   PreparedRun run;
   if (!prepare_run(options, run)) return 2;
   // Opened now, so a dump that cannot be written stops the run before it starts, not after.
-  std::ofstream out;
+  std::unique_ptr<RunOutputFile> out;
   if (!options.dump_file.empty()) {
-    out.open(options.dump_file, std::ios::trunc);
+    std::string error;
+    out = RunOutputFile::open(options.dump_file, "the dump file", error);
     if (!out) {
-      std::fprintf(stderr, "cannot write the dump file %s\n",
-                   log::quoted(options.dump_file).c_str());
+      std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
   }
@@ -41,9 +41,7 @@ int run_headless(const RunOptions& options) {
   if (options.dump_file.empty()) {
     std::cout << dump_text(dumps.back(), 2) << '\n';
   } else {
-    out << dump_text(dumps, 2) << '\n';
-    out.flush();
-    if (!out) {
+    if (!out->write(dump_text(dumps, 2) + '\n')) {
       std::fprintf(stderr, "cannot write the dump file %s\n",
                    log::quoted(options.dump_file).c_str());
       return 1;

@@ -51,8 +51,7 @@ TEST(LevelConfig, AnUnreadableDocumentIsReportedWithFileAndPosition) {
         Case{R"({"groups": []})", "broken.json: no \"levels\" list"},
         Case{R"({"groups": 3, "levels": []})", "broken.json: no \"groups\" list"},
         Case{"", "broken.json: not valid JSON at byte"},
-        Case{R"({"groups": [], "levels": [], "x": 1e999})",
-             "broken.json: holds a number too large to read"}}) {
+        Case{R"({"groups": [], "levels": 1e999})", "broken.json: no \"levels\" list"}}) {
     SCOPED_TRACE(c.text);
     LogCapture log;
     EXPECT_FALSE(parse_level_config(c.text, "broken.json"));
@@ -75,15 +74,20 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
       "level",
       {"name": "lonely", "scene": "s", "group": 5},
       {"name": "far", "scene": "s", "group": 1, "order": 4294967298},
-      {"name": "below", "scene": "s", "group": -9223372036854775808}
+      {"name": "below", "scene": "s", "group": -9223372036854775808},
+      {"name": "huge", "scene": "s", "group": 1, "order": 1e999},
+      {"name": -2E+400, "scene": "s", "group": 1},
+      {"name": "ext", "scene": "s", "group": 1, "extension": ["x", 1e999]},
+      {"name": "tiny", "scene": "s", "group": 1, "order": 0, "note": "1e999", "x": 1e-999}
     ]})",
                                    "cfg.json");
   ASSERT_TRUE(config);
   ASSERT_EQ(config->groups.size(), 1u);
   EXPECT_EQ(config->groups[0].name, "G");
-  ASSERT_EQ(config->levels.size(), 2u);
+  ASSERT_EQ(config->levels.size(), 3u);
   EXPECT_EQ(config->levels[0].scene, "s") << "the first of two equal names is kept";
   EXPECT_EQ(config->levels[1].name, "lonely") << "a level of an unknown group still loads";
+  EXPECT_EQ(config->levels[2].name, "tiny") << "a number too small to tell from 0 reads as 0";
   for (const char* line :
        {"cfg.json: groups[1]: group id 1 given twice", "cfg.json: groups[2]: missing \"id\"",
         "cfg.json: levels[1]: missing \"name\"", "cfg.json: levels[2]: unknown type \"bonus\"",
@@ -92,7 +96,10 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
         "cfg.json: levels[5]: \"extension\" holds something", "cfg.json: levels[6]: empty \"name\"",
         "cfg.json: levels[7]: not an object",
         "cfg.json: levels[9]: \"order\" is beyond the whole numbers a level can hold",
-        "cfg.json: levels[10]: \"group\" is beyond the whole numbers a level can hold"}) {
+        "cfg.json: levels[10]: \"group\" is beyond the whole numbers a level can hold",
+        "cfg.json: levels[11]: \"order\" is a number too large to read; entry skipped",
+        "cfg.json: levels[12]: \"name\" is a number too large to read",
+        "cfg.json: levels[13]: \"extension\" holds something that is not a scene name"}) {
     EXPECT_EQ(log.count(LogLevel::error, line), 1) << line;
   }
   EXPECT_EQ(log.count(LogLevel::warning, "levels[8]: level \"lonely\" names group 5"), 1);
@@ -109,6 +116,37 @@ TEST(LevelConfig, ThePackedConfigurationReadsCleanly) {
   int playable = 0;
   for (const LevelEntry& l : config->levels) playable += l.type == LevelType::playable;
   EXPECT_EQ(playable, 12);
+}
+
+// One entry's number past a double's range costs that entry, not the other levels.
+TEST(LevelConfig, ANumberTooLargeToReadCostsOnlyItsEntry) {
+  std::string text(*resources::find(kLevelConfigAsset));
+  const std::string order = "\"order\": 3}";
+  const size_t at = text.find(order, text.find("\"1-3\""));
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, order.size(), "\"order\": 1e999}");
+  LogCapture log;
+  auto config = parse_level_config(text, "levelconfig.json");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->find_level("1-3"), nullptr);
+  EXPECT_EQ(config->levels.size(), 12u) << "the other eleven levels and the level select";
+  EXPECT_EQ(log.count(LogLevel::error,
+                      "levelconfig.json: levels[3]: \"order\" is a number too "
+                      "large to read; entry skipped"),
+            1);
+}
+
+TEST(LevelConfig, AConfigurationPastItsBoundIsRefusedUnread) {
+  std::string text = kGood;
+  text.append(kMaxLevelConfigBytes - text.size() + 1, ' ');
+  LogCapture log;
+  EXPECT_FALSE(parse_level_config(text, "big.json"));
+  EXPECT_EQ(log.count(LogLevel::error,
+                      "big.json: holds 1048577 bytes, more than the 1 MiB a "
+                      "level configuration may hold"),
+            1);
+  text.pop_back();
+  EXPECT_TRUE(parse_level_config(text, "big.json"));
 }
 
 TEST(LevelConfig, ADamagedPackedAssetIsReportedAndSkipped) {

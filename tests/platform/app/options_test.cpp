@@ -50,6 +50,15 @@ TEST(Options, OutOfRangeValuesAreRefusedWithTheLimit) {
   EXPECT_EQ(parse_options({"--screen", "4320x7680"}).error, "") << "an 8K screen upright fits";
 }
 
+// A headless run draws nothing: with --screenshot it would end well and leave no picture.
+TEST(Options, AHeadlessRunCannotTakeAScreenshot) {
+  ParsedOptions p = parse_options({"--headless", "--scene", "hub", "--screenshot", "x.png"});
+  EXPECT_NE(p.error.find("--screenshot draws the frames, which a --headless run does not"),
+            std::string::npos)
+      << p.error;
+  EXPECT_EQ(parse_options({"--scene", "hub", "--screenshot", "x.png"}).error, "");
+}
+
 TEST(Options, ABadWordIsQuotedOnlyInPart) {
   const std::string huge(1 << 20, '7');
   for (const std::vector<std::string>& args :
