@@ -65,6 +65,8 @@ std::unique_ptr<World> start_scene(const std::string& scene, const char* button,
   options.height = size.height;
   auto world = create_world(options);
   world->load_scene_now(scene);
+  // Measured at the quality a scene asks for, not at what a slow machine would drop to.
+  world->ensure_service<RenderSystem>().settings().adaptive_quality = false;
   for (int i = 0; i < kWarmUpFrames; ++i) world->frame(kFrameTime);
   if (button != nullptr) {
     ui().click(button);

@@ -25,19 +25,6 @@ struct Builder {
     triangle(a, b, c);
     triangle(a, c, d);
   }
-  // Generators only say which vertices form a face; the winding is made clockwise here, from
-  // the side the vertex normals face, so no generator can get it wrong.
-  void orient() {
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const Vertex& a = vertices[indices[i]];
-      const Vertex& b = vertices[indices[i + 1]];
-      const Vertex& c = vertices[indices[i + 2]];
-      Vec3 face = Vec3::cross(b.position - a.position, c.position - a.position);
-      if (Vec3::dot(face, a.normal + b.normal + c.normal) < 0) {
-        std::swap(indices[i + 1], indices[i + 2]);
-      }
-    }
-  }
   // A grid of (columns + 1) x (rows + 1) vertices made by `at(u, v)` -> (position, normal).
   template <class F>
   void grid(int columns, int rows, F&& at) {
@@ -73,17 +60,10 @@ struct Builder {
     }
   }
   MeshPtr finish(std::string name) {
-    orient();
+    meshes::detail::wind_by_normals(vertices, indices);
     return meshes::make(std::move(name), std::move(vertices), std::move(indices));
   }
 };
-
-int at_least(int v, int lo, std::string_view what) {
-  if (v >= lo) return v;
-  log::warning("render", std::string(what) + " below " + std::to_string(lo) + ", using " +
-                             std::to_string(lo));
-  return lo;
-}
 
 Vec3 ring_point(float u) {
   float a = 2 * kPi * u;
@@ -92,7 +72,40 @@ Vec3 ring_point(float u) {
 
 }  // namespace
 
+Rgba8 Rgba8::from(Color c) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 namespace meshes {
+
+namespace detail {
+
+void wind_by_normals(const std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+  size_t kept = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex& a = vertices[indices[i]];
+    const Vertex& b = vertices[indices[i + 1]];
+    const Vertex& c = vertices[indices[i + 2]];
+    Vec3 face = Vec3::cross(b.position - a.position, c.position - a.position);
+    if (face.length_squared() < 1e-14f) continue;
+    bool flip = Vec3::dot(face, a.normal + b.normal + c.normal) < 0;
+    uint32_t first = indices[i], second = indices[i + 1], third = indices[i + 2];
+    indices[kept++] = first;
+    indices[kept++] = flip ? third : second;
+    indices[kept++] = flip ? second : third;
+  }
+  indices.resize(kept);
+}
+
+int at_least(int v, int lo, const char* what) {
+  if (v >= lo) return v;
+  log::warning("render", std::string(what) + " below " + std::to_string(lo) + ", using " +
+                             std::to_string(lo));
+  return lo;
+}
+
+}  // namespace detail
 
 MeshPtr make(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
   auto mesh = std::make_shared<Mesh>();
@@ -151,8 +164,8 @@ MeshPtr box(Vec3 size) {
 }
 
 MeshPtr sphere(float radius, int segments, int rings) {
-  segments = at_least(segments, 3, "sphere segments");
-  rings = at_least(rings, 2, "sphere rings");
+  segments = detail::at_least(segments, 3, "sphere segments");
+  rings = detail::at_least(rings, 2, "sphere rings");
   Builder b;
   b.grid(segments, rings, [&](float u, float v) {
     float polar = kPi * (1 - v);  // v = 0 at the bottom pole
@@ -164,7 +177,7 @@ MeshPtr sphere(float radius, int segments, int rings) {
 }
 
 MeshPtr cylinder(float radius, float height, int segments) {
-  segments = at_least(segments, 3, "cylinder segments");
+  segments = detail::at_least(segments, 3, "cylinder segments");
   Builder b;
   float h = height * 0.5f;
   b.grid(segments, 1, [&](float u, float v) {
@@ -177,7 +190,7 @@ MeshPtr cylinder(float radius, float height, int segments) {
 }
 
 MeshPtr cone(float radius, float height, int segments) {
-  segments = at_least(segments, 3, "cone segments");
+  segments = detail::at_least(segments, 3, "cone segments");
   Builder b;
   float h = height * 0.5f;
   float slope = radius / std::max(height, 1e-6f);
@@ -192,7 +205,7 @@ MeshPtr cone(float radius, float height, int segments) {
 }
 
 MeshPtr plane(float size, int divisions) {
-  divisions = at_least(divisions, 1, "plane divisions");
+  divisions = detail::at_least(divisions, 1, "plane divisions");
   Builder b;
   b.grid(divisions, divisions, [&](float u, float v) {
     return std::pair{Vec3{(u - 0.5f) * size, 0, (v - 0.5f) * size}, Vec3::up()};
@@ -210,7 +223,7 @@ MeshPtr quad(float size) {
 }
 
 MeshPtr capsule(float radius, float height, int segments) {
-  segments = at_least(segments, 3, "capsule segments");
+  segments = detail::at_least(segments, 3, "capsule segments");
   Builder b;
   float straight = std::max(0.0f, height * 0.5f - radius);
   // Rows: a hemisphere of segments / 2 rows at each end, one straight band between.

@@ -1,4 +1,4 @@
-// Meshes built in code: triangle lists with normals and texture coordinates.
+// Meshes built in code: triangle lists with normals, texture coordinates and vertex colours.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,21 @@
 
 namespace pa {
 
+/// A colour in four bytes, as vertices carry it (white leaves the material's colour as it is).
+struct Rgba8 {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  constexpr bool operator==(const Rgba8&) const = default;
+  /// Channels clamped to [0, 1] and rounded.
+  static Rgba8 from(Color c);
+  Color to_color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
 struct Vertex {
   Vec3 position{};
   Vec3 normal{};
   Vec2 uv{};
+  /// Multiplies the material's colour: baked shading and the colours of joined parts.
+  Rgba8 color{};
 };
 
 /// An immutable triangle mesh. Triangles wind clockwise seen from the side their normals face
@@ -51,6 +62,15 @@ MeshPtr quad(float size = 1);
 MeshPtr capsule(float radius = 0.5f, float height = 2, int segments = 16);
 /// The shared default-sized mesh of a primitive (one instance, so one id, for the process).
 MeshPtr primitive(Primitive kind);
+
+// For the generators here and in the mesh toolkit.
+namespace detail {
+/// Winds every triangle clockwise seen from the side its vertex normals face, and drops the
+/// zero-area slivers that poles leave; generators then only say which vertices form a face.
+void wind_by_normals(const std::vector<Vertex>& vertices, std::vector<uint32_t>& indices);
+/// `v`, or `lo` with a logged warning naming `what` when `v` is below it.
+int at_least(int v, int lo, const char* what);
+}  // namespace detail
 }  // namespace meshes
 
 }  // namespace pa

@@ -20,7 +20,8 @@ struct GpuMesh {
 
 class MeshCache {
  public:
-  /// `instance_buffer` feeds attributes 3..8 (rows, colour, emission, uv transform).
+  /// Attributes 0..2 and 9 are the vertex's (position, normal, uv, colour); `instance_buffer`
+  /// feeds attributes 3..8 (rows, colour, emission, uv transform).
   explicit MeshCache(GLuint instance_buffer) : instance_buffer_(instance_buffer) {}
   ~MeshCache();
   MeshCache(const MeshCache&) = delete;

@@ -64,6 +64,9 @@ void MeshPass::set_uniforms(const GlProgram& program, const ViewSetup& v) const 
   glUniform3f(program.uniform("u_camera"), v.camera_position.x, v.camera_position.y,
               v.camera_position.z);
   glUniform3f(program.uniform("u_ambient"), v.ambient.x, v.ambient.y, v.ambient.z);
+  glUniform3f(program.uniform("u_ground"), v.ground_ambient.x, v.ground_ambient.y,
+              v.ground_ambient.z);
+  glUniform3f(program.uniform("u_rim"), v.rim.x, v.rim.y, v.rim.z);
   glUniform3f(program.uniform("u_sun_direction"), v.sun_direction.x, v.sun_direction.y,
               v.sun_direction.z);
   glUniform3f(program.uniform("u_sun_color"), v.sun_color.x, v.sun_color.y, v.sun_color.z);

@@ -59,6 +59,9 @@ ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) {
   v.camera_forward = q.forward();
   const RenderSettings& s = render.settings();
   v.ambient = rgb(s.ambient);
+  v.ground_ambient = rgb(s.ground_ambient.value_or(s.ambient));
+  v.quality = quality_limits(s.quality);
+  v.rim = v.quality.rim ? rgb(s.rim) : Vec3{};
   v.fog = s.fog.enabled;
   v.fog_start = s.fog.start;
   v.fog_end = s.fog.end;
@@ -136,6 +139,7 @@ FrameStats Renderer::draw(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (!ready()) return stats;
+  if (render != nullptr) adapt_quality(render->settings());
   for (Camera* camera : cameras) draw_camera(*camera, *render, width, height, stats);
   if (UiSystem* ui = world.service<UiSystem>()) {
     const std::vector<UiDrawItem>& items = ui->draw_list();
@@ -149,6 +153,13 @@ FrameStats Renderer::draw(World& world, int width, int height) {
     meshes_.collect();
   }
   return stats;
+}
+
+void Renderer::adapt_quality(RenderSettings& settings) {
+  const auto now = std::chrono::steady_clock::now();
+  const float since = std::chrono::duration<float>(now - last_draw_).count();
+  last_draw_ = now;
+  if (settings.adaptive_quality) settings.quality = governor_.note_frame(since, settings.quality);
 }
 
 void Renderer::paint_screen(int width, int height, const std::function<void(Painter&)>& paint,

@@ -3,9 +3,11 @@
 // the front end's job.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
+#include "engine/render/quality_governor.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "platform/gles/mesh_pass.h"
@@ -24,6 +26,8 @@ class Renderer {
   /// False when a program failed to build (logged); draw() then only clears.
   bool ready() const { return meshes_.ready() && batch_.ready(); }
   /// Draws the world into a `width` × `height` pixel framebuffer (the world's screen size).
+  /// The time between draws lowers the world's render quality, when it is adaptive, on a
+  /// device too slow for it.
   FrameStats draw(World& world, int width, int height);
   /// Paints on top of the last frame in screen pixels (origin bottom left); adds to `stats`.
   void paint_screen(int width, int height, const std::function<void(Painter&)>& paint,
@@ -41,7 +45,11 @@ class Renderer {
   AtlasTexture atlas_texture_;
   Painter painter_;
   WorldQuads world_quads_;
+  void adapt_quality(RenderSettings& settings);
+
   int frames_ = 0;
+  QualityGovernor governor_;
+  std::chrono::steady_clock::time_point last_draw_{};
   // Reused from frame to frame, so drawing stays off the heap.
   std::vector<Camera*> cameras_;
   std::vector<const Light*> points_;

@@ -12,10 +12,13 @@ layout(location = 5) in vec4 i_row2;
 layout(location = 6) in vec4 i_color;
 layout(location = 7) in vec4 i_emission;
 layout(location = 8) in vec4 i_uv;
+layout(location = 9) in vec4 a_color;
 
 uniform mat4 u_view_projection;
 uniform vec3 u_camera;
-uniform vec3 u_ambient;
+uniform vec3 u_ambient;  // from the sky
+uniform vec3 u_ground;   // from below
+uniform vec3 u_rim;
 uniform vec3 u_sun_direction;  // towards the sun
 uniform vec3 u_sun_color;
 uniform int u_point_count;
@@ -43,7 +46,13 @@ void main() {
     mat3 cofactor = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
     float mirrored = sign(dot(c0, cross(c1, c2)));
     vec3 n = normalize(cofactor * a_normal * mirrored);
-    light = u_ambient + u_sun_color * max(dot(n, u_sun_direction), 0.0);
+    // Sky above, ground below, one sun; the rim lights upright surfaces seen edge on, so a
+    // figure stands out from what is behind it (floors and roofs seen far off take none).
+    light = mix(u_ground, u_ambient, n.y * 0.5 + 0.5) +
+            u_sun_color * max(dot(n, u_sun_direction), 0.0);
+    vec3 to_eye = normalize(u_camera - world);
+    float edge = 1.0 - max(dot(n, to_eye), 0.0);
+    light += u_rim * (edge * edge * edge) * (1.0 - abs(n.y));
     for (int i = 0; i < 4; ++i) {
       if (i >= u_point_count) break;
       vec3 to_light = u_point_position[i].xyz - world;
@@ -52,7 +61,7 @@ void main() {
       light += u_point_color[i] * max(dot(n, to_light / max(d, 1e-4)), 0.0) * falloff * falloff;
     }
   }
-  v_color = vec4(i_color.rgb * light, i_color.a);
+  v_color = vec4(i_color.rgb * a_color.rgb * light, i_color.a * a_color.a);
   v_color.rgb += i_emission.rgb;
   v_fog = u_fog.z * clamp((distance(world, u_camera) - u_fog.x) * u_fog.y, 0.0, 1.0);
   v_color.rgb = mix(v_color.rgb, u_vertex_fog.rgb, v_fog * u_vertex_fog.a);

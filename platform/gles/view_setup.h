@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/mat4.h"
+#include "engine/render/render_settings.h"
 
 namespace pa::gles {
 
@@ -20,7 +21,9 @@ struct ViewSetup {
   Vec3 camera_right{1, 0, 0};  ///< for facing particles to the camera
   Vec3 camera_up{0, 1, 0};
   Vec3 camera_forward{0, 0, 1};
-  Vec3 ambient;
+  Vec3 ambient;                 ///< from the sky, on surfaces facing up
+  Vec3 ground_ambient;          ///< from below, on surfaces facing down
+  Vec3 rim;                     ///< along silhouettes; zero for none
   Vec3 sun_direction{0, 1, 0};  ///< towards the sun
   Vec3 sun_color;               ///< zero when there is no directional light
   std::array<PointLightData, 4> points{};
@@ -28,6 +31,7 @@ struct ViewSetup {
   bool fog = false;
   float fog_start = 0, fog_end = 1;
   Vec3 fog_color;
+  QualityLimits quality = quality_limits(RenderQuality::high);
 };
 
 /// Draw statistics of one frame.

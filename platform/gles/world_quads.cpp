@@ -11,6 +11,9 @@ namespace pa::gles {
 namespace {
 
 constexpr float kTextBakePixels = 64;  // 3D text is laid out at this line height, then scaled
+// Particles nearer the camera than the start fade out over the length (world units).
+constexpr float kNearFadeStart = 0.4f;
+constexpr float kNearFadeLength = 1.2f;
 
 // Distance in front of the camera, along its view direction.
 float depth_of(Vec3 p, const ViewSetup& view) {
@@ -145,10 +148,15 @@ void WorldQuads::particles(const ParticleSystem& p, const ViewSetup& view) {
   const ParticleSettings& s = p.settings();
   if (!s.texture && !soft_disc_) soft_disc_ = textures::circle(Color::white(), 64, 0.6f);
   batch_.set_state(textures_.get(s.texture ? s.texture : soft_disc_), false, s.blend);
+  // Over the quality's budget an effect is thinned evenly: every k-th particle is drawn.
+  const auto& all = p.particles();
+  const auto budget = static_cast<size_t>(std::max(1, view.quality.particles_per_effect));
+  const size_t stride = (all.size() + budget - 1) / budget;
   // Added light sums the same in any order; see-through particles are drawn far to near.
   const bool sorted = s.blend == BlendMode::alpha;
   by_depth_.clear();
-  for (const Particle& particle : p.particles()) {
+  for (size_t i = 0; i < all.size(); i += std::max<size_t>(stride, 1)) {
+    const Particle& particle = all[i];
     Vec3 c = p.world_position(particle);
     if (sorted) {
       by_depth_.push_back({depth_of(c, view), c, &particle});
@@ -162,10 +170,24 @@ void WorldQuads::particles(const ParticleSystem& p, const ViewSetup& view) {
 }
 
 void WorldQuads::particle_quad(Vec3 c, const Particle& particle, const ViewSetup& view) {
-  Vec3 r = view.camera_right * (particle.size * 0.5f);
-  Vec3 u = view.camera_up * (particle.size * 0.5f);
+  // No particle covers more than the quality's share of the view's height, and those about to
+  // touch the lens fade out: a spark that flies at the camera never fills the screen.
+  const Mat4& vp = view.view_projection;
+  const float clip_w = vp.at(3, 0) * c.x + vp.at(3, 1) * c.y + vp.at(3, 2) * c.z + vp.at(3, 3);
+  if (clip_w <= 1e-3f) return;
+  const float units_to_view =
+      Vec3{vp.at(1, 0), vp.at(1, 1), vp.at(1, 2)}.length() / clip_w * 0.5f;  // view heights
+  float size = particle.size;
+  if (units_to_view > 0)
+    size = std::min(size, view.quality.particle_screen_fraction / units_to_view);
+  Color color = particle.color;
+  const bool perspective = vp.at(3, 0) != 0 || vp.at(3, 1) != 0 || vp.at(3, 2) != 0;
+  if (perspective) color.a *= clamp01((clip_w - kNearFadeStart) / kNearFadeLength);
+  if (color.a <= 0) return;
+  Vec3 r = view.camera_right * (size * 0.5f);
+  Vec3 u = view.camera_up * (size * 0.5f);
   const Vec3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
-  batch_.add(corners, {0, 0, 1, 1}, particle.color);
+  batch_.add(corners, {0, 0, 1, 1}, color);
 }
 
 }  // namespace pa::gles
