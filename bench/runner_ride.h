@@ -23,7 +23,7 @@
 #include "game/runner/world/Rotatedir.h"
 #include "game/runner/world/Tileman.h"
 #include "platform/app/runtime.h"
-#include "scenes/varnak1/varnak1_build.h"
+#include "scenes/runner/runner_build.h"
 
 namespace pa::bench {
 
@@ -63,7 +63,7 @@ class ExtraCoins : public Script {
     const float z = placement().position().z;
     if (z == placed_at_) return;
     placed_at_ = z;
-    const float lane = varnak1::kLanes[lanes_(rng_)];
+    const float lane = runner::kLanes[lanes_(rng_)];
     const float spacing = 24.0f / static_cast<float>(coins.size());
     for (size_t i = 0; i < coins.size(); ++i) {
       coins[i]->set_active(true);
@@ -74,7 +74,7 @@ class ExtraCoins : public Script {
  private:
   float placed_at_ = NAN;
   std::minstd_rand rng_{7};  // apart from the game's generator, so the game rolls as it would
-  std::uniform_int_distribution<size_t> lanes_{0, varnak1::kLanes.size() - 1};
+  std::uniform_int_distribution<size_t> lanes_{0, runner::kLanes.size() - 1};
 };
 
 /// Adds `props` spinning roadside props and coins up to `coins` to every road tile.
@@ -83,31 +83,30 @@ inline void load_road(World& w, int props, int coins) {
     for (int k = 0; k < props; ++k) {
       const float side = k % 2 == 0 ? -1.0f : 1.0f;
       const float z =
-          (static_cast<float>(k) + 0.5f) * varnak1::kTileLength / static_cast<float>(props);
-      SceneObject& prop = varnak1::group(w, *tile, "prop", {side * 7.5f, 0, z});
+          (static_cast<float>(k) + 0.5f) * runner::kTileLength / static_cast<float>(props);
+      SceneObject& prop = group(w, *tile, "prop", {side * 7.5f, 0, z});
       auto& box = prop.add_component<BoxCollider>();
       box.set_size({0.6f, 3, 0.6f});
       box.set_center({0, 1.5f, 0});
       prop.add_component<Rotatedir>().rotdirection = {0, 0.05f + 0.005f * static_cast<float>(k), 0};
-      varnak1::part(w, prop, "post", Primitive::box, {0, 1.5f, 0}, {0.6f, 3, 0.6f},
-                    varnak1::colour::metal);
-      varnak1::part(w, prop, "blade", Primitive::box, {0, 2.6f, 0}, {2.4f, 0.2f, 0.1f},
-                    varnak1::colour::lane);
+      part(w, prop, "post", Primitive::box, {0, 1.5f, 0}, {0.6f, 3, 0.6f}, runner::colour::metal);
+      part(w, prop, "blade", Primitive::box, {0, 2.6f, 0}, {2.4f, 0.2f, 0.1f},
+           runner::colour::lane);
     }
     const int own = tile->compare_tag(tag::tile) ? Tileman::kCollectables : 0;
     if (coins <= own) continue;
     auto& extra = tile->add_component<ExtraCoins>();
     for (int k = own; k < coins; ++k) {
-      SceneObject& coin = varnak1::group(w, *tile, "coin");
+      SceneObject& coin = group(w, *tile, "coin");
       coin.set_tag(std::string(tag::collectable));
       auto& trigger = coin.add_component<SphereCollider>();
       trigger.set_trigger(true);
       trigger.set_radius(0.7f);
       trigger.set_center({0, 1, 0});
-      SceneObject& spin = varnak1::group(w, coin, "spin", {0, 1, 0});
+      SceneObject& spin = group(w, coin, "spin", {0, 1, 0});
       spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
-      varnak1::part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f},
-                    varnak1::colour::gold, {90, 0, 0});
+      part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, runner::colour::gold,
+           {90, 0, 0});
       coin.set_active(false);
       extra.coins.emplace_back(coin);
     }
@@ -140,7 +139,7 @@ class Autopilot {
     const Vec3 hero = world_->find(name::Playermain)->placement().position();
     if (!clear(lane_, hero)) {
       float distance = INFINITY;
-      for (float x : varnak1::kLanes) {
+      for (float x : runner::kLanes) {
         if (clear(x, hero) && std::fabs(x - hero.x) < distance) {
           lane_ = x;
           distance = std::fabs(x - hero.x);

@@ -131,18 +131,26 @@ function(pa_platform_module name)
   pa_library(platform_${name} ${CMAKE_SOURCE_DIR}/platform ${ARGN})
 endfunction()
 
-# Scene builders register themselves through static objects, so they are linked as objects.
+set_property(GLOBAL PROPERTY PA_SCENE_MODULES "")
+
+# The scene builders of one folder of scenes/, as an object library: builders register
+# themselves through static objects, which a static library would drop.
+function(pa_scene_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/${name}/*.cpp)
+  add_library(scenes_${name} OBJECT ${sources})
+  target_link_libraries(scenes_${name} PUBLIC engine ${ARG_DEPS})
+  pa_include_surface(scenes_${name} PUBLIC ${CMAKE_SOURCE_DIR} scenes/${name})
+  set_property(GLOBAL APPEND PROPERTY PA_SCENE_MODULES scenes_${name})
+endfunction()
+
+# `scenes`: every scene module, its objects included, for the programs that run scenes.
 function(pa_scenes)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.cpp)
-  if(sources)
-    add_library(scenes OBJECT ${sources})
-    set(scope PUBLIC)
-  else()
-    add_library(scenes INTERFACE)
-    set(scope INTERFACE)
-  endif()
-  target_link_libraries(scenes ${scope} engine game)
-  pa_include_surface(scenes ${scope} ${CMAKE_SOURCE_DIR} scenes)
+  get_property(modules GLOBAL PROPERTY PA_SCENE_MODULES)
+  add_library(scenes INTERFACE)
+  foreach(module IN LISTS modules)
+    target_link_libraries(scenes INTERFACE ${module} $<TARGET_OBJECTS:${module}>)
+  endforeach()
 endfunction()
 
 # The fuzz targets' bodies (an object library, as they build scenes), and with
@@ -200,6 +208,9 @@ function(pa_tests)
     endif()
     if(rel MATCHES "^engine/")
       target_link_libraries(test_${id} PRIVATE ${owner})
+    elseif(owner MATCHES "^scenes_")
+      # `scenes` brings the scene module's objects already.
+      target_link_libraries(test_${id} PRIVATE platform_headless scenes)
     else()
       target_link_libraries(test_${id} PRIVATE ${owner} platform_headless scenes)
     endif()
@@ -220,6 +231,8 @@ function(pa_tests)
     get_filename_component(name ${f} NAME_WE)
     add_test(NAME script_${name} COMMAND bash ${f})
   endforeach()
+  add_test(NAME include_rules_check
+           COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/scripts/check_includes_test.py)
 endfunction()
 
 # One benchmark program per source under bench/.

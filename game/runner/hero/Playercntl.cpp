@@ -17,10 +17,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/slider.h"
+#include "game/common/tilt_steering.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Rotatetire.h"
-#include "game/runner/hero/tilt_steering.h"
 #include "game/runner/object_helpers.h"
 #include "game/runner/world/Levelman.h"
 

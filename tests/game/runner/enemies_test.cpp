@@ -9,7 +9,7 @@
 #include "game/runner/world/Enemyarch.h"
 #include "game/runner/world/Enemyman.h"
 #include "runner_fixture.h"
-#include "scenes/varnak1/varnak1_build.h"
+#include "scenes/runner/runner_build.h"
 #include "support/field_reader.h"
 
 namespace pa::testing {
@@ -36,11 +36,11 @@ class Enemies : public RunnerTest {
     road = &world().create_object("road");
   }
   SceneObject& Melee(Vec3 at) {
-    SceneObject& e = varnak1::build_melee_enemy(world(), *road);
+    SceneObject& e = runner::build_melee_enemy(world(), *road);
     return Born(e, at);
   }
   SceneObject& Bike(Vec3 at) {
-    SceneObject& e = varnak1::build_bike_enemy(world(), *road);
+    SceneObject& e = runner::build_bike_enemy(world(), *road);
     return Born(e, at);
   }
   SceneObject& Born(SceneObject& e, Vec3 at) {
@@ -56,7 +56,7 @@ class Enemies : public RunnerTest {
     return descendant(enemy, part).active_in_hierarchy();
   }
   static SceneObject& descendant(SceneObject& e, std::string_view path) {
-    return varnak1::descendant(e, path);
+    return pa::descendant(e, path);
   }
 
   SceneObject* hero = nullptr;
@@ -205,7 +205,7 @@ TEST_F(Enemies, ANewLifeRearmsTheWeaponThatLandedABlow) {
 }
 
 TEST_F(Enemies, AHammerMonsterShownAgainRearmsItsHammer) {
-  SceneObject& monster = varnak1::build_hammer_monster(world(), *road);
+  SceneObject& monster = runner::build_hammer_monster(world(), *road);
   Frames(1);
   BoxCollider* head = descendant(monster, "hammer/swing/hammerhit").get_component<BoxCollider>();
   ASSERT_NE(head, nullptr);

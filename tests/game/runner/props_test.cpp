@@ -3,6 +3,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "game/common/Selfdestroy.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Coin.h"
@@ -11,9 +12,8 @@
 #include "game/runner/world/CarColorchange.h"
 #include "game/runner/world/Obstaclehammermon.h"
 #include "game/runner/world/Rotatedir.h"
-#include "game/runner/world/Selfdestroy.h"
 #include "runner_fixture.h"
-#include "scenes/varnak1/varnak1_build.h"
+#include "scenes/runner/runner_build.h"
 
 namespace pa::testing {
 namespace {
@@ -31,9 +31,9 @@ class Props : public RunnerTest {
 };
 
 TEST_F(Props, TheHammerSwingsOnceInsideFourUnitsAndReArmsWhenShownAgain) {
-  SceneObject& monster = varnak1::build_hammer_monster(world(), *road);
+  SceneObject& monster = runner::build_hammer_monster(world(), *road);
   monster.placement().set_position({0, 0, 4});
-  auto* hammer = varnak1::descendant(monster, "hammer").get_component<AnimationPlayer>();
+  auto* hammer = descendant(monster, "hammer").get_component<AnimationPlayer>();
   Frames(10);
   EXPECT_FALSE(hammer->is_playing(clip::snowmanattack1)) << "exactly 4 units away";
   monster.placement().set_position({0, 0, 3.9f});
@@ -48,8 +48,8 @@ TEST_F(Props, TheHammerSwingsOnceInsideFourUnitsAndReArmsWhenShownAgain) {
 }
 
 TEST_F(Props, EveryOtherAppearanceOfAnyHammerMonsterShrinksIt) {
-  SceneObject& a = varnak1::build_hammer_monster(world(), *road);
-  SceneObject& b = varnak1::build_hammer_monster(world(), *road);
+  SceneObject& a = runner::build_hammer_monster(world(), *road);
+  SceneObject& b = runner::build_hammer_monster(world(), *road);
   const Vec3 thin{0.2f, 1, 0.2f};
   // Both were shown when built: the first shrank, the second did not.
   EXPECT_EQ(a.placement().local_scale(), thin);
@@ -91,8 +91,8 @@ TEST_F(Props, ATimedEffectGoesAfterThreeSecondsOfGameTime) {
 }
 
 TEST_F(Props, ACarGetsOneOfItsTexturesEachTimeItIsShown) {
-  SceneObject& car = varnak1::build_car(world(), *road);
-  SceneObject& body = varnak1::descendant(car, "body");
+  SceneObject& car = runner::build_car(world(), *road);
+  SceneObject& body = descendant(car, "body");
   auto* paint = body.get_component<MeshRenderer>();
   auto& colours = *body.get_component<CarColorchange>();
   colours.cartextures.resize(1);

@@ -24,7 +24,7 @@ class Replay : public ::testing::Test {
     o.frames = 900;
     // The example ride kept with the scene, found from this file's place in the tree.
     o.input_file =
-        (fs::path(__FILE__).parent_path() / "../../../scenes/varnak1/replays/ride.txt").string();
+        (fs::path(__FILE__).parent_path() / "../../../scenes/runner/replays/ride.txt").string();
     o.dump_file = (dir_ / out).string();
     EXPECT_EQ(run_headless(o), 0);
     std::ifstream in(dir_ / out);

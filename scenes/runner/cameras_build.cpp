@@ -1,0 +1,99 @@
+// The intro camera roll over the hero's shoulder, the chase camera, and the world around the
+// road: sun, sky, fog and the sign at the start.
+#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/world.h"
+#include "game/common/Selfdestroy.h"
+#include "game/common/vocabulary.h"
+#include "game/runner/hero/Coin.h"
+#include "game/runner/hero/Playercntl.h"
+#include "game/runner/hero/csSmoothFollow.h"
+#include "scenes/runner/runner_build.h"
+
+namespace pa::runner {
+namespace {
+
+Camera& add_camera(SceneObject& o) {
+  auto& camera = o.add_component<Camera>();
+  camera.field_of_view = 60;
+  camera.far_plane = 400;
+  camera.background = colour::sky;
+  o.add_component<AudioListener>();
+  return camera;
+}
+
+}  // namespace
+
+void build_cameras(World& w, Hero& hero) {
+  Playercntl& p = *hero.control;
+  // The home view shows the whole hero from behind his right shoulder, a little above the
+  // middle of the screen; the roll pulls back from there and rises, and at z -9 the ride begins.
+  SceneObject& rollcamobj = w.create_object("rollcamobj");
+  rollcamobj.placement().set_position({2.4f, 3.4f, -7.2f});
+  SceneObject& rollcam = group(w, rollcamobj, "rollcam", {}, {20, -18, 0});
+  add_camera(rollcam);
+
+  SceneObject& mcam = w.create_object("mcam");
+  mcam.set_tag(std::string(tag::MainCamera));
+  mcam.placement().set_position({0, 5.4f, -8.5f});
+  add_camera(mcam);
+  auto& follow = mcam.add_component<csSmoothFollow>();
+  follow.target = hero.root;
+  follow.lookingat = descendant(*hero.root, "camlookat");
+  // High and well back: the lane ahead and a rider closing in at the side stay in view.
+  follow.TargetDistance = 8.5f;
+  follow.height = 5.4f;
+  mcam.set_active(false);
+
+  p.rollcamobj = rollcamobj;
+  p.rollcam = rollcam;
+  p.mcam = mcam;
+}
+
+void build_environment(World& w) {
+  RenderSettings& settings = render().settings();
+  settings.clear_color = colour::sky;
+  settings.ambient = Color::rgb8(110, 118, 130);
+  settings.fog = {.enabled = true, .color = colour::sky, .start = 70, .end = 190};
+
+  SceneObject& sun = w.create_object("sun");
+  sun.placement().set_euler_angles({50, -30, 0});
+  auto& light = sun.add_component<Light>();
+  light.color = Color::rgb8(255, 246, 225);
+  light.intensity = 1.1f;
+
+  // The start sign with the stored coin count by the road ahead, beside the hero on the home
+  // view and clear of the title and the buttons.
+  SceneObject& sign = w.create_object("coinsign");
+  sign.placement().set_position({-8, 2.5f, 12});
+  auto& text = sign.add_component<TextMesh>("coin=0");
+  text.color = colour::gold;
+  text.character_size = 0.16f;
+  text.font_size = 60;
+  text.bold = true;
+  sign.add_component<Coin>();
+
+  // A burst of confetti over the start line that clears itself away; blended, not added, since
+  // added gold turns white on the sky.
+  SceneObject& confetti = w.create_object("startconfetti");
+  confetti.placement().set_position({0, 3, 10});
+  confetti.placement().set_euler_angles({-90, 0, 0});
+  auto& burst = confetti.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
+                                                                        .looping = false,
+                                                                        .lifetime = {1.5f, 2.5f},
+                                                                        .start_speed = {4, 8},
+                                                                        .start_size = {0.15f, 0.3f},
+                                                                        .start_color = colour::gold,
+                                                                        .gravity_modifier = 0.4f,
+                                                                        .cone_angle = 40,
+                                                                        .blend = BlendMode::alpha});
+  burst.set_emission_rate(0);
+  burst.add_burst({.time = 0.1f, .count = 80});
+  confetti.add_component<Selfdestroy>();
+}
+
+}  // namespace pa::runner

@@ -1,0 +1,54 @@
+// The rider and the dirt bike: the hero rides in a saddle, the bike enemies on their bikes.
+#include "engine/scene/world.h"
+#include "scenes/runner/runner_build.h"
+
+namespace pa::runner {
+SceneObject& rider_head(World& w, SceneObject& torso_top, Color helmet) {
+  SceneObject& head = group(w, torso_top, "head", {0, 0.25f, 0});
+  part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
+  part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f}, helmet);
+  part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
+  return head;
+}
+
+SceneObject& build_rider(World& w, SceneObject& parent, Color suit, Vec3 seat) {
+  const Clips& c = runner_clips();
+  SceneObject& rider = group(w, parent, "rovane", seat);
+  SceneObject& torso = group(w, rider, "torso", {}, {5, 0, 0});
+  part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
+  SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
+  SceneObject& arm_r = limb(w, rider, "armR", {0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
+  limb(w, rider, "legL", {-0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
+  limb(w, rider, "legR", {0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
+  part(w, arm_l, "glove", Primitive::sphere, {0, -0.72f, 0}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  SceneObject& hand = group(w, arm_r, "hand", {0, -0.72f, 0});
+  part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  group(w, hand, "weponpos");
+
+  // Riding idle is the first clip, so the rider plays it whenever shown.
+  add_clips(rider,
+            {c.bike_idle1, c.right_punch, c.left_punch, c.right_kick, c.left_kick, c.head_down,
+             c.left_hit, c.right_hit},
+            true);
+  return rider;
+}
+
+SceneObject& build_bike(World& w, SceneObject& parent, Color paint) {
+  const Clips& c = runner_clips();
+  SceneObject& bike = group(w, parent, "dirtbike");
+  SceneObject& chassis = group(w, bike, "chassis");
+  part(w, chassis, "frame", Primitive::box, {0, 0.75f, 0}, {0.35f, 0.35f, 1.5f}, paint);
+  part(w, chassis, "tank", Primitive::box, {0, 0.98f, 0.3f}, {0.42f, 0.25f, 0.5f}, paint);
+  part(w, chassis, "seat", Primitive::box, {0, 0.98f, -0.35f}, {0.32f, 0.12f, 0.6f}, colour::tyre);
+  part(w, chassis, "fork", Primitive::box, {0, 0.75f, 0.85f}, {0.12f, 0.8f, 0.12f}, colour::metal,
+       {-20, 0, 0});
+  part(w, chassis, "bars", Primitive::box, {0, 1.18f, 0.75f}, {0.8f, 0.07f, 0.07f}, colour::metal);
+  part(w, chassis, "exhaust", Primitive::cylinder, {0.25f, 0.55f, -0.6f}, {0.12f, 0.3f, 0.12f},
+       colour::metal, {80, 0, 0});
+  wheel(w, chassis, "frontwheel", {0, 0.4f, 0.95f}, 0.4f);
+  wheel(w, chassis, "rearwheel", {0, 0.4f, -0.75f}, 0.4f);
+  add_clips(bike, {c.bike_wheele}, false);
+  return bike;
+}
+
+}  // namespace pa::runner

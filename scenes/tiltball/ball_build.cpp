@@ -1,0 +1,129 @@
+// The ball with its direction sprites, and the camera that follows it: orthographic, looking
+// down the y axis, framing the same square of level on any window shape.
+#include <cmath>
+#include <memory>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/interpolate.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/tiltball/Follow_Targetmy.h"
+#include "game/tiltball/Tiltballcntl.h"
+#include "scenes/common/parts.h"
+#include "scenes/tiltball/backdrop_fit.h"
+#include "scenes/tiltball/level_scene_build.h"
+
+namespace pa::tiltball {
+namespace {
+
+constexpr Color kSky = Color::rgb8(126, 184, 232);
+/// The square of level always in view, in world units.
+constexpr float kView = 15;
+
+/// A sky from `top` to `low` with a row of `ground` hills (or flat-topped mesas) at its foot.
+TexturePtr sky(Color top, Color low, Color ground, bool mesas) {
+  constexpr int kSize = 256;
+  auto t = std::make_shared<Texture>(kSize, kSize, top, mesas ? "canyonsky" : "meadowsky");
+  for (int x = 0; x < kSize; ++x) {
+    const float u = static_cast<float>(x) / kSize;
+    float h = 0.2f + 0.06f * std::sin(u * 13.0f) + 0.04f * std::sin(u * 29.0f + 1.3f);
+    if (mesas) h = std::round(h * 12) / 12 + 0.03f;
+    for (int y = 0; y < kSize; ++y) {
+      const float v = static_cast<float>(y) / kSize;
+      Color c = lerp(low, top, v);
+      if (v < h) c = ground * (0.85f + 0.6f * v);
+      c.a = 1;
+      t->set_pixel(x, y, c);
+    }
+  }
+  return t;
+}
+
+SceneObject& backdrop(World& w, SceneObject& cam, std::string name, TexturePtr texture) {
+  // Beyond everything the camera draws, facing it, grown with the window's shape.
+  SceneObject& o =
+      part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1}, Color::white());
+  Material& m = o.get_component<MeshRenderer>()->material();
+  m.set_main_texture(std::move(texture));
+  m.unlit = true;
+  o.add_component<BackdropFit>().camera = cam.get_component<Camera>();
+  o.set_active(false);
+  return o;
+}
+
+}  // namespace
+
+SceneObject& build_ball(World& w) {
+  SceneObject& ball = w.create_object("Ball");
+  ball.set_tag(std::string(tag::Player));
+  auto& body = ball.add_component<Body>();
+  body.set_mass(0.05f);
+  body.set_drag(0.8f);
+  // It rolls in the level plane only.
+  body.set_freeze_rotation(FreezeRotation::x | FreezeRotation::z);
+  ball.add_component<SphereCollider>().set_radius(0.5f);
+  static const TexturePtr skin =
+      textures::checker(Color::rgb8(240, 90, 60), Color::rgb8(255, 220, 120), 16, 64, 64);
+  ball.add_component<MeshRenderer>(meshes::primitive(Primitive::sphere),
+                                   Material(Color::white(), skin));
+
+  auto& control = ball.add_component<Tiltballcntl>();
+  control.power = 1;
+  const Sounds& sounds = tilt_sounds();
+  control.coinsound = sounds.coin;
+  control.ringsound = sounds.ring;
+  control.killsound = sounds.kill;
+  control.winsound = sounds.win;
+  control.checkpointsound = sounds.checkpoint;
+  control.spawnsound = sounds.spawn;
+
+  // "New Sprite" faces the ground the ball stands on; its child points the way it steers (its
+  // own x axis runs against the steering direction in both of its poses).
+  SceneObject& direction = group(w, ball, std::string(name::NewSprite));
+  SceneObject& facing = group(w, direction, std::string(name::NewSprite1), {}, {270, 270, 270});
+  part(w, facing, "arrow", Primitive::cone, {-0.42f, -0.62f, 0}, {0.34f, 0.36f, 0.34f},
+       Color::rgb8(40, 40, 60), {0, 0, 90});
+  return ball;
+}
+
+SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops) {
+  RenderSettings& settings = render().settings();
+  settings.clear_color = kSky;
+  settings.ambient = Color::rgb8(120, 126, 140);
+
+  SceneObject& cam = w.create_object("Main Camera");
+  cam.set_tag(std::string(tag::MainCamera));
+  cam.placement().set_euler_angles({100, 0, 0});
+  auto& camera = cam.add_component<Camera>();
+  camera.projection = Projection::orthographic;
+  camera.orthographic_size = kView / 2;
+  camera.letterbox = Letterbox{.world_size = {kView, kView}, .bars = false};
+  camera.background = kSky;
+  camera.far_plane = 200;
+  cam.add_component<AudioListener>();
+  backdrops.meadow = &backdrop(w, cam, "meadowsky",
+                               sky(Color::rgb8(110, 170, 230), Color::rgb8(200, 228, 246),
+                                   Color::rgb8(150, 196, 140), false));
+  backdrops.canyon = &backdrop(
+      w, cam, "canyonsky",
+      sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160), Color::rgb8(168, 104, 86), true));
+  auto& follow = cam.add_component<Follow_Targetmy>();
+  follow.target = ball;
+  follow.offset = {1.5f, 30, 4.3f};
+
+  SceneObject& sun = w.create_object("Sun");
+  sun.placement().look_at({0.35f, -1, -0.6f});
+  auto& light = sun.add_component<Light>();
+  light.color = Color::rgb8(255, 246, 230);
+  light.intensity = 1.05f;
+  return cam;
+}
+
+}  // namespace pa::tiltball

@@ -1,0 +1,305 @@
+// One level root from its table: platforms and lifts (tagged "level" and "lift"), walls, the
+// coins under "coins", rings under their counter, checkpoints, the spawn place, the kill zone
+// and the finish with its gate.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "game/common/Selfdestroy.h"
+#include "game/common/vocabulary.h"
+#include "game/tiltball/Gamelevel_config.h"
+#include "game/tiltball/Liftmover.h"
+#include "game/tiltball/Ringscount.h"
+#include "game/tiltball/Ringtrig.h"
+#include "game/tiltball/Wintrig.h"
+#include "game/tiltball/csLightIntancityControl.h"
+#include "game/tiltball/csPrefebMake.h"
+#include "scenes/common/parts.h"
+#include "scenes/common/scene_gravity.h"
+#include "scenes/common/show_while_active.h"
+#include "scenes/tiltball/level_scene_build.h"
+
+namespace pa::tiltball {
+namespace {
+
+constexpr float kThickness = 0.6f;
+constexpr float kDepth = 2.4f;
+constexpr float kBallLift = 0.5f;  // a ball resting on a top face has its centre this high
+constexpr float kKillDrop = 7;
+constexpr float kCap = 0.03f;
+
+struct Palette {
+  Color ground, top, wall, lift;
+};
+
+Palette palette(Look look) {
+  if (look == Look::canyon) {
+    return {Color::rgb8(176, 98, 60), Color::rgb8(222, 160, 96), Color::rgb8(120, 70, 50),
+            Color::rgb8(90, 120, 170)};
+  }
+  return {Color::rgb8(122, 86, 58), Color::rgb8(96, 178, 74), Color::rgb8(96, 104, 120),
+          Color::rgb8(70, 130, 200)};
+}
+
+/// A ring lying in the x-z plane around the y axis, so the camera sees it whole.
+MeshPtr ring_mesh() {
+  static const MeshPtr mesh = [] {
+    constexpr int kAround = 32, kTube = 8;
+    constexpr float kRadius = 0.85f, kTubeRadius = 0.11f;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int i = 0; i <= kAround; ++i) {
+      const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kAround;
+      for (int j = 0; j <= kTube; ++j) {
+        const float b = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / kTube;
+        const Vec3 centre{std::cos(a) * kRadius, 0, std::sin(a) * kRadius};
+        const Vec3 normal{std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)};
+        vertices.push_back(
+            {.position = centre + normal * kTubeRadius,
+             .normal = normal,
+             .uv = {static_cast<float>(i) / kAround, static_cast<float>(j) / kTube}});
+      }
+    }
+    for (int i = 0; i < kAround; ++i) {
+      for (int j = 0; j < kTube; ++j) {
+        const uint32_t a = static_cast<uint32_t>(i * (kTube + 1) + j);
+        const uint32_t b = a + kTube + 1;
+        indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+      }
+    }
+    return meshes::make("ring", std::move(vertices), std::move(indices));
+  }();
+  return mesh;
+}
+
+/// A solid piece of ground whose origin sits kGroundDepth behind its visible box.
+SceneObject& ground(World& w, SceneObject& parent, std::string name, std::string_view tag,
+                    Vec3 centre, float tilt, Vec3 size, Color body, Color top) {
+  SceneObject& o =
+      group(w, parent, std::move(name), {centre.x, -kGroundDepth, centre.z}, {0, tilt, 0});
+  o.set_tag(std::string(tag));
+  auto& box = o.add_component<BoxCollider>();
+  box.set_size(size);
+  box.set_center({0, kGroundDepth, 0});
+  part(w, o, "block", Primitive::box, {0, kGroundDepth, 0}, size, body);
+  part(w, o, "top", Primitive::box, {0, kGroundDepth, size.z / 2}, {size.x, size.y + 0.05f, 0.14f},
+       top);
+  // Untagged caps a hair proud of both end faces, just under the top: a ball rolling back into
+  // a step touches a cap, not the ground it does not stand on, so it keeps its own ground.
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject& cap = group(w, o, side < 0 ? "capleft" : "capright",
+                             {side * (size.x / 2 + kCap / 2), kGroundDepth, -kCap});
+    cap.add_component<BoxCollider>().set_size({kCap, size.y, size.z - 2 * kCap});
+  }
+  return o;
+}
+
+/// Where a slab's box centre lies for its top centre and tilt.
+Vec3 slab_centre(const Slab& s) {
+  const float r = s.tilt * std::numbers::pi_v<float> / 180;
+  return {s.x - std::sin(r) * kThickness / 2, 0, s.z - std::cos(r) * kThickness / 2};
+}
+
+void build_coins(World& w, SceneObject& root, const LevelLayout& layout) {
+  SceneObject& coins = group(w, root, std::string(name::coins));
+  int n = 0;
+  for (const Spot& c : layout.coins) {
+    SceneObject& coin = group(w, coins, "coin" + std::to_string(++n), {c.x, 0, c.z});
+    coin.set_tag(std::string(tag::coin));
+    auto& trigger = coin.add_component<SphereCollider>();
+    trigger.set_radius(0.38f);
+    trigger.set_trigger(true);
+    part(w, coin, "face", Primitive::cylinder, {0, 0.2f, 0}, {0.62f, 0.06f, 0.62f},
+         Color::rgb8(252, 206, 46));
+    part(w, coin, "mark", Primitive::box, {0, 0.28f, 0}, {0.12f, 0.04f, 0.34f},
+         Color::rgb8(214, 150, 20));
+  }
+}
+
+SceneObject& spark(World& w) {
+  SceneObject& o = w.create_object("ringspark");
+  auto& burst =
+      o.add_component<ParticleSystem>(ParticleSettings{.duration = 1,
+                                                       .looping = false,
+                                                       .lifetime = {0.4f, 0.8f},
+                                                       .start_speed = {2, 5},
+                                                       .start_size = {0.15f, 0.3f},
+                                                       .start_color = Color{1, 0.4f, 1, 1},
+                                                       .end_color = Color{1, 1, 1, 0},
+                                                       .shape = EmitterShape::sphere,
+                                                       .radius = 0.6f});
+  burst.set_emission_rate(0);
+  burst.add_burst({.time = 0, .count = 40});
+  o.add_component<Selfdestroy>();
+  // A short magenta flash that fades out with the sparks.
+  auto& light = o.add_component<Light>();
+  light.type = LightType::point;
+  light.color = Color{1, 0.3f, 1, 1};
+  light.intensity = 2;
+  light.range = 4;
+  auto& fade = o.add_component<csLightIntancityControl>();
+  fade._light = light;
+  fade.Delay = 0.05f;
+  fade.Down = 4;
+  return o;
+}
+
+/// Gold glitter rising round the finish flag for as long as the level lasts.
+SceneObject& glitter(World& w) {
+  SceneObject& o = w.create_object("glitter");
+  o.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.8f, 1.4f},
+                                                   .start_speed = {0.4f, 1.0f},
+                                                   .start_size = {0.08f, 0.16f},
+                                                   .start_color = Color::rgb8(255, 220, 90),
+                                                   .end_color = Color{1, 1, 1, 0},
+                                                   .max_particles = 40,
+                                                   .shape = EmitterShape::sphere,
+                                                   .radius = 0.6f})
+      .set_emission_rate(16);
+  return o;
+}
+
+void build_rings(World& w, SceneObject& root, const LevelLayout& layout) {
+  if (layout.rings.empty()) return;
+  SceneObject& counter = group(w, root, "rings");
+  counter.add_component<Ringscount>();
+  int n = 0;
+  for (const Spot& r : layout.rings) {
+    // Drawn just behind the level plane, so the ball rolls through in front of it.
+    SceneObject& ring = group(w, counter, "ring" + std::to_string(++n), {r.x, -0.9f, r.z});
+    ring.set_tag(std::string(tag::ring));
+    ring.add_component<MeshRenderer>(ring_mesh(), Material(Color::rgb8(60, 220, 255)));
+    auto& trigger = ring.add_component<SphereCollider>();
+    trigger.set_radius(0.7f);
+    trigger.set_center({0, 0.9f, 0});
+    trigger.set_trigger(true);
+    ring.add_component<Ringtrig>().sparkeffect = spark;
+  }
+}
+
+void build_checkpoints(World& w, SceneObject& root, const LevelLayout& layout) {
+  int n = 0;
+  for (const Spot& c : layout.checkpoints) {
+    // The origin is where a respawned ball appears: at ball height over the floor.
+    SceneObject& cp = group(w, root, "checkpoint" + std::to_string(++n), {c.x, 0, c.z + kBallLift});
+    cp.set_tag(std::string(tag::checkpoint));
+    auto& box = cp.add_component<BoxCollider>();
+    box.set_size({0.6f, kDepth, 3});
+    box.set_center({0, 0, 1});
+    box.set_trigger(true);
+    part(w, cp, "pole", Primitive::box, {0, -0.7f, 0.7f}, {0.08f, 0.08f, 2.4f},
+         Color::rgb8(230, 230, 230));
+    part(w, cp, "flag", Primitive::box, {0.32f, -0.7f, 1.65f}, {0.6f, 0.05f, 0.42f},
+         Color::rgb8(250, 120, 40));
+  }
+}
+
+void build_finish(World& w, SceneObject& root, const LevelLayout& layout, const Palette& colours) {
+  const bool gated = !layout.rings.empty();
+  SceneObject& finish =
+      group(w, root, std::string(name::Wintrigger), {layout.finish.x, 0, layout.finish.z});
+  auto& trigger = finish.add_component<BoxCollider>();
+  trigger.set_size({1.4f, kDepth, 1.6f});
+  trigger.set_center({0.3f, 0, 0.8f});
+  trigger.set_trigger(true);
+  finish.add_component<Wintrig>();
+  // Child 0: the floor, child 1: the gate, then the stop and the flag.
+  ground(w, finish, "finishfloor", tag::level, {0, 0, -kThickness / 2}, 0,
+         {3.6f, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240));
+  SceneObject& gate = group(w, finish, "gate", {-1.3f, 0, 0});
+  if (gated) {
+    auto& bars = gate.add_component<BoxCollider>();
+    bars.set_size({0.3f, kDepth, 2.6f});
+    bars.set_center({0, 0, 1.3f});
+    for (int i = 0; i < 3; ++i) {
+      part(w, gate, "bar" + std::to_string(i), Primitive::box,
+           {0, -0.8f + 0.8f * static_cast<float>(i), 1.3f}, {0.16f, 0.16f, 2.6f},
+           Color::rgb8(210, 50, 60));
+    }
+  } else {
+    part(w, gate, "post", Primitive::box, {0, -0.9f, 1.2f}, {0.14f, 0.14f, 2.4f},
+         Color::rgb8(240, 240, 240));
+  }
+  SceneObject& stop = group(w, finish, "stop", {1.95f, 0, 1.2f});
+  stop.add_component<BoxCollider>().set_size({0.3f, kDepth, 2.4f});
+  part(w, stop, "block", Primitive::box, {}, {0.3f, kDepth, 2.4f}, colours.wall);
+  part(w, finish, "flag", Primitive::box, {0.9f, -0.9f, 2.3f}, {1.1f, 0.05f, 0.6f},
+       Color::rgb8(250, 250, 250));
+  part(w, finish, "flagcheck", Primitive::box, {0.62f, -0.92f, 2.45f}, {0.5f, 0.05f, 0.28f},
+       Color::rgb8(30, 30, 30));
+  group(w, finish, "glitterspot", {0.3f, -1.2f, 1.2f}).add_component<csPrefebMake>().MakePrefeb =
+      glitter;
+}
+
+void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
+  float low = layout.finish.z, left = layout.spawn.x, right = layout.finish.x;
+  for (const Slab& s : layout.slabs) {
+    low = std::min(low, s.z);
+    left = std::min(left, s.x - s.length);
+    right = std::max(right, s.x + s.length);
+  }
+  for (const Lift& l : layout.lifts) low = std::min(low, l.bottom);
+  SceneObject& kill =
+      group(w, root, std::string(name::dplane), {(left + right) / 2, 0, low - kKillDrop});
+  auto& box = kill.add_component<BoxCollider>();
+  box.set_size({right - left + 40, 20, 2});
+  box.set_trigger(true);
+}
+
+}  // namespace
+
+SceneObject& build_level(World& w, const LevelLayout& layout, const Backdrops& backdrops) {
+  const Palette colours = palette(layout.look);
+  SceneObject& root = w.create_object(std::string(layout.argument));
+  root.add_component<ShowWhileActive>().shown =
+      layout.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
+  root.add_component<Gamelevel_config>().bombexptime = layout.bombtime;
+  root.add_component<SceneGravity>().gravity = kGravity;
+  group(w, root, std::string(name::spawn_place), {layout.spawn.x, 0, layout.spawn.z});
+  build_coins(w, root, layout);
+  int n = 0;
+  for (const Slab& s : layout.slabs) {
+    ground(w, root, "platform" + std::to_string(++n), tag::level, slab_centre(s), s.tilt,
+           {s.length, kDepth, kThickness}, colours.ground, colours.top);
+  }
+  n = 0;
+  for (const Wall& wall : layout.walls) {
+    const float height = wall.top - wall.bottom;
+    SceneObject& o =
+        group(w, root, "wall" + std::to_string(++n), {wall.x, 0, wall.bottom + height / 2});
+    o.add_component<BoxCollider>().set_size({0.5f, kDepth, height});
+    part(w, o, "block", Primitive::box, {}, {0.5f, kDepth, height}, colours.wall);
+  }
+  n = 0;
+  for (const Lift& l : layout.lifts) {
+    SceneObject& lift = ground(
+        w, root, "lift" + std::to_string(++n), tag::lift, {l.x, 0, l.bottom - kThickness / 2}, 0,
+        {l.length, kDepth, kThickness}, colours.lift, Color::rgb8(250, 210, 60));
+    auto& body = lift.add_component<Body>();
+    body.set_kinematic(true);
+    body.set_use_gravity(false);
+    auto& mover = lift.add_component<Liftmover>();
+    mover.bottom = l.bottom - kThickness / 2;
+    mover.top = l.top - kThickness / 2;
+    mover.surface = kThickness / 2;
+    mover.length = l.length;
+    mover.speed = l.speed;
+    mover.rest = l.rest;
+  }
+  build_rings(w, root, layout);
+  build_checkpoints(w, root, layout);
+  build_finish(w, root, layout, colours);
+  build_kill_zone(w, root, layout);
+  root.set_active(false);
+  return root;
+}
+
+}  // namespace pa::tiltball

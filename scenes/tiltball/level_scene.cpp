@@ -1,0 +1,36 @@
+// "tiltlevels": the one scene holding every level of the tilt-ball game. Each level is an
+// inactive root named by its argument string; the run manager on "gameman" activates the one
+// the level package hands over.
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/world.h"
+#include "game/common/vocabulary.h"
+#include "game/tiltball/Adsforward.h"
+#include "game/tiltball/Game_man.h"
+#include "scenes/tiltball/level_scene_build.h"
+
+namespace pa::tiltball {
+namespace {
+
+void build(World& w) {
+  SceneObject& ball = build_ball(w);
+  Backdrops backdrops;
+  SceneObject& cam = build_camera(w, ball, backdrops);
+
+  SceneObject& manager = w.create_object(std::string(name::gameman));
+  Game_man& gm = manager.add_component<Game_man>();
+  gm.g_player = ball;
+  gm.m_cam = cam;
+  for (const LevelLayout& layout : all_levels())
+    gm.g_levels.emplace_back(&build_level(w, layout, backdrops));
+  build_panels(w, gm);
+
+  // The level game asks for ads under these names; the app's ads object keeps its own.
+  for (std::string_view name : {name::admobman, name::adman}) {
+    w.create_object(std::string(name)).add_component<Adsforward>();
+  }
+}
+
+const SceneRegistration registration{std::string(scene::tiltlevels), build};
+
+}  // namespace
+}  // namespace pa::tiltball
