@@ -87,6 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Json& d) {
                      EXPECT_TRUE(dumped_shown(d, "gameui"));
                      EXPECT_TRUE(dumped_shown(d, "gatebeam")) << "the bridge is in place";
+                   }},
+        ReplayCase{"ride_long.txt",
+                   [](const Json& d) {
+                     const Json& hero = dumped_object(d, "Playermain");
+                     EXPECT_EQ(hero["scripts"]["Playercntl"]["death"], false);
+                     EXPECT_GT(hero["position"][2].get<float>(), 700) << "half a minute ridden";
+                   }},
+        ReplayCase{"river_miss.txt",
+                   [](const Json& d) {
+                     const Json& hero = dumped_object(d, "Playermain");
+                     EXPECT_EQ(hero["scripts"]["Playercntl"]["death"], true);
+                     EXPECT_LT(hero["position"][1].get<float>(), -1) << "down off the road";
+                   }},
+        ReplayCase{"pause.txt",
+                   [](const Json& d) {
+                     EXPECT_TRUE(dumped_shown(d, "pauseui"));
+                     EXPECT_EQ(d["timeScale"], 0);
                    }}),
     ReplayName);
 
@@ -96,7 +113,7 @@ TEST(ScreenshotScripts, EveryKeptScriptIsPlayedByTheSuite) {
   for (const auto& entry : fs::directory_iterator(kReplays)) {
     if (entry.path().extension() == ".txt" && entry.path().filename() != "ride.txt") ++scripts;
   }
-  EXPECT_EQ(scripts, 11);
+  EXPECT_EQ(scripts, 14);
 }
 
 }  // namespace
