@@ -11,7 +11,7 @@
 namespace pa {
 
 BubbleGrid::BubbleGrid()
-    : _rows(G::rows + 1), _cols(G::cols), _grids(static_cast<size_t>(_rows * _cols)) {}
+    : _rows(kStoreRows), _cols(G::cols), _grids(static_cast<size_t>(_rows * _cols)) {}
 
 Ref<Bubble>& BubbleGrid::cell(int row, int col) {
   assert(row >= 0 && row < _rows && col >= 0 && col < _cols);
@@ -71,20 +71,6 @@ int BubbleGrid::MaxRow() const {
     }
   }
   return -1;
-}
-
-std::string BubbleGrid::DescribeRow(int row) const {
-  std::string text;
-  for (int col = 0; col < _cols; ++col) {
-    const Bubble* b = Get(row, col);
-    if (!b)
-      text += '-';
-    else if (b->type == Bubble::Type::None)
-      text += '?';
-    else
-      text += static_cast<char>('0' + static_cast<int>(b->type) - 1);
-  }
-  return text;
 }
 
 }  // namespace pa

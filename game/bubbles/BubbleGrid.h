@@ -2,16 +2,19 @@
 // a look-up in the row below the board stays valid.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/script.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/G.h"
 #include "game/bubbles/Index.h"
 #include "game/bubbles/LBRect.h"
 
 namespace pa {
+
+/// The store's rows: the board's and the spare one below it.
+inline constexpr int kStoreRows = G::rows + 1;
 
 class BubbleGrid : public Script {
  public:
@@ -35,11 +38,6 @@ class BubbleGrid : public Script {
   int Count() const;
   /// Lowest occupied row of the whole store, -1 when empty.
   int MaxRow() const;
-  /// One row as text: "-" empty, "0".."7" for Color1..Color8, "?" for None.
-  std::string DescribeRow(int row) const;
-
-  int rows() const { return _rows; }
-  int cols() const { return _cols; }
 
  private:
   Ref<Bubble>& cell(int row, int col);

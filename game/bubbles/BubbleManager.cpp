@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/inspector.h"
@@ -16,20 +15,12 @@
 #include "game/bubbles/FallEffect.h"
 #include "game/bubbles/Levels.h"
 #include "game/bubbles/Misc.h"
+#include "game/bubbles/board_text.h"
+#include "game/bubbles/ceiling.h"
+#include "game/bubbles/falls.h"
+#include "game/bubbles/flight.h"
 
 namespace pa {
-
-namespace {
-
-constexpr float kRowPitch = G::radius * kSqrt3;
-
-// Equal up to a millionth of the larger magnitude, with a tiny floor near zero.
-bool approximately(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * 1.17549435e-38f);
-}
-
-}  // namespace
 
 // ---- Set-up and the frame ---------------------------------------------------------------
 
@@ -50,31 +41,39 @@ void BubbleManager::before_first_frame() {
 }
 
 void BubbleManager::every_frame() {
-  if (_outcome != LevelOutcome::None) {
-    WaitForNextBoard();
+  if (outcome() != LevelOutcome::None) {
+    // The end of a level is on screen; the next board comes once the hold is over.
+    if (level_end_.over(world().time().delta_time(), levelEndPause)) LoadNextLevel();
     return;
   }
   if (!_fired) {
-    const Input& input = world().input();
-    // A touch on one of the scene's buttons is not an aim or a shot.
-    if (input.touch_count() > 0 && !ui().is_over_ui(input.touch(0).position)) {
-      const Touch& touch = input.touch(0);
-      const Finger f{touch.position.x, touch.position.y};
-      switch (touch.phase) {
-        case TouchPhase::began:
-        case TouchPhase::moved:
-          HandleTouchMoved(f);
-          break;
-        case TouchPhase::ended:
-          StartFire();
-          break;
-        case TouchPhase::stationary:
-        case TouchPhase::canceled:
-          break;
-      }
-    }
+    aim_by_touch();
     if (!_fired) return;
   }
+  fly_shooter();
+}
+
+void BubbleManager::aim_by_touch() {
+  const Input& input = world().input();
+  // A touch on one of the scene's buttons is not an aim or a shot.
+  if (input.touch_count() == 0 || ui().is_over_ui(input.touch(0).position)) return;
+  const Touch& touch = input.touch(0);
+  const Finger f{touch.position.x, touch.position.y};
+  switch (touch.phase) {
+    case TouchPhase::began:
+    case TouchPhase::moved:
+      HandleTouchMoved(f);
+      break;
+    case TouchPhase::ended:
+      StartFire();
+      break;
+    case TouchPhase::stationary:
+    case TouchPhase::canceled:
+      break;
+  }
+}
+
+void BubbleManager::fly_shooter() {
   if (!_shooter) {
     _fired = false;
     return;
@@ -99,10 +98,10 @@ void BubbleManager::inspect(Inspector& in) const {
   in.field("_newRoot", _newRoot);
   in.field("_score", _score);
   in.field("_level", _level);
-  in.field("_outcome", static_cast<int>(_outcome));
+  in.field("_outcome", static_cast<int>(outcome()));
   in.begin_group("_grid");
   if (_grid) {
-    for (int row = 0; row < _grid->rows(); ++row) in.field("", _grid->DescribeRow(row));
+    for (const std::string& row : describe_store(*_grid)) in.field("", row);
   }
   in.end_group();
 }
@@ -135,7 +134,7 @@ void BubbleManager::StartFire() {
   _fired = true;
   _dx = std::cos(_shootingAngle * kDegToRad);
   _dy = std::sin(_shootingAngle * kDegToRad);
-  PlaySound(launchClip);
+  play_sound(launchClip);
 }
 
 void BubbleManager::LoadShooterBubble() {
@@ -189,62 +188,24 @@ Sprite BubbleManager::getBubbleSprite(Bubble::Type type) const {
 BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, float epsilon,
                                                                    float x, float y, float dx,
                                                                    float dy, bool playSound) {
-  const float r = G::radius;
-  float nx = speed * dx + x;
-  if (nx < _boundRect.left() + r) {
-    nx = _boundRect.left() + r;
-    dx = -dx;
-    if (playSound) PlaySound(reboundClip);
+  const FlightStep step =
+      fly_step(_boundRect, *_grid, _compressorLevel, speed, epsilon, x, y, dx, dy);
+  if (playSound) {
+    for (int i = 0; i < step.rebounds; ++i) play_sound(reboundClip);
   }
-  if (nx > _boundRect.right() - r) {
-    nx = _boundRect.right() - r;
-    dx = -dx;
-    if (playSound) PlaySound(reboundClip);
-  }
-  float ny = speed * dy + y;
-  if (ny > _boundRect.top() - r) {
-    ny = _boundRect.top() - r;
-  } else if (!IsCollidingOthers({nx, ny, 0}, epsilon)) {
-    return {false, nx, ny, dx, dy};
-  }
-  const Index idx = Misc::PositionToIndex(_boundRect, {nx, ny, 0});
-  if (_compressorLevel + idx.row == G::rows) {
-    EndLevel(LevelOutcome::Lost);
-    return {true, nx, ny, dx, dy};
-  }
-  if (_grid->Get(idx)) {
-    // Sunk into a neighbour: pull back along the flight until it no longer touches, then snap.
-    do {
-      if (approximately(nx, x) && approximately(ny, y)) break;
-      nx -= 2 * dx;
-      ny -= 2 * dy;
-    } while (IsCollidingOthers({nx, ny, 0}, epsilon));
-    const Vec3 snapped =
-        Misc::IndexToPosition(_boundRect, Misc::PositionToIndex(_boundRect, {nx, ny, 0}), -1);
-    nx = snapped.x;
-    ny = snapped.y;
-  }
-  return {true, nx, ny, dx, dy};
+  if (step.in_loss_row) end_level(LevelOutcome::Lost);
+  return {step.final, step.x, step.y, step.dx, step.dy};
 }
 
 bool BubbleManager::IsCollidingOthers(Vec3 shooterPosition, float epsilon) const {
-  for (int row = G::rows - 1; row >= 0; --row) {
-    for (int col = 0; col < G::cols; ++col) {
-      const Bubble* b = _grid->Get(row, col);
-      if (b && IsCloseEnough(shooterPosition, b->placement().position(), epsilon)) return true;
-    }
-  }
-  return false;
+  return touches_board(*_grid, shooterPosition, epsilon);
 }
 
 bool BubbleManager::IsCloseEnough(Vec3 pos1, Vec3 pos2, float collisionEpsilon) {
-  const float dx = pos1.x - pos2.x;
-  const float dy = pos1.y - pos2.y;
-  const float reach = 2 * G::radius * collisionEpsilon;
-  return dx * dx + dy * dy <= reach * reach;
+  return within_touch(pos1, pos2, collisionEpsilon);
 }
 
-void BubbleManager::PlaySound(const ClipPtr& clip) {
+void BubbleManager::play_sound(const ClipPtr& clip) {
   if (AudioManager* audio = AudioManager::Instance())
     audio->Play(clip, &audio->placement(), 1, false);
 }
@@ -265,24 +226,21 @@ void BubbleManager::LoadNextLevel() {
     compressor->placement().set_position({0, _boundRect.top(), -1});
   }
   _compressorLevel = 0;
-  const LevelData* level = nullptr;
-  if (levels) {
-    levels->Load();
-    // Every level of the file can come up.
-    level = levels->GetLevel(random().range_int(0, levels->Count()));
-  }
+  const LevelData* level = levels ? draw_level(*levels) : nullptr;
   _grid->Reset();
-  if (level) {
-    for (int row = 0; row < G::rows; ++row) {
-      for (int col = 0; col < G::cols; ++col) {
-        const char16_t ch = level->data[static_cast<size_t>(row)][static_cast<size_t>(col)];
-        if (ch == u'-') continue;
-        const Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
-        _grid->Set(row, col, GetOneBubbleAtPosition(at, Bubble::CharToType(ch)));
-      }
+  if (level) deal_board(*level);
+  LoadShooterBubble();
+}
+
+void BubbleManager::deal_board(const LevelData& level) {
+  for (int row = 0; row < G::rows; ++row) {
+    for (int col = 0; col < G::cols; ++col) {
+      const char16_t ch = level.data[static_cast<size_t>(row)][static_cast<size_t>(col)];
+      if (ch == u'-') continue;
+      const Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
+      _grid->Set(row, col, GetOneBubbleAtPosition(at, Bubble::CharToType(ch)));
     }
   }
-  LoadShooterBubble();
 }
 
 void BubbleManager::ParkBubble(Vec2 currentPosition) {
@@ -290,7 +248,7 @@ void BubbleManager::ParkBubble(Vec2 currentPosition) {
   const Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
   if (_grid->Get(idx)) return;  // taken: the bubble flies on and is stepped again
   if (_compressorLevel + idx.row >= G::rows) {
-    EndLevel(LevelOutcome::Lost);
+    end_level(LevelOutcome::Lost);
     return;
   }
   if (!_shooter) return;
@@ -302,19 +260,22 @@ void BubbleManager::ParkBubble(Vec2 currentPosition) {
   RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval);
   _score += (parked - afterBurst) * burstPoints + (afterBurst - _grid->Count()) * dropPoints;
   ++_newRoot;
-  if (_newRoot == timeBeforeNewRoot - 1) {
-    if (compressor)
-      tween::shake_position(
-          *compressor, {.x = 5, .y = 5, .time = 1, .looptype = LoopType::loop, .oncomplete = {}});
-  } else if (_newRoot > timeBeforeNewRoot) {
-    DropCompressor();
+  switch (ceiling_move(_newRoot, timeBeforeNewRoot)) {
+    case CeilingMove::shake:
+      if (compressor) shake_compressor(*compressor);
+      break;
+    case CeilingMove::drop:
+      drop_ceiling();
+      break;
+    case CeilingMove::none:
+      break;
   }
   LoadShooterBubble();
 }
 
-void BubbleManager::DropCompressor() {
+void BubbleManager::drop_ceiling() {
   _newRoot = 0;
-  PlaySound(newRootSoloClip);
+  play_sound(newRootSoloClip);
   if (compressor) {
     tween::stop(*compressor);
     ExtensionMethods::MoveBy(compressor->placement(), 0, -kRowPitch, 0);
@@ -328,9 +289,9 @@ void BubbleManager::OnChain(Index index) {
   const std::vector<Index> chain = GetChain(index);
   if (chain.size() > 2) {
     RemoveBubbles(chain, RemoveType::ChainRemoval);
-    PlaySound(destroyGroupClip);
+    play_sound(destroyGroupClip);
   } else {
-    PlaySound(stickClip);
+    play_sound(stickClip);
   }
 }
 
@@ -338,108 +299,48 @@ void BubbleManager::OnUnlink(Index) { RemoveBubbles(GetUnlinked(), RemoveType::U
 
 std::vector<Index> BubbleManager::GetChain(Index startIndex) {
   const Bubble::Type type = _shooter ? _shooter->type : Bubble::Type::None;
-  std::vector<Index> result;
-  ClearVisitedList();
-  std::vector<Index> queue{startIndex};
-  _visited[static_cast<size_t>(startIndex.row)][static_cast<size_t>(startIndex.col)] = true;
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const Index a = queue[head];
-    result.push_back(a);
-    for (const Index n : Misc::GetNeighbours(a)) {
-      if (!InNewChain(n, type)) continue;
-      queue.push_back(n);
-      _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] = true;
-    }
-  }
-  return result;
+  return colour_group(*_grid, _visited, startIndex, type);
 }
 
 bool BubbleManager::InNewChain(Index next, Bubble::Type type) const {
-  if (!IsIndexValid(next) || _visited[static_cast<size_t>(next.row)][static_cast<size_t>(next.col)])
-    return false;
-  const Bubble* b = _grid->Get(next);
-  return b && type != Bubble::Type::None && b->type == type;
+  return joins_group(*_grid, _visited, next, type);
 }
 
-void BubbleManager::ClearVisitedList() {
-  for (auto& row : _visited) row.fill(false);
-}
+void BubbleManager::ClearVisitedList() { clear_marks(_visited); }
 
-std::vector<Index> BubbleManager::GetUnlinked() {
-  ClearVisitedList();
-  std::vector<Index> queue;
-  for (int col = 0; col < G::cols; ++col) {
-    if (_grid->Get(0, col)) {
-      queue.emplace_back(0, col);
-      _visited[0][static_cast<size_t>(col)] = true;
-    }
-  }
-  for (size_t head = 0; head < queue.size(); ++head) {
-    for (const Index n : Misc::GetNeighbours(queue[head])) {
-      if (!IsIndexValid(n) || _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] ||
-          !_grid->Get(n))
-        continue;
-      queue.push_back(n);
-      _visited[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)] = true;
-    }
-  }
-  std::vector<Index> unlinked;
-  for (int row = 0; row < G::rows; ++row) {
-    for (int col = 0; col < G::cols; ++col) {
-      if (_grid->Get(row, col) && !_visited[static_cast<size_t>(row)][static_cast<size_t>(col)])
-        unlinked.emplace_back(row, col);
-    }
-  }
-  return unlinked;
-}
+std::vector<Index> BubbleManager::GetUnlinked() { return cells_not_hanging(*_grid, _visited); }
 
-bool BubbleManager::IsIndexValid(Index index) const {
-  return index.row >= 0 && index.row < G::rows && index.col >= 0 && index.col < G::cols;
-}
+bool BubbleManager::IsIndexValid(Index index) const { return on_board(index); }
 
 void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type) {
   for (size_t i = 0; i < bubbles.size(); ++i) {
     Bubble* bubble = _grid->Get(bubbles[i]);
     if (!bubble) continue;
-    auto& fall = bubble->object().add_component<FallEffect>();
-    fall.gravity = 1500;
-    if (type == RemoveType::UnlinkRemoval) {
-      fall.initialVelocity = 0;
-      fall.initialAngle = 0;
-    } else {
-      fall.initialAngle = i == 0                    ? 15.0f
-                          : i == bubbles.size() - 1 ? 165.0f
-                                                    : random().range_float(15, 175);
-      fall.initialVelocity = random().range_float(100, 200);
-    }
-    fall.lowerLimit = _boundRect.bottom();
-    // Thrown bubbles bounce off the side walls instead of flying out past them.
-    fall.leftLimit = _boundRect.left() + G::radius;
-    fall.rightLimit = _boundRect.right() - G::radius;
-    _falling.emplace_back(&bubble->object());
+    set_off_falling(bubble->object().add_component<FallEffect>(), type == RemoveType::ChainRemoval,
+                    i, bubbles.size(), _boundRect);
+    level_end_.add_falling(bubble->object());
     _grid->Remove(bubbles[i]);
   }
-  std::erase_if(_falling, [](const Ref<SceneObject>& b) { return !b; });
+  level_end_.forget_fallen();
 }
 
 void BubbleManager::WinOrLose() {
-  if (_outcome != LevelOutcome::None) return;  // already ended, shown until the next board
+  if (outcome() != LevelOutcome::None) return;  // already ended, shown until the next board
   if (_grid->Count() == 0) {
-    EndLevel(LevelOutcome::Cleared);
+    end_level(LevelOutcome::Cleared);
   } else if (_grid->MaxRow() + _compressorLevel >= G::rows) {
-    EndLevel(LevelOutcome::Lost);  // a bubble reached the loss row
+    end_level(LevelOutcome::Lost);  // a bubble reached the loss row
   }
 }
 
-void BubbleManager::EndLevel(LevelOutcome outcome) {
-  if (_outcome != LevelOutcome::None || outcome == LevelOutcome::None) return;
+void BubbleManager::end_level(LevelOutcome outcome) {
+  if (this->outcome() != LevelOutcome::None || outcome == LevelOutcome::None) return;
   if (outcome == LevelOutcome::Cleared) ++_level;
   if (levelEndPause <= 0) {
     LoadNextLevel();
     return;
   }
-  _outcome = outcome;
-  _outcomeShownFor = 0;
+  level_end_.begin(outcome);
   _fired = false;
   // The shooter is put away, unless it is the last bubble of a burst, falling with its group.
   if (_shooter && !_shooter->object().get_component<FallEffect>())
@@ -448,22 +349,8 @@ void BubbleManager::EndLevel(LevelOutcome outcome) {
   if (_next) world().destroy(_next->object());
   _next.reset();
   if (compressor) tween::stop(*compressor);
-  if (outcome == LevelOutcome::Lost) {
-    std::vector<Index> board;
-    for (int row = 0; row < G::rows; ++row) {
-      for (int col = 0; col < G::cols; ++col)
-        if (_grid->Get(row, col)) board.emplace_back(row, col);
-    }
-    RemoveBubbles(board, RemoveType::UnlinkRemoval);
-  }
-}
-
-void BubbleManager::WaitForNextBoard() {
-  _outcomeShownFor += world().time().delta_time();
-  std::erase_if(_falling, [](const Ref<SceneObject>& b) { return !b; });
-  if (_outcomeShownFor < levelEndPause || !_falling.empty()) return;
-  _outcome = LevelOutcome::None;
-  LoadNextLevel();
+  if (outcome == LevelOutcome::Lost)
+    RemoveBubbles(occupied_cells(*_grid), RemoveType::UnlinkRemoval);
 }
 
 }  // namespace pa

@@ -3,9 +3,13 @@
 // the ceiling every few parkings and starts a new random level when one is won or lost. It also
 // keeps the player's score and level number, and can hold the end of a level on screen for a
 // moment (the board cleared or lost) before the next board is dealt.
+//
+// The operations are the game's own; the work behind them sits in helpers by concern: the
+// flight step (flight.h), the group and fall searches (board_search.h), how bubbles leave the
+// board (falls.h), the ceiling's cadence (ceiling.h) and the flow from level to level
+// (level_flow.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,14 +23,15 @@
 #include "game/bubbles/G.h"
 #include "game/bubbles/Index.h"
 #include "game/bubbles/LBRect.h"
+#include "game/bubbles/board_search.h"
+#include "game/bubbles/level_flow.h"
 
 namespace pa {
 
 class BubbleManager : public Script {
  public:
   enum class RemoveType : int32_t { ChainRemoval = 0, UnlinkRemoval = 1 };
-  /// How the level being shown ended; None while it is played.
-  enum class LevelOutcome { None, Cleared, Lost };
+  using LevelOutcome = pa::LevelOutcome;
 
   /// A touch point in screen pixels.
   struct Finger {
@@ -122,7 +127,7 @@ class BubbleManager : public Script {
   /// Ends the level: at once into the next, or, with a levelEndPause, by showing the outcome
   /// with the shooter put away and the lost board falling, until the pause is over and the
   /// old board's bubbles are gone. A second end while one is shown changes nothing.
-  void EndLevel(LevelOutcome outcome);
+  void end_level(LevelOutcome outcome);
 
   // Read access for the scene, tests and tools.
   float shootingAngle() const { return _shootingAngle; }
@@ -137,17 +142,22 @@ class BubbleManager : public Script {
   int score() const { return _score; }
   /// The level number shown to the player: 1 at the start, one more for every board cleared.
   int level() const { return _level; }
-  LevelOutcome outcome() const { return _outcome; }
+  LevelOutcome outcome() const { return level_end_.outcome(); }
   /// Parkings left until the ceiling drops (the drop comes with the last of them).
   int shotsBeforeDrop() const { return timeBeforeNewRoot + 1 - _newRoot; }
   /// Whether the player can aim now: a shooter bubble waits on the cannon in a level in play.
-  bool aiming() const { return !_fired && _shooter && _outcome == LevelOutcome::None; }
+  bool aiming() const { return !_fired && _shooter && outcome() == LevelOutcome::None; }
 
  private:
-  void PlaySound(const ClipPtr& clip);
-  void DropCompressor();
-  /// Counts down a shown level end and deals the next board when it is over.
-  void WaitForNextBoard();
+  /// Aims or fires with touch 0, unless it is on one of the scene's buttons.
+  void aim_by_touch();
+  /// One flight step of the shooter bubble, parking it where the step ends.
+  void fly_shooter();
+  /// Fills the board from a level's rows.
+  void deal_board(const LevelData& level);
+  void play_sound(const ClipPtr& clip);
+  /// Lowers the compressor, the board's top edge and every board bubble by one row pitch.
+  void drop_ceiling();
 
   BubbleGrid* _grid = nullptr;
   Ref<Bubble> _shooter;
@@ -159,13 +169,10 @@ class BubbleManager : public Script {
   LBRect _boundRect{0, 0, 0, 0};
   int _compressorLevel = 0;
   int _newRoot = 0;
-  std::array<std::array<bool, G::cols>, G::rows> _visited{};
+  CellMarks _visited{};
   int _score = 0;
   int _level = 1;
-  LevelOutcome _outcome = LevelOutcome::None;
-  float _outcomeShownFor = 0;
-  /// Bubbles thrown or dropped off the board that are still falling.
-  std::vector<Ref<SceneObject>> _falling;
+  LevelEndHold level_end_;
 };
 
 }  // namespace pa

@@ -7,6 +7,7 @@
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
 #include "game/bubbles/BubbleGrid.h"
+#include "game/bubbles/board_text.h"
 
 namespace pa {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Grid, EmptyStore) {
   EXPECT_EQ(grid.Count(), 0);
   EXPECT_EQ(grid.MaxRow(), -1);
   EXPECT_TRUE(grid.GetAllUniqueTypes().empty());
-  EXPECT_EQ(grid.rows(), 16);
+  EXPECT_EQ(describe_store(grid).size(), 16u);
 }
 
 TEST_F(Grid, CountAndMaxRowCoverTheSpareRow) {
@@ -78,8 +79,8 @@ TEST_F(Grid, RecalculateAndDescribe) {
   grid.Recalculate(LBRect(-216, -354.35760f, 432, 708.71521f));
   EXPECT_FLOAT_EQ(b->placement().position().x, 162);
   EXPECT_FLOAT_EQ(b->placement().position().y, 280.59222f);
-  EXPECT_EQ(grid.DescribeRow(0), "0?------");
-  EXPECT_EQ(grid.DescribeRow(1), "------7-");
+  EXPECT_EQ(describe_row(grid, 0), "0?------");
+  EXPECT_EQ(describe_row(grid, 1), "------7-");
 }
 
 }  // namespace

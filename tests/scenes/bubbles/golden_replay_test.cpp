@@ -15,6 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/bubbles/BubbleManager.h"
 #include "game/bubbles/Levels.h"
+#include "game/bubbles/board_text.h"
 #include "platform/app/input_script.h"
 #include "platform/headless/state_dump.h"
 
@@ -53,9 +54,7 @@ TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
     if (!was_flying && manager().fired()) ++shots;
   }
   EXPECT_EQ(shots, 12);
-  std::vector<std::string> board;
-  for (int row = 0; row < manager().grid()->rows(); ++row)
-    board.push_back(manager().grid()->DescribeRow(row));
+  const std::vector<std::string> board = describe_store(*manager().grid());
   // Recorded from this run; a change means the shooter's rules or the level file changed.
   const std::vector<std::string> expected = {"00--220-", "0--22---", "300--2--", "-2------",
                                              "-3------", "--------", "--------", "--------",
