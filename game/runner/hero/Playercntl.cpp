@@ -1,15 +1,14 @@
-// The ride: start of the scene, the intro camera roll, forward motion, swipes, tilt steering,
-// score and best score, volume and lean recovery.
+// The ride and its state across reloads of the runner scene: the start of the scene (play
+// again and a granted continue go straight on), the intro camera roll, the start of a ride,
+// and the physics step's score, best score and volume.
 #include "game/runner/hero/Playercntl.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/anim/animation_player.h"
 #include "engine/audio/master_volume.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/interpolate.h"
-#include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector_ref.h"
@@ -17,10 +16,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/slider.h"
-#include "game/common/tilt_steering.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/clip_names.h"
 #include "game/runner/hero/Rotatetire.h"
+#include "game/runner/hero/hero_preferences.h"
+#include "game/runner/hero/mount_lean.h"
 #include "game/runner/object_helpers.h"
 #include "game/runner/world/Levelman.h"
 
@@ -37,7 +37,6 @@ namespace {
 const static_state::Initial initial{Playercntl::coin,   Playercntl::score,
                                     Playercntl::death,  Playercntl::playag,
                                     Playercntl::saveme, Playercntl::playerattacking};
-constexpr std::string_view kLog = "Playercntl";
 }  // namespace
 
 const OperationList& Playercntl::operations() const {
@@ -99,15 +98,15 @@ void Playercntl::inspect(Inspector& in) const {
   in.field("playerattacking", playerattacking);
 }
 
-void Playercntl::ShowHealth() {
+void Playercntl::show_health() {
   if (pbars) pbars->set_value_without_notify(phealth);
 }
 
-void Playercntl::ShowScore() {
+void Playercntl::show_score() {
   if (scoreuitext) scoreuitext->text = std::to_string(score);
 }
 
-void Playercntl::PlayOnce(const Sound& clip) {
+void Playercntl::play_once(const Sound& clip) {
   auto* source = object().get_component<SoundSource>();
   if (source && clip) source->play_one_shot(clip);
 }
@@ -118,8 +117,8 @@ void Playercntl::before_first_frame() {
     anim->set_speed(clip::varnakidle1, 3);
     anim->play(clip::varnakidle1);
   }
-  ShowHealth();
-  ShowScore();
+  show_health();
+  show_score();
   Rotatetire::runbike = false;
   adman = world().find(name::Admobman);
   if (playag) {
@@ -127,23 +126,7 @@ void Playercntl::before_first_frame() {
     playag = false;
   }
   if (saveme) LetsPlay();
-  SeedPreferences();
-}
-
-void Playercntl::SeedPreferences() {
-  PreferenceStore& p = prefs();
-  auto seed_int = [&p](std::string_view k, int v) {
-    if (!p.has_key(k)) p.set_int(k, v);
-  };
-  seed_int(key::hiscore, score);
-  seed_int(key::totalcoin, coin);
-  seed_int(key::totallifesaver, seed::totallifesaver);
-  seed_int(key::shieldtime, seed::shieldtime);
-  seed_int(key::healvalue, seed::healvalue);
-  seed_int(key::armourkey, seed::armourkey);
-  seed_int(key::power1, seed::power1);
-  seed_int(key::power2, seed::power2);
-  if (!p.has_key(key::soundvol)) p.set_float(key::soundvol, seed::soundvol);
+  seed_hero_preferences(prefs(), score, coin);
 }
 
 void Playercntl::Rollcamcon() {
@@ -174,82 +157,20 @@ void Playercntl::LetsPlay() {
   saveme = false;
 }
 
-void Playercntl::every_frame() {
-  if (death) return;
-  World& w = world();
-  placement().translate({0, 0, speed * w.time().delta_time()});
-  if (w.time().time_scale() == 1.0f) ReadTouches();
-  float tilt = steering_tilt(w.input().acceleration());
-  if (tilt > kTilt) {
-    Moveright();
-    notmoving = false;
-  } else if (tilt < -kTilt) {
-    Moveleft();
-    notmoving = false;
-  } else {
-    notmoving = true;
-  }
-}
-
-void Playercntl::ReadTouches() {
-  for (const Touch& touch : world().input().touches()) {
-    if (touch.phase == TouchPhase::began) {
-      startPos = touch.position;
-      log::info(kLog, "touch start");
-    }
-    if (touch.phase == TouchPhase::moved) {
-      cpos = touch.position;
-      direction = cpos - startPos;
-      canmove = true;
-      log::info(kLog, "touch moved");
-    }
-    if (touch.phase == TouchPhase::ended && canmove && direction.length() > kSwipeMin) {
-      log::info(kLog, "touch ended");
-      canmove = false;
-      if (std::fabs(direction.x) > std::fabs(direction.y)) {
-        if (cpos.x > startPos.x) {
-          Sra();
-        } else if (cpos.x < startPos.x) {
-          Sla();
-        }
-      }
-    }
-  }
-}
-
-void Playercntl::Moveright() {
-  float dt = world().time().delta_time();
-  if (placement().position().x < moveboundary) placement().translate({movespeed * dt, 0, 0});
-  if (!dirtbike) return;
-  float roll = dirtbike->placement().euler_angles().z;
-  if (roll > 350 || roll < 10) dirtbike->placement().rotate({0, 0, -kLeanStep});
-}
-
-void Playercntl::Moveleft() {
-  float dt = world().time().delta_time();
-  if (placement().position().x > -moveboundary) placement().translate({-movespeed * dt, 0, 0});
-  if (!dirtbike) return;
-  float roll = dirtbike->placement().euler_angles().z;
-  if (roll > 350 || roll < 10) dirtbike->placement().rotate({0, 0, kLeanStep});
-}
-
 void Playercntl::every_step() {
   float dt = world().time().delta_time();
   if (!death) {
     score = saturating_add(score, static_cast<int>(round_half_even(dt * 100)));
-    ShowScore();
+    show_score();
   }
-  if (canroll) RollStep(dt);
+  if (canroll) roll_step(dt);
   PreferenceStore& p = prefs();
   if (p.get_int(key::hiscore) < score) p.set_int(key::hiscore, score);
   set_master_volume(p.get_float(key::soundvol));
-  if (notmoving && dirtbike) {
-    Placement& bike = dirtbike->placement();
-    bike.set_rotation(nlerp(bike.rotation(), placement().rotation(), std::fmin(dt * 3.3f, 1.0f)));
-  }
+  if (notmoving && dirtbike) straighten_mount(dirtbike->placement(), placement().rotation(), dt);
 }
 
-void Playercntl::RollStep(float dt) {
+void Playercntl::roll_step(float dt) {
   if (!rollcamobj) return;
   Placement& cam = rollcamobj->placement();
   cam.translate({0, 0.5f * dt, -5 * dt});

@@ -2,6 +2,11 @@
 // through the intro camera roll, forward motion, tilt steering, swipe attacks and power
 // attacks, score and best score, damage, pickups, death and the continue offer. The ride's
 // state lives in statics, so it carries across reloads of the runner scene.
+//
+// One class, as the scene and its messages address it, in a source file per concern:
+// Playercntl.cpp the ride and its state across reloads, Playercntl_steering.cpp forward
+// motion and steering (the mount's lean in mount_lean.h), Playercntl_attacks.cpp swipes
+// (swipe.h) and attacks, Playercntl_hits.cpp damage, pickups, death and the continue.
 #pragma once
 
 #include <memory>
@@ -56,9 +61,13 @@ class Playercntl : public Script {
   static bool playerattacking;
 
   static constexpr float kRideSpeed = 25;
+  /// A swipe must be longer than this, in pixels.
   static constexpr float kSwipeMin = 10;
+  /// The sideways tilt, in g, past which the hero steers.
   static constexpr float kTilt = 0.1f;
+  /// The mount's lean per frame of steering, in degrees.
   static constexpr float kLeanStep = 0.2f;
+  /// The intro roll ends once its camera is past this world z.
   static constexpr float kRollEnd = -9;
   static constexpr float kHitBase = 1.31f;
   static constexpr float kArmourPerPoint = 0.005f;
@@ -132,21 +141,27 @@ class Playercntl : public Script {
   float health() const { return phealth; }
 
  private:
-  void ReadTouches();
-  void RollStep(float dt);
+  /// One step of the intro camera roll; the ride begins once the camera is through.
+  void roll_step(float dt);
+  /// One steering step: `side` +1 to the right, -1 to the left.
+  void steer(float side);
+  /// Swipes of this frame's touches; a sideways one starts an attack to its side.
+  void read_swipes();
   /// Punch or kick to the right or the left.
-  void Attack(bool right);
+  void attack(bool right);
   /// A power attack from the stock under `key`; `spend` false skips the tests and the cost.
-  void Power(std::string_view key, const Sound& sound, const Ref<SceneObject>& effect, bool spend);
-  void PlayOnce(const Sound& clip);
-  void ShowHealth();
-  void ShowScore();
-  void SeedPreferences();
+  void use_power(std::string_view key, const Sound& sound, const Ref<SceneObject>& effect,
+                 bool spend);
+  void play_once(const Sound& clip);
+  void show_health();
+  void show_score();
 
   float phealth = 1;
+  // The swipe under way: where the finger came down, where it last moved, the way between.
   Vec2 startPos;
   Vec2 cpos;
   Vec2 direction;
+  /// The finger moved since it came down, so its release may be a swipe.
   bool canmove = false;
   bool canroll = false;
   bool notmoving = false;

@@ -23,17 +23,17 @@ void Playercntl::Hitbyenemy(bool isleft) {
     rider->play(isleft ? clip::left_hit : clip::right_hit);
     rider->queue(clip::bike_idle1);
   }
-  PlayOnce(hitsound);
+  play_once(hitsound);
   int armour = prefs().get_int(key::armourkey);
   phealth -= kHitBase - kArmourPerPoint * static_cast<float>(armour);
   log::info("Playercntl", LogLine("health=", SixDecimals{phealth}, "armourkeyvalue =", armour));
-  ShowHealth();
+  show_health();
   if (phealth <= 0 && !death) Ondie();
 }
 
 void Playercntl::Ondie() {
   phealth = 0;
-  ShowHealth();
+  show_health();
   death = true;
   if (auto* anim = anim_of(horse)) anim->play(clip::horse_death);
   set_shown(dirtbike, false);
@@ -53,24 +53,24 @@ void Playercntl::Ondie() {
 
 void Playercntl::OnCollect() {
   coin = saturating_add(coin, 1);
-  PlayOnce(coinsound);
+  play_once(coinsound);
   prefs().set_int(key::totalcoin, saturating_add(prefs().get_int(key::totalcoin), 1));
 }
 
 void Playercntl::OnArmour(float health) {
-  PlayOnce(itemsound);
+  play_once(itemsound);
   phealth += health;
-  ShowHealth();
+  show_health();
 }
 
 void Playercntl::OnHeal(float health) {
   phealth += health;
-  ShowHealth();
+  show_health();
 }
 
 void Playercntl::OnShield() {
   set_shown(shield, true);
-  PlayOnce(itemsound);
+  play_once(itemsound);
   // A second pickup adds a second call; the first still drops the shield on time.
   call_later(call::Shieldoff, static_cast<float>(prefs().get_int(key::shieldtime)));
 }
@@ -83,21 +83,21 @@ void Playercntl::OnFlyUP() {
 }
 
 void Playercntl::OnLifesaver() {
-  PlayOnce(itemsound);
+  play_once(itemsound);
   prefs().set_int(key::totallifesaver, saturating_add(prefs().get_int(key::totallifesaver), 1));
 }
 
 void Playercntl::KillEnemy(int point) {
   score = saturating_add(score, point);
-  PlayOnce(enemydiesound);
+  play_once(enemydiesound);
 }
 
 void Playercntl::OnGift(int point) {
   score = saturating_add(score, point);
-  PlayOnce(santaho);
+  play_once(santaho);
 }
 
-void Playercntl::Enemyattack() { PlayOnce(enemyattack); }
+void Playercntl::Enemyattack() { play_once(enemyattack); }
 
 void Playercntl::Gaover() {
   if (adman) world().send_message(*adman, msg::Showads);
