@@ -150,7 +150,7 @@ Shape rounded_box_shape(Vec3 size, float radius, int segments) {
 }
 
 // A profile turned about y; `normals` are the profile's outward directions (radius, height).
-Shape lathe_shape(std::span<const Vec2> profile, int segments) {
+Shape lathe_shape(std::span<const Vec2> profile, int segments, bool open = false) {
   Shape s;
   const size_t n = profile.size();
   for (size_t i = 0; i < n; ++i) {
@@ -166,7 +166,7 @@ Shape lathe_shape(std::span<const Vec2> profile, int segments) {
     }
   }
   s.grid(0, n, static_cast<size_t>(segments) + 1);
-  for (int end = 0; end < 2; ++end) {
+  for (int end = 0; end < 2 && !open; ++end) {
     Vec2 p = end == 0 ? profile.front() : profile.back();
     if (p.x < 1e-5f) continue;
     Vec3 normal{0, end == 0 ? -1.0f : 1.0f, 0};
@@ -366,12 +366,13 @@ MeshBuilder& MeshBuilder::ellipsoid(Vec3 radii, int segments) {
   return *this;
 }
 
-MeshBuilder& MeshBuilder::lathe(std::span<const Vec2> profile, int segments, float crease_degrees) {
+MeshBuilder& MeshBuilder::lathe(std::span<const Vec2> profile, int segments, float crease_degrees,
+                                bool open) {
   if (profile.size() < 2) {
     log::warning("render", "lathe profile of fewer than two points skipped");
     return *this;
   }
-  Shape s = lathe_shape(profile, meshes::detail::at_least(segments, 3, "lathe segments"));
+  Shape s = lathe_shape(profile, meshes::detail::at_least(segments, 3, "lathe segments"), open);
   shade(s, crease_degrees);
   append(std::move(s.vertices), std::move(s.indices));
   return *this;

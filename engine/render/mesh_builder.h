@@ -48,9 +48,10 @@ class MeshBuilder {
   /// An ellipsoid with half-axes `radii`, centred on the pose.
   MeshBuilder& ellipsoid(Vec3 radii, int segments = 14);
   /// A profile of (radius, height) points, bottom to top, turned about the y axis. Ends whose
-  /// radius is not 0 are closed with flat caps. Profile corners sharper than `crease_degrees`
-  /// stay sharp.
-  MeshBuilder& lathe(std::span<const Vec2> profile, int segments, float crease_degrees = 40);
+  /// radius is not 0 are closed with flat caps unless `open` (a band, for a see-through wall).
+  /// Profile corners sharper than `crease_degrees` stay sharp.
+  MeshBuilder& lathe(std::span<const Vec2> profile, int segments, float crease_degrees = 40,
+                     bool open = false);
   /// A closed cross-section (a convex loop in its own plane) swept along `path`, scaled by
   /// `widths` at each path point (1 when empty), capped at both ends.
   MeshBuilder& sweep(std::span<const Vec3> path, std::span<const Vec2> section,

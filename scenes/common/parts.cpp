@@ -22,6 +22,13 @@ SceneObject& part(World& w, SceneObject& parent, std::string name, Primitive kin
   return o;
 }
 
+SceneObject& shaped(World& w, SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position,
+                    Vec3 euler, Color tint) {
+  SceneObject& o = group(w, parent, std::move(name), position, euler);
+  o.add_component<MeshRenderer>(std::move(mesh), Material(tint));
+  return o;
+}
+
 SceneObject& descendant(SceneObject& root, std::string_view path) {
   Placement* at = &root.placement();
   while (!path.empty()) {

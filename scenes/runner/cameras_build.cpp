@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_mesh.h"
@@ -57,7 +58,11 @@ void build_cameras(World& w, Hero& hero) {
 void build_environment(World& w) {
   RenderSettings& settings = render().settings();
   settings.clear_color = colour::sky;
-  settings.ambient = Color::rgb8(110, 118, 130);
+  // Sky light from above, the grass's bounce from below, a cool rim that parts the riders from
+  // the road.
+  settings.ambient = Color::rgb8(132, 146, 170);
+  settings.ground_ambient = Color::rgb8(92, 100, 76);
+  settings.rim = Color::rgb8(120, 130, 150);
   settings.fog = {.enabled = true, .color = colour::sky, .start = 70, .end = 190};
 
   SceneObject& sun = w.create_object("sun");
@@ -66,13 +71,29 @@ void build_environment(World& w) {
   light.color = Color::rgb8(255, 246, 225);
   light.intensity = 1.1f;
 
-  // The start sign with the stored coin count by the road ahead, beside the hero on the home
-  // view and clear of the title and the buttons.
-  SceneObject& sign = w.create_object("coinsign");
-  sign.placement().set_position({-8, 2.5f, 12});
+  // The start sign: a wooden board on two posts by the road ahead, left of the hero on the
+  // home view and clear of the title and the buttons on every screen shape, with the stored
+  // coin count painted on it beside a gold coin.
+  static const MeshPtr board = [] {
+    MeshBuilder b;
+    b.color(colour::wood * 0.8f);
+    for (float x : {-1.4f, 1.4f})
+      b.at({x, 0.75f, 0.08f}).rounded_box({0.16f, 1.5f, 0.16f}, 0.04f, 1);
+    b.color(colour::wood).at({0, 1.55f, 0}).bevelled_box({3.6f, 1.1f, 0.14f}, 0.05f);
+    b.color(colour::wood * 0.6f).at({0, 1.55f, 0.02f}).bevelled_box({3.75f, 1.25f, 0.1f}, 0.04f);
+    const Vec2 coin[] = {{0, -0.05f}, {0.34f, -0.05f}, {0.36f, 0}, {0.34f, 0.05f}, {0, 0.05f}};
+    b.color(colour::gold).at({-1.2f, 1.55f, -0.1f}, {90, 0, 0}).lathe(coin, 20, 40);
+    b.bake_occlusion({.rays = 12, .reach = 0.3f, .strength = 0.5f, .ground = 0.0f});
+    return b.build("coinboard");
+  }();
+  SceneObject& post = w.create_object("coinsignpost");
+  post.placement().set_position({-7.2f, 0, 15});
+  post.placement().set_euler_angles({0, -23, 0});
+  shaped(w, post, "board", board, {});
+  SceneObject& sign = group(w, post, "coinsign", {0.3f, 1.55f, -0.09f});
   auto& text = sign.add_component<TextMesh>("coin=0");
-  text.color = colour::gold;
-  text.character_size = 0.16f;
+  text.color = Color::rgb8(255, 236, 170);
+  text.character_size = 0.1f;
   text.font_size = 60;
   text.bold = true;
   sign.add_component<Coin>();
@@ -82,15 +103,19 @@ void build_environment(World& w) {
   SceneObject& confetti = w.create_object("startconfetti");
   confetti.placement().set_position({0, 3, 10});
   confetti.placement().set_euler_angles({-90, 0, 0});
-  auto& burst = confetti.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
-                                                                        .looping = false,
-                                                                        .lifetime = {1.5f, 2.5f},
-                                                                        .start_speed = {4, 8},
-                                                                        .start_size = {0.15f, 0.3f},
-                                                                        .start_color = colour::gold,
-                                                                        .gravity_modifier = 0.4f,
-                                                                        .cone_angle = 40,
-                                                                        .blend = BlendMode::alpha});
+  // Small crisp flakes, not soft discs: close to the camera a soft disc reads as a blur.
+  static const TexturePtr flake = textures::circle(Color::white(), 16, 0.15f);
+  auto& burst =
+      confetti.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
+                                                              .looping = false,
+                                                              .lifetime = {1.5f, 2.5f},
+                                                              .start_speed = {4, 8},
+                                                              .start_size = {0.07f, 0.13f},
+                                                              .start_color = colour::gold,
+                                                              .gravity_modifier = 0.4f,
+                                                              .cone_angle = 40,
+                                                              .texture = flake,
+                                                              .blend = BlendMode::alpha});
   burst.set_emission_rate(0);
   burst.add_burst({.time = 0.1f, .count = 80});
   confetti.add_component<Selfdestroy>();

@@ -1,11 +1,16 @@
 // The hero "Playermain": a fighter in the saddle of a war-horse, the trigger router,
 // shield, sword holder, power effects, aim point, wreck, dust and the ride sounds.
+#include <cmath>
+#include <map>
+
 #include "engine/anim/animation_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/runner/hero/Playercntl.h"
@@ -14,6 +19,7 @@
 #include "game/runner/hero/Ridefeedback.h"
 #include "game/runner/hero/Shieldman.h"
 #include "game/runner/hero/Weaponman.h"
+#include "scenes/runner/figures.h"
 #include "scenes/runner/runner_build.h"
 
 namespace pa::runner {
@@ -24,8 +30,8 @@ SceneObject& build_varnak(World& w, SceneObject& torso) {
   const Clips& c = runner_clips();
   SceneObject& varnak = group(w, torso, "varnak", {0, 0.7f, 0});
   rider_head(w, varnak, colour::hero);
-  SceneObject& cape = group(w, varnak, "cape", {0, 0, -0.2f}, {15, 0, 0});
-  part(w, cape, "cloth", Primitive::box, {0, -0.4f, 0}, {0.55f, 0.8f, 0.04f}, colour::cape);
+  SceneObject& cape = group(w, varnak, "cape", {0, -0.06f, -0.17f}, {15, 0, 0});
+  shaped(w, cape, "cloth", figures::cape(colour::cape), {});
   add_clips(varnak, {c.varnakidle1, c.varnakcrouch}, false);
   return varnak;
 }
@@ -37,27 +43,17 @@ SceneObject& build_horse(World& w, SceneObject& chassis, Hero& hero) {
   Playercntl& p = *hero.control;
   SceneObject& horse = group(w, chassis, "horse");
   SceneObject& rig = group(w, horse, "rig");
-  part(w, rig, "body", Primitive::capsule, {0, 1.3f, 0}, {0.62f, 0.95f, 0.66f}, colour::horse,
-       {90, 0, 0});
-  part(w, rig, "barding", Primitive::box, {0, 1.28f, 0.55f}, {0.66f, 0.5f, 0.5f}, colour::hero);
-  for (auto [name, x, z] : {std::tuple{"legFL", -0.2f, 0.6f}, std::tuple{"legFR", 0.2f, 0.6f},
-                            std::tuple{"legBL", -0.2f, -0.6f}, std::tuple{"legBR", 0.2f, -0.6f}}) {
+  shaped(w, rig, "body", figures::horse_body(colour::hero), {});
+  for (auto [name, x, z] :
+       {std::tuple{"legFL", -0.17f, 0.58f}, std::tuple{"legFR", 0.17f, 0.58f},
+        std::tuple{"legBL", -0.17f, -0.58f}, std::tuple{"legBR", 0.17f, -0.58f}}) {
     SceneObject& leg = group(w, rig, name, {x, 1.1f, z});
-    part(w, leg, "mesh", Primitive::box, {0, -0.5f, 0}, {0.16f, 1.0f, 0.18f}, colour::horse);
-    part(w, leg, "hoof", Primitive::box, {0, -1.02f, 0.02f}, {0.19f, 0.1f, 0.22f}, colour::tyre);
+    shaped(w, leg, "mesh", figures::horse_leg(), {});
   }
-  part(w, rig, "tail", Primitive::box, {0, 1.25f, -1.0f}, {0.12f, 0.7f, 0.12f}, colour::tyre,
-       {35, 0, 0});
+  shaped(w, rig, "tail", figures::horse_tail(), {0, 1.44f, -0.84f});
   SceneObject& neckpivot = group(w, rig, "horseneck", {0, 1.45f, 0.8f});
   SceneObject& neck = group(w, neckpivot, "neck", {}, {-30, 0, 0});
-  part(w, neck, "mesh", Primitive::box, {0, 0.35f, 0}, {0.3f, 0.75f, 0.34f}, colour::horse);
-  part(w, neck, "head", Primitive::box, {0, 0.75f, 0.2f}, {0.26f, 0.28f, 0.6f}, colour::horse,
-       {30, 0, 0});
-  part(w, neck, "blaze", Primitive::box, {0, 0.84f, 0.32f}, {0.1f, 0.05f, 0.3f}, colour::snow,
-       {30, 0, 0});
-  for (float x : {-0.09f, 0.09f}) {
-    part(w, neck, "ear", Primitive::cone, {x, 0.98f, 0.02f}, {0.08f, 0.16f, 0.08f}, colour::horse);
-  }
+  shaped(w, neck, "mesh", figures::horse_neck_and_head(), {});
   add_clips(neckpivot, {c.neck_rotate}, false);
   add_clips(horse, {c.horse_galloping, c.horse_jump, c.horse_death}, false);
 
@@ -69,10 +65,15 @@ SceneObject& build_horse(World& w, SceneObject& chassis, Hero& hero) {
     box.set_size({0.4f, 0.5f, 0.6f});
   }
   // The mane and the saddle ride on the collision objects, so their clips show.
-  part(w, colneck, "mane", Primitive::box, {0, 0.35f, 0.05f}, {0.08f, 0.3f, 0.55f}, colour::tyre,
-       {-30, 0, 0});
-  part(w, colbody, "saddlecloth", Primitive::box, {0, 0.72f, -0.1f}, {0.7f, 0.06f, 0.7f},
-       colour::cape);
+  shaped(w, colneck, "mane", figures::horse_mane(), {0, 0.08f, 0.02f}, {-24, 0, 0});
+  static const MeshPtr saddlecloth = MeshBuilder()
+                                         .color(colour::cape)
+                                         .rounded_box({0.7f, 0.05f, 0.6f}, 0.025f, 1)
+                                         .color(colour::gold)
+                                         .at({0, -0.005f, 0})
+                                         .rounded_box({0.74f, 0.04f, 0.64f}, 0.02f, 1)
+                                         .build("saddlecloth");
+  shaped(w, colbody, "saddlecloth", saddlecloth, {0, 0.7f, -0.12f});
   add_clips(colneck, {c.nechcolanim}, false);
   add_clips(colbody, {c.bodycolanim}, false);
   p.horse = horse;
@@ -89,10 +90,20 @@ SceneObject& build_mount(World& w, SceneObject& model, Hero& hero) {
   SceneObject& chassis = group(w, mount, "chassis");
   SceneObject& rig = build_horse(w, chassis, hero);
   SceneObject& saddle = group(w, rig, "saddle", {0, 1.62f, -0.15f});
-  part(w, saddle, "seat", Primitive::box, {0, 0, 0}, {0.5f, 0.12f, 0.6f}, colour::wood);
-  for (float x : {-0.38f, 0.38f}) {
-    part(w, saddle, "boot", Primitive::box, {x, -0.55f, 0.15f}, {0.16f, 0.4f, 0.3f}, colour::tyre);
-  }
+  static const MeshPtr seat = MeshBuilder()
+                                  .color(colour::wood)
+                                  .rounded_box({0.46f, 0.12f, 0.58f}, 0.05f, 2)
+                                  .at({0, 0.08f, -0.25f})
+                                  .rounded_box({0.4f, 0.12f, 0.1f}, 0.04f, 1)
+                                  .build("saddle");
+  shaped(w, saddle, "seat", seat, {});
+  static const MeshPtr boot = MeshBuilder()
+                                  .color(colour::tyre)
+                                  .capsule({0, 0.16f, 0}, {0, -0.1f, 0}, 0.08f, 8)
+                                  .at({0, -0.15f, 0.05f})
+                                  .rounded_box({0.15f, 0.1f, 0.3f}, 0.05f, 1)
+                                  .build("boot");
+  for (float x : {-0.38f, 0.38f}) shaped(w, saddle, "boot", boot, {x, -0.45f, 0.1f});
   SceneObject& rider = build_rider(w, saddle, colour::hero, {0, 0.05f, 0});
   add_clips(mount, {c.bike_wheele}, false);
   hero.control->dirtbike = mount;
@@ -147,23 +158,68 @@ SceneObject& build_wreck(World& w, SceneObject& model) {
   return wreck;
 }
 
-/// A glowing ring effect that kills what it touches, for one second after a power attack.
+/// A ring of light `radius` wide on the ground: bright at the rim, a faint glow inside.
+TexturePtr ring_glow() {
+  static const TexturePtr texture = [] {
+    constexpr int kSize = 128;
+    auto t = std::make_shared<Texture>(kSize, kSize, Color::clear(), "ringglow");
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+        const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+        const float d = std::sqrt(dx * dx + dy * dy), off = (d - 0.86f) / 0.07f;
+        const float alpha = std::exp(-off * off) + 0.05f * clamp01(1 - d);
+        t->set_pixel(x, y, Color::white().with_alpha(clamp01(d < 1 ? alpha : 0)));
+      }
+    }
+    return t;
+  }();
+  return texture;
+}
+
+/// A wall of light rising from the ground and fading out above.
+TexturePtr rising_glow() {
+  static const TexturePtr texture = textures::gradient(Color::white().with_alpha(0.9f),
+                                                       Color::white().with_alpha(0), true, 4, 64);
+  return texture;
+}
+
+/// The power effect that kills what it touches, for one second after a power attack: a ring
+/// of light on the road around the hero with a low wall of it rising and flames on the ring,
+/// all on the ground, so the chase camera sees it around the rider and not through it.
 SceneObject& build_power(World& w, SceneObject& root, std::string name, Color glow, float radius) {
   SceneObject& power = group(w, root, name, {0, 1, 0});
-  auto& ring = power.add_component<MeshRenderer>(meshes::sphere(radius, 24, 8), Material(glow));
-  ring.material().blend = BlendMode::additive;
-  ring.material().unlit = true;
+  auto glowing = [&](SceneObject& o, TexturePtr texture) {
+    Material& m = o.get_component<MeshRenderer>()->material();
+    m.set_main_texture(std::move(texture));
+    m.blend = BlendMode::additive;
+    m.unlit = true;
+    m.double_sided = true;
+  };
+  glowing(part(w, power, "ring", Primitive::plane, {0, -0.93f, 0},
+               {radius * 2.3f / 10, 1, radius * 2.3f / 10}, glow.with_alpha(1)),
+          ring_glow());
+  const Vec2 wall_profile[] = {{radius, 0}, {radius, 1.4f}};
+  static std::map<float, MeshPtr> walls;
+  MeshPtr& wall = walls[radius];
+  if (!wall) wall = MeshBuilder().lathe(wall_profile, 40, 40, true).build("powerwall");
+  glowing(shaped(w, power, "wall", wall, {0, -0.95f, 0}, {}, glow.with_alpha(0.5f)), rising_glow());
   auto& sphere = power.add_component<SphereCollider>();
   sphere.set_trigger(true);
   sphere.set_radius(radius);
   power.add_component<Powerattack>().keyname = name;
-  auto& sparks = power.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.3f, 0.6f},
-                                                                      .start_speed = {6, 10},
-                                                                      .start_size = {0.3f, 0.5f},
-                                                                      .start_color = glow,
-                                                                      .shape = EmitterShape::sphere,
-                                                                      .radius = radius * 0.5f});
-  sparks.set_emission_rate(120);
+  // Flames licking up from the ring.
+  SceneObject& flames = group(w, power, "flames", {0, -0.9f, 0}, {-90, 0, 0});
+  flames
+      .add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.35f, 0.7f},
+                                                      .start_speed = {1.5f, 3.5f},
+                                                      .start_size = {0.18f, 0.4f},
+                                                      .start_color = glow.with_alpha(0.8f),
+                                                      .end_color = Color{1, 0.6f, 0.3f, 0},
+                                                      .end_size = 0.3f,
+                                                      .cone_angle = 8,
+                                                      .radius = radius})
+      .set_emission_rate(110);
   power.set_active(false);
   return power;
 }
@@ -247,8 +303,7 @@ Hero build_hero(World& w) {
   for (auto [sword_name, blade] :
        {std::pair{"sword1", colour::metal}, std::pair{"sword2", colour::gold}}) {
     SceneObject& sword = group(w, hand, sword_name, {}, {-30, 0, 0});
-    part(w, sword, "blade", Primitive::box, {0, 0, 0.6f}, {0.08f, 0.04f, 1.1f}, blade);
-    part(w, sword, "guard", Primitive::box, {0, 0, 0.02f}, {0.3f, 0.06f, 0.06f}, colour::wood);
+    shaped(w, sword, "blade", figures::sword(blade), {});
     SceneObject& trail = part(w, sword, std::string(name::Swordtrail), Primitive::quad,
                               {0, 0, 0.7f}, {0.02f, 0.5f, 1.0f}, Color::rgb8(255, 255, 255, 120));
     trail.get_component<MeshRenderer>()->material().blend = BlendMode::additive;

@@ -1,13 +1,13 @@
 // The rider and the dirt bike: the hero rides in a saddle, the bike enemies on their bikes.
+#include "engine/render/mesh_builder.h"
 #include "engine/scene/world.h"
+#include "scenes/runner/figures.h"
 #include "scenes/runner/runner_build.h"
 
 namespace pa::runner {
 SceneObject& rider_head(World& w, SceneObject& torso_top, Color helmet) {
   SceneObject& head = group(w, torso_top, "head", {0, 0.25f, 0});
-  part(w, head, "face", Primitive::sphere, {}, {0.4f, 0.42f, 0.4f}, colour::skin);
-  part(w, head, "helmet", Primitive::sphere, {0, 0.08f, -0.02f}, {0.46f, 0.4f, 0.48f}, helmet);
-  part(w, head, "visor", Primitive::box, {0, 0.02f, 0.2f}, {0.34f, 0.1f, 0.06f}, colour::tyre);
+  shaped(w, head, "helmet", figures::head(helmet), {});
   return head;
 }
 
@@ -15,14 +15,16 @@ SceneObject& build_rider(World& w, SceneObject& parent, Color suit, Vec3 seat) {
   const Clips& c = runner_clips();
   SceneObject& rider = group(w, parent, "rovane", seat);
   SceneObject& torso = group(w, rider, "torso", {}, {5, 0, 0});
-  part(w, torso, "chest", Primitive::box, {0, 0.35f, 0}, {0.55f, 0.7f, 0.35f}, suit);
+  shaped(w, torso, "chest", figures::torso(suit), {});
   SceneObject& arm_l = limb(w, rider, "armL", {-0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
   SceneObject& arm_r = limb(w, rider, "armR", {0.36f, 0.62f, 0}, {0.2f, 0.7f}, suit);
   limb(w, rider, "legL", {-0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
   limb(w, rider, "legR", {0.16f, 0, 0}, {0.2f, 0.8f}, colour::tyre);
-  part(w, arm_l, "glove", Primitive::sphere, {0, -0.72f, 0}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  static const MeshPtr glove =
+      MeshBuilder().color(colour::wood).ellipsoid({0.1f, 0.11f, 0.1f}, 10).build("glove");
+  shaped(w, arm_l, "glove", glove, {0, -0.72f, 0});
   SceneObject& hand = group(w, arm_r, "hand", {0, -0.72f, 0});
-  part(w, hand, "fist", Primitive::sphere, {}, {0.22f, 0.22f, 0.22f}, colour::skin);
+  shaped(w, hand, "fist", glove, {});
   group(w, hand, "weponpos");
 
   // Riding idle is the first clip, so the rider plays it whenever shown.
