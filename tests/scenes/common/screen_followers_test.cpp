@@ -81,9 +81,9 @@ TEST_F(ScreenFollowers, TouchSizeGrowsAControlOnlyWhereItWouldBeTooSmallForAFing
   canvas.set_active(true);
   auto& rect = *element.get_component<UiRect>();
   Turn(360, 640);  // half a canvas unit per pixel: 48 pixels are 96 units
-  EXPECT_EQ(rect.layout.size_delta, Vec2(96, 96));
+  EXPECT_EQ(rect.layout.size_delta, (Vec2{96, 96}));
   Turn(1440, 2560);  // two pixels per unit: 44 units are already 88 pixels
-  EXPECT_EQ(rect.layout.size_delta, Vec2(44, 44));
+  EXPECT_EQ(rect.layout.size_delta, (Vec2{44, 44}));
 }
 
 TEST_F(ScreenFollowers, ALevelRootBringsItsGravityAndBackdropOnlyWhileActive) {
@@ -98,11 +98,11 @@ TEST_F(ScreenFollowers, ALevelRootBringsItsGravityAndBackdropOnlyWhileActive) {
 
   root.set_active(true);
   Frames(1);
-  EXPECT_EQ(physics.gravity(), Vec3(0, 0, -14));
+  EXPECT_EQ(physics.gravity(), (Vec3{0, 0, -14}));
   EXPECT_TRUE(backdrop.active_self());
   root.set_active(false);
   Frames(1);
-  EXPECT_EQ(physics.gravity(), Vec3(0, -3, 0));
+  EXPECT_EQ(physics.gravity(), (Vec3{0, -3, 0}));
   EXPECT_FALSE(backdrop.active_self());
 }
 
