@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
-#include "engine/physics/physics_records.h"
+#include "engine/physics/bullet/physics_records.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/inspector.h"
 

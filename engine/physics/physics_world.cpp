@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/bullet_pool.h"
-#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/bullet/bullet_convert.h"
+#include "engine/physics/bullet/bullet_pool.h"
+#include "engine/physics/bullet/physics_world_impl.h"
 
 namespace pa {
 

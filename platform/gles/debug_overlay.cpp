@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "platform/gles/inspector_lines.h"
 #include "platform/gles/object_picking.h"
+#include "platform/gles/painter.h"
 
 namespace pa::gles {
 

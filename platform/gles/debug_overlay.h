@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "platform/gles/painter.h"
+#include "platform/gles/view_setup.h"
 
 namespace pa {
 class World;
 }
 
 namespace pa::gles {
+
+class Painter;
 
 /// Frame times over the last second or so.
 class FrameTimer {

@@ -1,15 +1,16 @@
 #include "platform/gles/snapshot.h"
 
 #include "platform/gles/offscreen_target.h"
+#include "platform/gles/renderer.h"
 
 namespace pa::gles {
 
-Image render_snapshot(Renderer& renderer, World& world, FrameStats* stats) {
+Image render_snapshot(ScreenRenderer& renderer, World& world, FrameStats* stats) {
   const Screen& screen = world.screen();
   OffscreenTarget target(screen.width, screen.height);
   if (!target.ok()) return {};
   target.bind();
-  FrameStats drawn = renderer.draw(world, screen.width, screen.height);
+  FrameStats drawn = renderer.gl().draw(world, screen.width, screen.height);
   if (stats != nullptr) *stats = drawn;
   Image image = read_framebuffer(screen.width, screen.height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

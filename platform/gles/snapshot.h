@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/gles/frame_capture.h"
-#include "platform/gles/renderer.h"
+#include "platform/gles/screen_renderer.h"
 
 namespace pa::gles {
 
 /// Draws the world once at its screen size into a framebuffer of its own and reads the pixels
 /// back; an empty image (logged) when the target cannot be made. `stats` gets the draw counts.
-Image render_snapshot(Renderer& renderer, World& world, FrameStats* stats = nullptr);
+Image render_snapshot(ScreenRenderer& renderer, World& world, FrameStats* stats = nullptr);
 
 }  // namespace pa::gles

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
-#include "platform/gles/renderer.h"
+#include "platform/gles/screen_renderer.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/focus_tracker.h"
 #include "platform/sdl/input_mapper.h"
@@ -24,7 +24,7 @@ constexpr int kBackgroundWaitMs = 100;  // how often a backgrounded app looks fo
 class DesktopSession {
  public:
   /// `frame_limit` < 0 plays until the game quits or the window closes.
-  DesktopSession(Window& window, gles::Renderer& renderer, std::unique_ptr<World> world,
+  DesktopSession(Window& window, gles::ScreenRenderer& renderer, std::unique_ptr<World> world,
                  InputScript script, int64_t frame_limit)
       : window_(window),
         renderer_(renderer),
@@ -145,7 +145,7 @@ class DesktopSession {
   }
 
   Window& window_;
-  gles::Renderer& renderer_;
+  gles::ScreenRenderer& renderer_;
   std::unique_ptr<World> world_;
   InputScript script_;
   AudioDevice audio_;
@@ -173,7 +173,7 @@ int run_desktop(const RunOptions& options) {
     log::error("window", window.error() + " (use --headless to run without a display)");
     return 2;
   }
-  gles::Renderer renderer;
+  gles::ScreenRenderer renderer;
   if (!renderer.ready()) return 2;
   // The session owns the world, so it is destroyed (services shut down, preferences flushed)
   // while the window and its context still exist.

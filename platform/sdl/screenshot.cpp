@@ -18,7 +18,7 @@ int run_screenshot(const RunOptions& options) {
                window.error() + " (try SDL_VIDEODRIVER=offscreen, or run under xvfb-run)");
     return 2;
   }
-  gles::Renderer renderer;
+  gles::ScreenRenderer renderer;
   if (!renderer.ready()) return 2;
 
   // Made after the window and renderer, so the world goes first, while the GL context lives.

@@ -17,7 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
-#include "platform/gles/renderer.h"
+#include "platform/gles/screen_renderer.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/browser_canvas.h"
 #include "platform/web/browser_input.h"
@@ -39,7 +39,7 @@ class WebSession {
   /// Why the game cannot start, or "" once it has.
   std::string start() {
     if (!canvas_.ok()) return canvas_.error();
-    renderer_ = std::make_unique<gles::Renderer>();
+    renderer_ = std::make_unique<gles::ScreenRenderer>();
     if (!renderer_->ready()) return "this browser's WebGL2 did not build the game's shaders";
     auto file = open_file_storage(preference_file(options_.data_dir));
     std::unique_ptr<PreferenceStorage> storage;
@@ -197,7 +197,7 @@ class WebSession {
   RunOptions options_;
   LogCollector log_;  // first: it sees every record of the run
   BrowserCanvas canvas_;
-  std::unique_ptr<gles::Renderer> renderer_;
+  std::unique_ptr<gles::ScreenRenderer> renderer_;
   PersistSchedule persist_;
   PreparedRun run_;
   std::unique_ptr<BrowserInput> input_;

@@ -30,6 +30,23 @@ FIXTURE = {
     # The engine's own rules and the wrapped libraries.
     "engine/core/math.cpp": ('#include "engine/scene/world.h"\n', [1]),
     "engine/ui/canvas.cpp": ('#include <SDL.h>\n#include <sqlite3.h>\n', [1, 2]),
+    # A wrapped library named by a public engine header, by include or by type; its module's
+    # private part may.
+    "CMakeLists.txt": ('pa_engine_module(physics DIRS physics PRIVATE physics/bullet DEPS x)\n',
+                       None),
+    "engine/physics/bullet/world_impl.h": ('#include <btBulletDynamicsCommon.h>\n'
+                                           'btDiscreteDynamicsWorld* world;\n', []),
+    "engine/physics/world.h": ('#include <btBulletDynamicsCommon.h>\n', [1]),
+    "engine/physics/body.h": ('class Body {\n  btRigidBody* body_;\n};\n', [2]),
+    "engine/prefs/store.h": ('struct Store {\n  sqlite3* db = nullptr;\n};\n', [2]),
+    "engine/render/gpu.h": ('struct Gpu {\n  GLuint texture = 0;\n};\n', [2]),
+    # A front end reaching GL through a renderer header, and one that includes only GL-free ones.
+    "platform/gles/pass.h": ('#include <GLES3/gl3.h>\nstruct Pass { GLuint program; };\n', []),
+    "platform/gles/renderer.h": ('#include "platform/gles/pass.h"\n', []),
+    "platform/gles/screen.h": ('class Renderer;\nclass Screen {};\n', []),
+    "platform/sdl/desktop.cpp": ('#include "platform/gles/screen.h"\n'
+                                 '#include "platform/gles/renderer.h"\n', [2]),
+    "platform/web/front.cpp": ('#include "platform/gles/screen.h"\n', []),
 }
 
 
@@ -47,10 +64,12 @@ class IncludeCheck(unittest.TestCase):
         self.assertEqual(result.returncode, 1, result.stdout)
         reported = sorted(line.split(": ")[0] for line in result.stdout.splitlines()
                           if not line.startswith("include rules:"))
-        expected = sorted(f"{path}:{n}" for path, (_, lines) in FIXTURE.items() for n in lines)
+        expected = sorted(f"{path}:{n}" for path, (_, lines) in FIXTURE.items() for n in lines or [])
         self.assertEqual(reported, expected, result.stdout)
         self.assertIn("game/tiltball/Steer.cpp:2: includes game/runner/hero/tilt.h: a game "
                       "includes another game", result.stdout)
+        self.assertIn("platform/sdl/desktop.cpp:2: includes platform/gles/renderer.h, which "
+                      "reaches GL through platform/gles/pass.h", result.stdout)
 
     def test_a_tree_that_keeps_the_rules_passes(self):
         with tempfile.TemporaryDirectory() as root:

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/physics/bullet_pool.h"
+#include "engine/physics/bullet/bullet_pool.h"
 
 namespace pa {
 namespace {

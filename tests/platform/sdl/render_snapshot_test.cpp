@@ -163,7 +163,7 @@ class RenderSnapshot : public ::testing::Test {
   static void SetUpTestSuite() {
     if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     window_ = std::make_unique<Window>(WindowSettings{64, 64, true, false});
-    if (window_->ok()) renderer_ = std::make_unique<gles::Renderer>();
+    if (window_->ok()) renderer_ = std::make_unique<gles::ScreenRenderer>();
   }
   static void TearDownTestSuite() {
     renderer_.reset();
@@ -216,7 +216,7 @@ class RenderSnapshot : public ::testing::Test {
   }
 
   static inline std::unique_ptr<Window> window_;
-  static inline std::unique_ptr<gles::Renderer> renderer_;
+  static inline std::unique_ptr<gles::ScreenRenderer> renderer_;
 };
 
 TEST_F(RenderSnapshot, ScenesDrawSomethingAndDifferFromEachOther) {

@@ -2,9 +2,9 @@
 // cast), and takes the bodies' motion back after it.
 #include <algorithm>
 
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/physics_world_impl.h"
-#include "engine/physics/shapes.h"
+#include "engine/physics/bullet/bullet_convert.h"
+#include "engine/physics/bullet/physics_world_impl.h"
+#include "engine/physics/bullet/shapes.h"
 #include "engine/scene/scene_object.h"
 
 namespace pa {

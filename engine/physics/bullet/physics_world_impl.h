@@ -7,8 +7,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/bullet/physics_records.h"
 #include "engine/physics/contact_tracker.h"
-#include "engine/physics/physics_records.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/handle.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet_pool.h"
+#include "engine/physics/bullet/bullet_pool.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 

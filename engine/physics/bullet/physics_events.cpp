@@ -1,7 +1,7 @@
 // Events: reads the touching pairs out of Bullet after a step and, once Bullet is done,
 // sends collision begins and trigger entries to the scripts concerned.
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/bullet/bullet_convert.h"
+#include "engine/physics/bullet/physics_world_impl.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/script.h"
 #include "engine/scene/world.h"

@@ -1,0 +1,22 @@
+#include "platform/gles/screen_renderer.h"
+
+#include "platform/gles/renderer.h"
+
+namespace pa::gles {
+
+ScreenRenderer::ScreenRenderer() : renderer_(std::make_unique<Renderer>()) {}
+
+ScreenRenderer::~ScreenRenderer() = default;
+
+bool ScreenRenderer::ready() const { return renderer_->ready(); }
+
+FrameStats ScreenRenderer::draw(World& world, int width, int height) {
+  return renderer_->draw(world, width, height);
+}
+
+void ScreenRenderer::paint_screen(int width, int height, const std::function<void(Painter&)>& paint,
+                                  FrameStats& stats) {
+  renderer_->paint_screen(width, height, paint, stats);
+}
+
+}  // namespace pa::gles
