@@ -150,7 +150,11 @@ Shape rounded_box_shape(Vec3 size, float radius, int segments) {
 }
 
 // A profile turned about y; `normals` are the profile's outward directions (radius, height).
-Shape lathe_shape(std::span<const Vec2> profile, int segments, bool open = false) {
+Shape lathe_shape(std::span<const Vec2> given, int segments, bool open = false) {
+  // Faces point away from the axis when the profile runs upwards; one drawn downwards is
+  // turned round first.
+  std::vector<Vec2> profile(given.begin(), given.end());
+  if (profile.back().y < profile.front().y) std::reverse(profile.begin(), profile.end());
   Shape s;
   const size_t n = profile.size();
   for (size_t i = 0; i < n; ++i) {

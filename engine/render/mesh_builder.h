@@ -47,7 +47,8 @@ class MeshBuilder {
   MeshBuilder& capsule(Vec3 from, Vec3 to, float radius, int segments = 12);
   /// An ellipsoid with half-axes `radii`, centred on the pose.
   MeshBuilder& ellipsoid(Vec3 radii, int segments = 14);
-  /// A profile of (radius, height) points, bottom to top, turned about the y axis. Ends whose
+  /// A profile of (radius, height) points, bottom to top (or top to bottom), turned about the
+  /// y axis. Ends whose
   /// radius is not 0 are closed with flat caps unless `open` (a band, for a see-through wall).
   /// Profile corners sharper than `crease_degrees` stay sharp.
   MeshBuilder& lathe(std::span<const Vec2> profile, int segments, float crease_degrees = 40,

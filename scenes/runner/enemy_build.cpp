@@ -11,6 +11,7 @@
 #include "game/runner/world/Enemyarch.h"
 #include "game/runner/world/Enemyman.h"
 #include "game/runner/world/Obstaclehammermon.h"
+#include "scenes/runner/figures.h"
 #include "scenes/runner/runner_build.h"
 
 namespace pa::runner {
@@ -40,9 +41,8 @@ SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
   death_sparks(enemy);
 
   SceneObject& bodymesh = group(w, enemy, "bodymesh");
-  part(w, bodymesh, "torso", Primitive::box, {0, 1.3f, 0}, {0.7f, 0.8f, 0.4f}, colour::enemy);
-  part(w, bodymesh, "head", Primitive::sphere, {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, colour::skin);
-  part(w, bodymesh, "horns", Primitive::box, {0, 2.15f, 0}, {0.6f, 0.08f, 0.08f}, colour::tyre);
+  shaped(w, bodymesh, "torso", figures::brute_body(colour::enemy), {});
+  shaped(w, bodymesh, "head", figures::brute_head(), {0, 1.98f, 0.04f});
   limb(w, bodymesh, "legL", {-0.2f, 0.9f, 0}, {0.22f, 0.9f}, colour::tyre);
   limb(w, bodymesh, "legR", {0.2f, 0.9f, 0}, {0.22f, 0.9f}, colour::tyre);
   limb(w, bodymesh, "armL", {-0.48f, 1.65f, 0}, {0.22f, 0.75f}, colour::enemy);
@@ -55,8 +55,7 @@ SceneObject& build_melee_enemy(World& w, SceneObject& parent) {
   club.set_trigger(true);
   club.set_size({0.5f, 0.5f, 1.6f});
   club.set_center({0, 0, 0.8f});
-  part(w, weapon, "club", Primitive::cylinder, {0, 0, 0.8f}, {0.25f, 0.8f, 0.25f}, colour::wood,
-       {90, 0, 0});
+  shaped(w, weapon, "club", figures::club(), {});
 
   // Far away only this stand-in of few parts is drawn: the same figure, roughly.
   SceneObject& lodplane = group(w, enemy, "lodplane");
@@ -89,7 +88,7 @@ SceneObject& build_bike_enemy(World& w, SceneObject& parent) {
   // A dark helmet with horns: the enemy reads as a rival rider, not the hero.
   SceneObject& head =
       rider_head(w, group(w, descendant(rider, "torso"), "neck", {0, 0.7f, 0}), colour::tyre);
-  part(w, head, "horns", Primitive::box, {0, 0.22f, 0}, {0.62f, 0.08f, 0.08f}, colour::snow);
+  shaped(w, head, "horns", figures::helmet_horns(), {0, 0.16f, 0});
   shadow(w, enemy, {1.2f, 2.6f});
   SceneObject& hand = descendant(rider, "armR/hand");
   add_clips(hand, {c.smhand1}, false);
@@ -99,8 +98,7 @@ SceneObject& build_bike_enemy(World& w, SceneObject& parent) {
   auto& mace = weapon.add_component<BoxCollider>();
   mace.set_trigger(true);
   mace.set_size({1, 1, 1.5f});
-  part(w, weapon, "mace", Primitive::sphere, {}, {0.5f, 0.5f, 0.5f}, Color::rgb8(200, 60, 200));
-  part(w, weapon, "spikes", Primitive::box, {}, {0.75f, 0.12f, 0.12f}, colour::metal);
+  shaped(w, weapon, "mace", figures::mace(), {});
   weapon.set_active(false);
 
   SceneObject& ragdoll = group(w, enemy, "bikeragdoll", {0, 0.4f, 0});
@@ -109,8 +107,8 @@ SceneObject& build_bike_enemy(World& w, SceneObject& parent) {
   auto& shape = ragdoll.add_component<BoxCollider>();
   shape.set_trigger(true);
   shape.set_size({0.4f, 0.8f, 1.6f});
-  part(w, ragdoll, "frame", Primitive::box, {}, {0.35f, 0.35f, 1.5f}, Color::rgb8(60, 60, 70),
-       {0, 0, 70});
+  shaped(w, ragdoll, "frame", figures::bike_frame(Color::rgb8(60, 60, 70)), {0, -0.75f, 0},
+         {0, 0, 70});
   ragdoll.set_active(false);
 
   auto& script = enemy.add_component<Enemyarch>();
@@ -129,19 +127,13 @@ SceneObject& build_hammer_monster(World& w, SceneObject& parent) {
   auto& box = monster.add_component<BoxCollider>();
   box.set_size({1.6f, 2.8f, 1.6f});
   box.set_center({0, 1.4f, 0});
-  part(w, monster, "base", Primitive::sphere, {0, 0.8f, 0}, {1.7f, 1.6f, 1.7f}, colour::snow);
+  shaped(w, monster, "base", figures::snow_monster(), {});
   shadow(w, monster, {2.2f, 2.2f});
-  part(w, monster, "chest", Primitive::sphere, {0, 2.0f, 0}, {1.2f, 1.1f, 1.2f}, colour::snow);
-  part(w, monster, "head", Primitive::sphere, {0, 2.85f, 0}, {0.8f, 0.8f, 0.8f}, colour::snow);
-  part(w, monster, "eyes", Primitive::box, {0, 2.95f, -0.38f}, {0.45f, 0.1f, 0.05f},
-       Color::rgb8(200, 20, 20));
 
   // The hammer swings from the shoulder across the road; its head is the hit volume.
   SceneObject& hammer = group(w, monster, "hammer", {0.7f, 2.2f, 0});
   SceneObject& swing = group(w, hammer, "swing");
-  part(w, swing, "handle", Primitive::cylinder, {1.2f, 0, 0}, {0.15f, 1.2f, 0.15f}, colour::wood,
-       {0, 0, 90});
-  part(w, swing, "hammerhead", Primitive::box, {2.4f, 0, 0}, {0.8f, 0.8f, 1.2f}, colour::metal);
+  shaped(w, swing, "hammerhead", figures::hammer(), {});
   SceneObject& hit = group(w, swing, "hammerhit", {2.4f, 0, 0});
   hit.set_tag(std::string(tag::enemyweapon));
   auto& hit_box = hit.add_component<BoxCollider>();
@@ -166,11 +158,9 @@ SceneObject& build_car(World& w, SceneObject& parent) {
   box.set_size({1.9f, 1.5f, 4});
   box.set_center({0, 0.9f, 0});
   car.add_component<Gofront>();
-  SceneObject& body =
-      part(w, car, "body", Primitive::box, {0, 0.75f, 0}, {1.9f, 0.8f, 4}, Color::white());
+  SceneObject& body = shaped(w, car, "body", figures::car_body(), {});
   body.add_component<CarColorchange>().cartextures = car_textures();
-  part(w, car, "cabin", Primitive::box, {0, 1.45f, -0.3f}, {1.6f, 0.7f, 2},
-       Color::rgb8(60, 70, 90));
+  shaped(w, car, "cabin", figures::car_cabin(), {});
   for (float x : {-0.95f, 0.95f}) {
     for (float z : {-1.3f, 1.3f}) wheel(w, car, "wheel", {x, 0.38f, z}, 0.38f);
   }

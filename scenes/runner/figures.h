@@ -28,4 +28,26 @@ MeshPtr cape(Color cloth);
 /// A sword along +z from the hand at the origin: grip, guard and a tapered blade of `blade`.
 MeshPtr sword(Color blade);
 
+/// The melee enemy's hunched body in `skin` of `cloth`, its hips at the origin (up to y 1.8 of
+/// its own figure, set on its feet), with spiked shoulder pads.
+MeshPtr brute_body(Color cloth);
+/// The brute's head with two curved horns, centred on the origin.
+MeshPtr brute_head();
+/// A knobbed club along +z from the grip at the origin.
+MeshPtr club();
+/// Two curved horns for a rider's helmet, centred on the origin.
+MeshPtr helmet_horns();
+/// A spiked ball.
+MeshPtr mace();
+/// A dirt bike's frame, tank, seat, fork, bars and exhaust in `paint`, wheels apart.
+MeshPtr bike_frame(Color paint);
+/// The snow monster's body, chest and head with coal eyes and a frown.
+MeshPtr snow_monster();
+/// The monster's hammer along +x from the shoulder: the handle and its banded head.
+MeshPtr hammer();
+/// A car's body, its paint from the texture its colour script gives it.
+MeshPtr car_body();
+/// A car's cabin with its windows, bumpers and lights.
+MeshPtr car_cabin();
+
 }  // namespace pa::runner::figures

@@ -39,14 +39,7 @@ SceneObject& build_bike(World& w, SceneObject& parent, Color paint) {
   const Clips& c = runner_clips();
   SceneObject& bike = group(w, parent, "dirtbike");
   SceneObject& chassis = group(w, bike, "chassis");
-  part(w, chassis, "frame", Primitive::box, {0, 0.75f, 0}, {0.35f, 0.35f, 1.5f}, paint);
-  part(w, chassis, "tank", Primitive::box, {0, 0.98f, 0.3f}, {0.42f, 0.25f, 0.5f}, paint);
-  part(w, chassis, "seat", Primitive::box, {0, 0.98f, -0.35f}, {0.32f, 0.12f, 0.6f}, colour::tyre);
-  part(w, chassis, "fork", Primitive::box, {0, 0.75f, 0.85f}, {0.12f, 0.8f, 0.12f}, colour::metal,
-       {-20, 0, 0});
-  part(w, chassis, "bars", Primitive::box, {0, 1.18f, 0.75f}, {0.8f, 0.07f, 0.07f}, colour::metal);
-  part(w, chassis, "exhaust", Primitive::cylinder, {0.25f, 0.55f, -0.6f}, {0.12f, 0.3f, 0.12f},
-       colour::metal, {80, 0, 0});
+  shaped(w, chassis, "frame", figures::bike_frame(paint), {});
   wheel(w, chassis, "frontwheel", {0, 0.4f, 0.95f}, 0.4f);
   wheel(w, chassis, "rearwheel", {0, 0.4f, -0.75f}, 0.4f);
   add_clips(bike, {c.bike_wheele}, false);

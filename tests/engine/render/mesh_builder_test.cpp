@@ -79,7 +79,8 @@ struct SolidCase {
 };
 
 const Vec2 kVase[] = {{0, 0}, {0.3f, 0}, {0.45f, 0.3f}, {0.2f, 0.8f}, {0.25f, 1}, {0, 1}};
-const Vec2 kOpenEnded[] = {{0.5f, 0}, {0.5f, 2}};  // a tube, closed by caps
+const Vec2 kDome[] = {{0, 1}, {0.6f, 0.8f}, {1, 0}};  // a capped dome, top first
+const Vec2 kOpenEnded[] = {{0.5f, 0}, {0.5f, 2}};     // a tube, closed by caps
 const Vec3 kArc[] = {{0, 0, 0}, {1, 0.5f, 0}, {2, 0.5f, 1}, {2.5f, 0, 2}};
 const Vec2 kSquare[] = {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
 
@@ -122,6 +123,7 @@ const SolidCase kSolids[] = {
      },
      4.0f / 3 * kPi * 0.125f, 0.03f},
     {"lathe", [](MeshBuilder& b) { b.lathe(kVase, 16); }, 0, 0},
+    {"lathe drawn top to bottom", [](MeshBuilder& b) { b.lathe(kDome, 16); }, 0, 0},
     {"lathe with capped ends", [](MeshBuilder& b) { b.lathe(kOpenEnded, 32); }, kPi * 0.25f * 2,
      0.01f},
     {"sweep", [](MeshBuilder& b) { b.sweep(kArc, kSquare); }, 0, 0},
