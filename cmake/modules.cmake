@@ -136,10 +136,11 @@ set_property(GLOBAL PROPERTY PA_SCENE_MODULES "")
 # The scene builders of one folder of scenes/, as an object library: builders register
 # themselves through static objects, which a static library would drop.
 function(pa_scene_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PKG" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/${name}/*.cpp)
   add_library(scenes_${name} OBJECT ${sources})
   target_link_libraries(scenes_${name} PUBLIC engine ${ARG_DEPS})
+  pa_link_packages(scenes_${name} PUBLIC ${ARG_PKG})
   pa_include_surface(scenes_${name} PUBLIC ${CMAKE_SOURCE_DIR} scenes/${name})
   set_property(GLOBAL APPEND PROPERTY PA_SCENE_MODULES scenes_${name})
 endfunction()

@@ -125,6 +125,7 @@ std::optional<LevelEntry> read_level(const json& entry, EntryReader& r) {
   level.argument = r.text(entry, "argument", false);
   level.group_id = r.integer(entry, "group", true);
   level.order = r.integer(entry, "order", false);
+  level.file = r.text(entry, "file", false);
   if (!r.ok) return std::nullopt;
   if (level.name.empty()) r.fail("empty \"name\"");
   if (level.scene.empty()) r.fail("empty \"scene\"");

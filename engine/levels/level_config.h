@@ -1,5 +1,5 @@
 // The level configuration packed with the game: groups of levels, each level with its scene,
-// argument string, type, order number in its group and optional extension scenes.
+// argument string, type, order number in its group, optional extension scenes and data file.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,9 @@ struct LevelEntry {
   int order = 0;  ///< position within its group (navigation goes by this, not by list order)
   /// Further scenes of the level, continued in order after `scene`.
   std::vector<std::string> extension{};
+  /// The level's data file among the packed assets under levels/, for scenes that build their
+  /// level from one ("" when the scene needs none).
+  std::string file{};
 };
 
 struct LevelConfig {

@@ -17,6 +17,7 @@ const OperationList& Levelbutton::operations() const {
 void Levelbutton::inspect(Inspector& in) const {
   in.field("level", level);
   in.field("unlocked", unlocked);
+  in.field("broken", broken);
 }
 
 void Levelbutton::on_enable() { Refresh(); }
@@ -36,9 +37,10 @@ bool Levelbutton::Unlocked(std::string_view name) {
 
 void Levelbutton::Refresh() {
   const LevelProfile profile = levels().profile();
-  unlocked = Unlocked(level);
+  unlocked = broken.empty() && Unlocked(level);
   if (button) button->interactable = unlocked;
   if (lockmark) lockmark->set_active(!unlocked);
+  if (note) note->text = broken;
   const std::string_view keys[] = {profile::star_1, profile::star_2, profile::star_3};
   for (size_t i = 0; i < stars.size(); ++i) {
     if (stars[i]) stars[i]->color = profile.get_bool(level, keys[i]) ? star_lit : star_unlit;
@@ -51,7 +53,7 @@ void Levelbutton::Refresh() {
 }
 
 void Levelbutton::Onlevelbut() {
-  if (!Unlocked(level)) return;
+  if (!broken.empty() || !Unlocked(level)) return;
   world().time().set_time_scale(1);
   levels().load_level(level);
 }

@@ -1,5 +1,6 @@
 // One cell of the level select grid: the level's number, its stars and medal from the level
-// profile, and a lock until the level before it in its group is completed.
+// profile, and a lock until the level before it in its group is completed. A level whose data
+// cannot be played stays locked for good, with a note saying so.
 #pragma once
 
 #include <array>
@@ -21,6 +22,9 @@ class Levelbutton : public Script {
   std::array<Ref<Image>, 3> stars;  ///< lit for "star_1", "star_2", "star_3"
   Ref<Text> medal;
   Ref<SceneObject> lockmark;
+  /// Why the level cannot be played ("" when it can); shown on the cell in `note`.
+  std::string broken;
+  Ref<Text> note;
   Color star_lit = Color::rgb8(255, 210, 60);
   Color star_unlit = Color::rgb8(70, 70, 90);
   /// The medal's name is written in its own metal.

@@ -1,4 +1,4 @@
-// One level root from its table: platforms and lifts (tagged "level" and "lift"), walls, the
+// One level root from its layout: platforms and lifts (tagged "level" and "lift"), walls, the
 // coins under "coins", rings under their counter, checkpoints, the spawn place, the kill zone
 // and the finish with its gate.
 #include <algorithm>
@@ -30,10 +30,8 @@
 namespace pa::tiltball {
 namespace {
 
-constexpr float kThickness = 0.6f;
 constexpr float kDepth = 2.4f;
 constexpr float kBallLift = 0.5f;  // a ball resting on a top face has its centre this high
-constexpr float kKillDrop = 7;
 constexpr float kCap = 0.03f;
 
 struct Palette {
@@ -213,7 +211,7 @@ void build_finish(World& w, SceneObject& root, const LevelLayout& layout, const 
   finish.add_component<Wintrig>();
   // Child 0: the floor, child 1: the gate, then the stop and the flag.
   ground(w, finish, "finishfloor", tag::level, {0, 0, -kThickness / 2}, 0,
-         {3.6f, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240));
+         {2 * kFinishHalf, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240));
   SceneObject& gate = group(w, finish, "gate", {-1.3f, 0, 0});
   if (gated) {
     auto& bars = gate.add_component<BoxCollider>();
@@ -247,8 +245,8 @@ void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
     right = std::max(right, s.x + s.length);
   }
   for (const Lift& l : layout.lifts) low = std::min(low, l.bottom);
-  SceneObject& kill =
-      group(w, root, std::string(name::dplane), {(left + right) / 2, 0, low - kKillDrop});
+  SceneObject& kill = group(w, root, std::string(name::dplane),
+                            {(left + right) / 2, 0, layout.kill_z.value_or(low - kKillDrop)});
   auto& box = kill.add_component<BoxCollider>();
   box.set_size({right - left + 40, 20, 2});
   box.set_trigger(true);
@@ -256,9 +254,10 @@ void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
 
 }  // namespace
 
-SceneObject& build_level(World& w, const LevelLayout& layout, const Backdrops& backdrops) {
+SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
+                         const Backdrops& backdrops) {
   const Palette colours = palette(layout.look);
-  SceneObject& root = w.create_object(std::string(layout.argument));
+  SceneObject& root = w.create_object(std::move(name));
   root.add_component<ShowWhileActive>().shown =
       layout.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
   root.add_component<Gamelevel_config>().bombexptime = layout.bombtime;

@@ -1,9 +1,10 @@
-// The tilt-ball levels as data: one table per level of where its platforms, lifts, coins,
-// rings, checkpoints, spawn place and finish lie. Levels are drawn in the x-z plane (x to the
-// right, z up the screen); the level scene turns each table into a level root.
+// A tilt-ball level as data: where its platforms, ramps, lifts, coins, rings, checkpoints,
+// spawn place and finish lie. Levels are drawn in the x-z plane (x to the right, z up the
+// screen); the level scene turns each into a level root. The levels themselves are files,
+// read by level_file.h.
 #pragma once
 
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,7 +12,7 @@
 namespace pa::tiltball {
 
 /// A solid slab: its top centre at (x, z), `length` along x, turned `tilt` degrees (positive
-/// runs down to the right).
+/// runs down to the right). A slab with a tilt is a ramp.
 struct Slab {
   float x = 0, z = 0;
   float length = 4;
@@ -39,11 +40,10 @@ struct Spot {
   float x = 0, z = 0;
 };
 
-/// Which look a level has.
+/// Which look a level has: its ground's colours and the sky behind it.
 enum class Look { meadow, canyon };
 
 struct LevelLayout {
-  std::string_view argument;  ///< the level root's name, e.g. "lvl1"
   Look look = Look::meadow;
   Spot spawn{};
   std::vector<Slab> slabs{};
@@ -53,11 +53,18 @@ struct LevelLayout {
   std::vector<Spot> rings{};
   std::vector<Spot> checkpoints{};
   Spot finish{};  ///< the finish floor's top centre; the ball comes from the left
+  /// The kill zone's height; none puts it kKillDrop below the lowest ground.
+  std::optional<float> kill_z{};
+  /// Seconds a good run takes from the spawn place to the finish.
+  float par = 0;
   /// Seconds of the level's bomb timer.
   float bombtime = 60;
 };
 
-/// Every level, in level-number order (the first is level 1).
-const std::vector<LevelLayout>& all_levels();
+/// The finish floor's half length along x and every ground piece's thickness.
+inline constexpr float kFinishHalf = 1.8f;
+inline constexpr float kThickness = 0.6f;
+/// Without a kill height, the kill zone lies this far below the lowest ground.
+inline constexpr float kKillDrop = 7;
 
 }  // namespace pa::tiltball

@@ -1,11 +1,14 @@
-// "tiltlevels": the one scene holding every level of the tilt-ball game. Each level is an
-// inactive root named by its argument string; the run manager on "gameman" activates the one
+// "tiltlevels": the one scene holding every level of the tilt-ball game. Each level of the
+// configuration that this scene plays is built from its level file as an inactive root named by
+// its argument string, in configuration order; the run manager on "gameman" activates the one
 // the level package hands over.
+#include "engine/levels/level_manager.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/tiltball/Adsforward.h"
 #include "game/tiltball/Game_man.h"
+#include "scenes/tiltball/checked_levels.h"
 #include "scenes/tiltball/level_scene_build.h"
 
 namespace pa::tiltball {
@@ -20,8 +23,13 @@ void build(World& w) {
   Game_man& gm = manager.add_component<Game_man>();
   gm.g_player = ball;
   gm.m_cam = cam;
-  for (const LevelLayout& layout : all_levels())
-    gm.g_levels.emplace_back(&build_level(w, layout, backdrops));
+  for (const LevelEntry& entry : levels().configured_levels()) {
+    if (entry.scene != scene::tiltlevels) continue;
+    const LevelFile& file = checked_level_file(entry.file);
+    // A broken level keeps its number: it holds an empty place, so no root takes its name.
+    gm.g_levels.emplace_back(file.layout ? &build_level(w, entry.argument, *file.layout, backdrops)
+                                         : nullptr);
+  }
   build_panels(w, gm);
 
   // The level game asks for ads under these names; the app's ads object keeps its own.

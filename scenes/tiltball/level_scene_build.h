@@ -1,6 +1,8 @@
-// The level scene "tiltlevels", built in parts: its sounds, one inactive root per level table,
+// The level scene "tiltlevels", built in parts: its sounds, one inactive root per level file,
 // the ball and camera, and the panels of the play and the finish, all wired to one Game_man.
 #pragma once
+
+#include <string>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/math.h"
@@ -33,9 +35,10 @@ struct Backdrops {
   SceneObject* canyon = nullptr;
 };
 
-/// An inactive level root named after the table's argument, with everything the run manager
+/// An inactive level root named `name` (the level's argument), with everything the run manager
 /// and the ball look for; it shows its look's backdrop while it is active.
-SceneObject& build_level(World& w, const LevelLayout& layout, const Backdrops& backdrops);
+SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
+                         const Backdrops& backdrops);
 /// The ball tagged "Player" with its direction sprites.
 SceneObject& build_ball(World& w);
 /// The orthographic camera that follows the ball, with the backdrops, and the light.

@@ -18,6 +18,7 @@
 #include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
 #include "scenes/common/star_texture.h"
+#include "scenes/tiltball/checked_levels.h"
 
 namespace pa::tiltball {
 namespace {
@@ -126,6 +127,11 @@ void build_cell(SceneObject& grid_page, const LevelEntry& level, int index) {
   lb.medal = &ui::label(cell, "medal", UiLayout::at({0.5f, 0}, {180, 50}, {0, 12}), "", 28, kGold);
   lock_mark(cell);
   lb.lockmark = cell.placement().find_child("lockmark")->object();
+  // A level file that does not read leaves the level locked with a note (the log says why).
+  if (level.scene == scene::tiltlevels && !checked_level_file(level.file).layout) {
+    lb.broken = "CAN'T LOAD";
+  }
+  lb.note = &ui::label(cell, "note", UiLayout::at({0.5f, 0}, {186, 40}, {0, 60}), "", 26, kGold);
 }
 
 void build_grid(SceneObject& canvas, MenuUImy& menu) {

@@ -16,7 +16,7 @@ constexpr const char* kGood = R"({
   "levels": [
     {"name": "menu", "scene": "menu_scene", "group": 1, "type": "other"},
     {"name": "h1", "scene": "play", "argument": "root1", "group": 1, "type": "playable",
-     "order": 1, "extension": ["play_b", "play_c"]},
+     "order": 1, "extension": ["play_b", "play_c"], "file": "h1.json"},
     {"name": "c1", "scene": "play", "argument": "root9", "group": 7, "type": "extra", "order": 4}
   ]})";
 
@@ -36,6 +36,8 @@ TEST(LevelConfig, ReadsGroupsAndLevelsWithTheirDefaults) {
   ASSERT_TRUE(h1);
   EXPECT_EQ(h1->argument, "root1");
   EXPECT_EQ(h1->extension, (std::vector<std::string>{"play_b", "play_c"}));
+  EXPECT_EQ(h1->file, "h1.json");
+  EXPECT_EQ(menu.file, "") << "a screen reads no level file";
   EXPECT_EQ(config->find_level("c1")->type, LevelType::extra);
 }
 
@@ -78,6 +80,7 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
       {"name": "huge", "scene": "s", "group": 1, "order": 1e999},
       {"name": -2E+400, "scene": "s", "group": 1},
       {"name": "ext", "scene": "s", "group": 1, "extension": ["x", 1e999]},
+      {"name": "f", "scene": "s", "group": 1, "file": 7},
       {"name": "tiny", "scene": "s", "group": 1, "order": 0, "note": "1e999", "x": 1e-999}
     ]})",
                                    "cfg.json");
@@ -99,7 +102,8 @@ TEST(LevelConfig, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
         "cfg.json: levels[10]: \"group\" is beyond the whole numbers a level can hold",
         "cfg.json: levels[11]: \"order\" is a number too large to read; entry skipped",
         "cfg.json: levels[12]: \"name\" is a number too large to read",
-        "cfg.json: levels[13]: \"extension\" holds something that is not a scene name"}) {
+        "cfg.json: levels[13]: \"extension\" holds something that is not a scene name",
+        "cfg.json: levels[14]: \"file\" is not a string"}) {
     EXPECT_EQ(log.count(LogLevel::error, line), 1) << line;
   }
   EXPECT_EQ(log.count(LogLevel::warning, "levels[8]: level \"lonely\" names group 5"), 1);
@@ -121,10 +125,10 @@ TEST(LevelConfig, ThePackedConfigurationReadsCleanly) {
 // One entry's number past a double's range costs that entry, not the other levels.
 TEST(LevelConfig, ANumberTooLargeToReadCostsOnlyItsEntry) {
   std::string text(*resources::find(kLevelConfigAsset));
-  const std::string order = "\"order\": 3}";
+  const std::string order = "\"order\": 3";
   const size_t at = text.find(order, text.find("\"1-3\""));
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, order.size(), "\"order\": 1e999}");
+  text.replace(at, order.size(), "\"order\": 1e999");
   LogCapture log;
   auto config = parse_level_config(text, "levelconfig.json");
   ASSERT_TRUE(config);

@@ -1,6 +1,8 @@
 // Every level can be finished with three stars through the on-screen buttons: each level's
 // solution script (touches on the steering buttons, from the spawn place to the finish) is
-// replayed headless and must finish the level with all three stars in the profile.
+// replayed headless and must finish the level with all three stars in the profile. This is how
+// a level file is checked for a finish that can be reached: a solution that does not reach it
+// is reported against the file's finish, as the level file reader reports its problems.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,9 +12,11 @@
 #include "autopilot.h"
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
+#include "engine/resources/resources.h"
 #include "game/common/vocabulary.h"
 #include "platform/app/run_setup.h"
 #include "routes.h"
+#include "scenes/tiltball/level_file.h"
 
 namespace pa::testing {
 namespace {
@@ -41,16 +45,46 @@ PreparedRun Replay(const std::string& level, const std::string& script) {
   return run;
 }
 
+/// What keeps `level`'s solution from finishing it with three stars, as a problem of its file,
+/// or "" when it does.
+std::string SolutionProblem(const std::string& level) {
+  const PreparedRun run = Replay(level, level);
+  if (!run.world) return "no run";
+  const LevelProfile profile = levels().profile();
+  const bool three = profile.is_completed(level) && profile.get_bool(level, profile::star_3) &&
+                     profile.get_string(level, profile::medal) == profile::gold;
+  if (three) return "";
+  const LevelEntry* entry = levels().find_level(level);
+  const SceneObject* ball = run.world->find("Ball");
+  const Vec3 at = ball ? ball->placement().position() : Vec3{};
+  char where[64];
+  std::snprintf(where, sizeof where, " (the ball ended at %.2f, %.2f)", at.x, at.z);
+  const std::string what =
+      std::string(profile.is_completed(level) ? "finished without three stars" : "not reached") +
+      " by solutions/" + level + ".txt" + where;
+  return tiltball::LevelProblem{.file = tiltball::level_asset(entry ? entry->file : level),
+                                .where = "/finish",
+                                .what = what,
+                                .expected = "the solution to finish with three stars"}
+      .line();
+}
+
 class Solution : public ::testing::TestWithParam<Route> {};
 
-TEST_P(Solution, FinishesWithThreeStars) {
-  const std::string& level = GetParam().level;
-  const PreparedRun run = Replay(level, level);
-  ASSERT_TRUE(run.world);
-  const LevelProfile profile = levels().profile();
-  EXPECT_TRUE(profile.is_completed(level)) << level;
-  EXPECT_TRUE(profile.get_bool(level, profile::star_3)) << level;
-  EXPECT_EQ(profile.get_string(level, profile::medal), profile::gold) << level;
+TEST_P(Solution, FinishesWithThreeStars) { EXPECT_EQ(SolutionProblem(GetParam().level), ""); }
+
+TEST(Solutions, AFinishTheSolutionDoesNotReachIsReportedAgainstTheFile) {
+  const std::string asset = tiltball::level_asset("1-1.json");
+  std::string text(*resources::find(asset));
+  const std::string finish = "\"finish\": [23, -2]";
+  const size_t at = text.find(finish);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, finish.size(), "\"finish\": [33, -2]");
+  resources::set_override(asset, text);
+  const std::string problem = SolutionProblem("1-1");
+  resources::remove_override(asset);
+  EXPECT_EQ(problem.rfind("levels/1-1.json: /finish: not reached by solutions/1-1.txt", 0), 0u)
+      << problem;
 }
 
 TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {

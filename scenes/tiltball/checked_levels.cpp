@@ -1,0 +1,34 @@
+#include "scenes/tiltball/checked_levels.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+
+namespace pa::tiltball {
+
+uint64_t level_text_hash(std::string_view text) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+const LevelFile& checked_level_file(std::string_view file) {
+  struct Checked {
+    uint64_t hash = 0;
+    LevelFile level;
+  };
+  static std::map<std::string, Checked, std::less<>> checked;
+  const auto text = resources::find(level_asset(file));
+  const uint64_t hash = text ? level_text_hash(*text) : 0;
+  auto it = checked.find(file);
+  if (it != checked.end() && it->second.hash == hash) return it->second.level;
+  Checked& entry = checked[std::string(file)];
+  entry = {hash, load_level_file(file)};
+  for (const LevelProblem& p : entry.level.problems)
+    log::error("levels", p.line() + "; level skipped");
+  return entry.level;
+}
+
+}  // namespace pa::tiltball
