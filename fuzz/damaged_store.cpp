@@ -1,5 +1,6 @@
-// Preference stores opened from damaged files: whatever the database (and its journal) hold,
-// the store opens or falls back, reads, takes a change and saves it.
+// Preference stores opened from damaged files: whatever the database (and its journal, and the
+// copy of its last good state) hold, the store opens or falls back, reads, takes a change and
+// saves it.
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,11 +37,15 @@ void damaged_store(Bytes data) {
   fs::remove_all(store_dir(), ec);
   fs::create_directories(store_dir(), ec);
   const fs::path file = store_dir() / "prefs.sqlite";
+  // The first byte says which files beside the database the rest is split into.
   const bool with_journal = !data.empty() && (data[0] & 1);
+  const bool with_copy = !data.empty() && (data[0] & 2);
   Bytes rest = data.empty() ? data : data.subspan(1);
-  Bytes database = with_journal ? rest.first(rest.size() / 2) : rest;
-  write(file, database);
-  if (with_journal) write(fs::path(file.string() + "-wal"), rest.subspan(rest.size() / 2));
+  const size_t parts = 1 + with_journal + with_copy;
+  const size_t part = rest.size() / parts;
+  write(file, rest.first(parts == 1 ? rest.size() : part));
+  if (with_journal) write(fs::path(file.string() + "-wal"), rest.subspan(part, part));
+  if (with_copy) write(fs::path(file.string() + ".last-good"), rest.subspan((parts - 1) * part));
   {
     PreferenceStore store(file);
     store.get_int("totalcoin");

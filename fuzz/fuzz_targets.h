@@ -15,7 +15,7 @@ void level_file(Bytes data);
 /// An input script, parsed and, when it parses, played on a fresh headless world.
 void input_script(Bytes data);
 /// A preference store opened from a damaged file: the first byte says whether the rest is
-/// split into the database and its write-ahead journal.
+/// split into the database, its write-ahead journal and the copy of its last good state.
 void damaged_store(Bytes data);
 
 struct Target {

@@ -10,8 +10,10 @@
 namespace pa {
 
 /// Opens the store at `file`, creating it and its folders as needed; a damaged or foreign file
-/// is moved aside (logged) and what could be read of it kept, and a file that cannot be
-/// written now is read and retried later. Null, logged, only when the folder cannot be had.
+/// is moved aside (logged) and replaced by every value that could be recovered, from it or from
+/// the copy of its last good state beside it; a file that cannot be written now is read and
+/// retried later; a folder another run of the game holds is read and never written. Null,
+/// logged, only when the folder cannot be had.
 std::unique_ptr<PreferenceStorage> open_file_storage(const std::filesystem::path& file);
 
 }  // namespace pa

@@ -9,6 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite/log_frame_vfs.h"
+#include "engine/prefs/sqlite/page_salvage.h"
+#include "engine/prefs/sqlite/row_seal.h"
 #include "engine/prefs/sqlite/sqlite_statement.h"
 #include "engine/prefs/sqlite/store_check.h"
 #include "engine/prefs/sqlite/store_files.h"
@@ -75,6 +77,9 @@ std::optional<StoreCheck> not_a_file(const fs::path& file) {
 
 Opened open_for_writing(const fs::path& file) {
   if (auto refused = not_a_file(file)) return Opened{.verdict = std::move(*refused)};
+  for (const std::string& mended : mend_companion_modes(file))
+    log::info("prefs",
+              "made " + mended + " writable again, as " + file.filename().string() + " is");
   return open_and_inspect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
@@ -105,40 +110,6 @@ StoreCheck read_what_can_be_read(const fs::path& file) {
   return std::move(o.verdict);
 }
 
-// Turns a file judged ours (or new) into a working store: the log mode, the table, the id.
-// SQLITE_OK, or the code that stopped it (nothing is half-done: the marking is one transaction).
-int make_ready(sqlite3* db, Kind kind) {
-  if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
-  // A commit writes each page it changed to the log: small pages keep the commits of play cheap
-  // (the store is a few dozen short rows). A file made before keeps the size it was made with.
-  if (kind == Kind::empty) {
-    const std::string page_size = "PRAGMA page_size = " + std::to_string(kStorePageSize);
-    if (int rc = run_sql(db, page_size); rc != SQLITE_DONE) return sqlite3_extended_errcode(db);
-  }
-  // A build of SQLite without write-ahead logging keeps its rollback journal.
-  if (int rc = run_sql(db, "PRAGMA journal_mode = WAL"); rc != SQLITE_ROW) return rc;
-  auto run = [db](std::string_view sql) {
-    return run_sql(db, sql) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
-  };
-  if (int rc = run("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return rc;
-  if (kind != Kind::ours) {
-    const std::string id = "PRAGMA application_id = " + std::to_string(kStoreApplicationId);
-    const std::string version = "PRAGMA user_version = " + std::to_string(kStoreVersion);
-    int rc = run("BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return rc;
-    if (rc == SQLITE_OK && kind == Kind::empty) rc = run(kPrefsSchema);
-    if (rc == SQLITE_OK) rc = run(id);
-    if (rc == SQLITE_OK) rc = run(version);
-    if (rc == SQLITE_OK) rc = run("COMMIT");
-    if (rc != SQLITE_OK) {
-      run("ROLLBACK");
-      return rc;
-    }
-  }
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return SQLITE_OK;
-}
-
 std::string errstr(int rc) { return sqlite3_errstr(rc); }
 
 bool is_full_or_io(int rc) {
@@ -146,9 +117,10 @@ bool is_full_or_io(int rc) {
   return rc == SQLITE_FULL || rc == SQLITE_IOERR;
 }
 
-fs::path with_suffix(const fs::path& p, std::string_view suffix) {
-  fs::path out = p;
-  out += suffix;
+std::vector<StoredPreference> entries_of(const std::vector<FoundRow>& rows) {
+  std::vector<StoredPreference> out;
+  out.reserve(rows.size());
+  for (const FoundRow& row : rows) out.push_back(row.entry);
   return out;
 }
 
@@ -173,68 +145,32 @@ Opened open_judged(const fs::path& file) {
                             " without replaying it");
     return alone;
   }
-  // Real damage: the view with the log may hold more rows to salvage.
-  if (first == Kind::damaged && alone.verdict.entries.size() < o.verdict.entries.size())
-    alone.verdict.entries = std::move(o.verdict.entries);
+  // Real damage: the log is the file's and goes aside with it; the view with the log may hold
+  // more rows to salvage.
+  if (!aside.empty()) fs::rename(aside, wal, ec);
+  if (first == Kind::damaged && alone.verdict.rows.size() < o.verdict.rows.size())
+    alone.verdict.rows = std::move(o.verdict.rows);
   return alone;
+}
+
+// Every sound row of a file's bytes and of the committed pages of its log.
+std::vector<FoundRow> walk_pages(const fs::path& file, const LogFrames& log) {
+  std::vector<FoundRow> rows = find_sealed_rows(read_bytes(file));
+  for (std::span<const uint8_t> page : log.committed) {
+    std::vector<FoundRow> more = find_sealed_rows(page);
+    rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                std::make_move_iterator(more.end()));
+  }
+  return rows;
 }
 
 }  // namespace
 
-int SqliteStorage::take_connection(sqlite3* db, StoreCheck::Kind kind) {
-  int rc = make_ready(db, kind);
-  if (rc == SQLITE_OK) {
-    db_ = db;
-    sqlite3_busy_timeout(db_, lock_wait_ms_);
-    // Replaces SQLite's own checkpoint after a commit: the log's length is only noted.
-    sqlite3_wal_hook(
-        db_,
-        [](void* self, sqlite3*, const char*, int frames) {
-          static_cast<SqliteStorage*>(self)->log_frames_ = frames;
-          return SQLITE_OK;
-        },
-        this);
-    if (prepare_statements()) return SQLITE_OK;
-    rc = sqlite3_errcode(db);
-    db_ = nullptr;
-  }
-  return rc;  // the caller still owns the connection
+fs::path SqliteStorage::last_good_copy(const fs::path& file) {
+  return with_suffix(file, ".last-good");
 }
 
-// Builds the replacement at a neighbouring path with every salvaged row, then moves the old
-// file aside and puts the replacement in its place: the rows are safe before anything moves.
-bool SqliteStorage::replace_file(std::string_view tag, std::string_view reason) {
-  const fs::path fresh_path = with_suffix(file_, ".salvage");
-  std::error_code ec;
-  for (std::string_view suffix : {"", "-wal", "-shm", "-journal"})
-    fs::remove(with_suffix(fresh_path, suffix), ec);
-  int rc = SQLITE_OK;
-  {
-    Opened o = open_for_writing(fresh_path);
-    SqliteStorage fresh(fresh_path, {});
-    rc = o.db ? fresh.take_connection(o.db, Kind::empty) : o.verdict.error;
-    if (rc != SQLITE_OK) o.close();
-    std::vector<PreferenceItem> items;
-    for (const StoredPreference& row : loaded_) items.push_back({row.key, &row.value});
-    if (rc == SQLITE_OK && !items.empty()) rc = fresh.write_all(items);
-  }  // closing folds the log into the file
-  fs::path aside;
-  if (rc == SQLITE_OK) aside = move_aside(file_, tag);
-  if (!aside.empty()) fs::rename(fresh_path, file_, ec);
-  const std::string name = file_.string();
-  if (rc != SQLITE_OK || aside.empty() || ec) {
-    log::error("prefs", name + " is " + std::string(reason) + " and cannot be replaced (" +
-                            (rc != SQLITE_OK ? errstr(rc) : std::string("cannot move it aside")) +
-                            "); preferences are kept in memory for this run");
-    fs::remove(fresh_path, ec);
-    return false;
-  }
-  log::error("prefs", name + " is " + std::string(reason) + "; moved it to " + aside.string() +
-                          (loaded_.empty() ? std::string(" and started an empty store")
-                                           : " and kept the " + std::to_string(loaded_.size()) +
-                                                 " values that could be read"));
-  return true;
-}
+fs::path SqliteStorage::lock_file(const fs::path& file) { return with_suffix(file, ".lock"); }
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
   const std::string name = file.string();
@@ -245,6 +181,12 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
                             "); preferences are kept in memory for this run");
     return nullptr;
   }
+  std::unique_ptr<SqliteStorage> s(new SqliteStorage(file));
+  std::string holder;
+  if (DataFolderLock::take(lock_file(file), s->lock_, holder) == DataFolderLock::Outcome::held) {
+    s->open_shared(holder);
+    return s;
+  }
   // The store never keeps a rollback journal beside its log; one found there is another
   // database's, and SQLite would roll it back into the player's values.
   const fs::path journal = with_suffix(file, "-journal");
@@ -253,53 +195,233 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
     log::error("prefs", "the journal " + journal.string() + " does not belong to " + name +
                             (aside.empty() ? "" : "; set it aside as " + aside.string()));
   }
+  s->open_own();
+  return s;
+}
 
-  Opened o = open_judged(file);
-  std::unique_ptr<SqliteStorage> s(new SqliteStorage(file, {}));
+void SqliteStorage::open_shared(const std::string& holder) {
+  shared_ = true;
+  never_write_ = true;
+  StoreCheck found = read_what_can_be_read(file_);
+  const bool damaged = found.kind == Kind::damaged || found.kind == Kind::foreign;
+  if (damaged) {
+    const std::vector<uint8_t> log_bytes = read_bytes(with_suffix(file_, "-wal"));
+    loaded_ = recover(found, read_log_frames(log_bytes)).entries;
+  } else {
+    loaded_ = entries_of(found.rows);
+  }
+  log::warning("prefs", file_.parent_path().string() + " is in use by another run of the game" +
+                            (holder.empty() ? "" : " (" + holder + ")") + "; this one reads its " +
+                            std::to_string(loaded_.size()) +
+                            " saved values and saves nothing of its own");
+}
+
+void SqliteStorage::open_own() {
+  const std::string name = file_.string();
+  std::error_code ec;
+  const bool existed = fs::exists(file_, ec);
+  // SQLite replays a log up to its first damaged frame and drops the commits after it unsaid.
+  const std::vector<uint8_t> log_bytes = read_bytes(with_suffix(file_, "-wal"));
+  const LogFrames log = read_log_frames(log_bytes);
+
+  Opened o = open_judged(file_);
+  if (o.verdict.usable() && log.later_commits > 0) {
+    o.verdict.kind = Kind::damaged;
+    o.verdict.reason = "its log is damaged at frame " + std::to_string(log.damaged_frame + 1) +
+                       ", and SQLite would drop the " + std::to_string(log.later_commits) +
+                       " commits after it";
+  } else if (o.verdict.usable() && existed && header_forbids_writing(file_)) {
+    // One flipped bit that would keep the store from ever being written again.
+    o.verdict.kind = Kind::damaged;
+    o.verdict.reason = "its header names a write version SQLite does not know";
+  }
   if (o.verdict.kind == Kind::damaged || o.verdict.kind == Kind::foreign) {
     o.close();
     const bool damaged = o.verdict.kind == Kind::damaged;
-    if (damaged) s->loaded_ = std::move(o.verdict.entries);  // a foreign file's are not ours
-    s->failing_ = true;
-    if (!s->replace_file(
+    Recovery recovered = recover(o.verdict, log);
+    failing_ = true;
+    if (!replace_file(
             damaged ? "damaged" : "foreign",
-            (damaged ? "damaged (" : "not a store of this game (") + o.verdict.reason + ")"))
-      return s;
-    s->failing_ = false;
-    o = open_for_writing(file);  // the replacement, read back
+            (damaged ? "damaged (" : "not a store of this game (") + o.verdict.reason + ")",
+            recovered)) {
+      loaded_ = std::move(recovered.entries);
+      return;
+    }
+    failing_ = false;
+    o = open_for_writing(file_);  // the replacement, read back
   }
-  const StoreCheck& found = o.verdict;
-  s->loaded_ = std::move(o.verdict.entries);
+  StoreCheck& found = o.verdict;
+  next_commit_ = std::max(next_commit_, found.last_commit + 1);
+  loaded_ = entries_of(found.rows);
   if (found.kind == Kind::newer) {
     o.close();
     log::warning("prefs", name + " was " + found.reason +
                               "; its values are used for this run but not changed");
-    s->never_write_ = true;
-    return s;
+    never_write_ = true;
+    return;
   }
-  int rc = found.usable() ? s->take_connection(o.db, found.kind) : found.error;
-  if (rc == SQLITE_OK) return s;
+  // A file that was there and holds nothing (cut to nothing, or emptied) gets the copy's values.
+  std::vector<StoredPreference> restored;
+  if (found.kind == Kind::empty && existed) {
+    Recovery from_copy = recover_rows({}, {}, read_copy());
+    if (!from_copy.entries.empty()) {
+      next_commit_ = std::max(next_commit_, from_copy.last_commit + 1);
+      restored = std::move(from_copy.entries);
+      log::error("prefs", name + " holds no values; restored the " +
+                              std::to_string(restored.size()) + " of its last good copy " +
+                              last_good_copy(file_).string());
+    }
+  }
+  const std::vector<StoredPreference>& rows = found.kind == Kind::older ? loaded_ : restored;
+  int rc = found.usable() ? take_connection(o.db, found.kind, rows) : found.error;
+  if (rc == SQLITE_OK) {
+    if (!restored.empty()) loaded_ = std::move(restored);
+    return;
+  }
   // Not writable now: keep what can be read and let save() retry.
   o.close();
   const std::string reason = found.kind == Kind::unreadable ? found.reason : errstr(rc);
   if (found.kind == Kind::unreadable) {
-    StoreCheck readable = read_what_can_be_read(file);
-    s->read_at_start_ = readable.kind != Kind::unreadable && readable.kind != Kind::foreign;
-    if (s->read_at_start_) s->loaded_ = std::move(readable.entries);
+    StoreCheck readable = read_what_can_be_read(file_);
+    read_at_start_ = readable.kind != Kind::unreadable && readable.kind != Kind::foreign;
+    if (read_at_start_) loaded_ = entries_of(readable.rows);
+    next_commit_ = std::max(next_commit_, readable.last_commit + 1);
   }
-  s->failing_ = true;
+  failing_ = true;
   log::error("prefs",
              "cannot write " + name + " (" + reason + "); " +
-                 (s->read_at_start_ ? "read its " + std::to_string(s->loaded_.size()) + " values, "
-                                    : std::string("could not read it, ")) +
+                 (read_at_start_ ? "read its " + std::to_string(loaded_.size()) + " values, "
+                                 : std::string("could not read it, ")) +
                  "changes are kept in memory and retried");
-  return s;
 }
 
-SqliteStorage::SqliteStorage(fs::path file, std::vector<StoredPreference> loaded)
-    : file_(std::move(file)), loaded_(std::move(loaded)) {}
+// Rows of the copy of the last good state; walked page by page when SQLite finds it damaged.
+std::vector<FoundRow> SqliteStorage::read_copy() const {
+  const fs::path copy = last_good_copy(file_);
+  std::error_code ec;
+  if (!fs::is_regular_file(copy, ec)) return {};
+  Opened c = open_and_inspect(immutable_uri(copy), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  c.close();
+  std::vector<FoundRow> rows = std::move(c.verdict.rows);
+  if (c.verdict.kind != Kind::ours) {
+    std::vector<FoundRow> more = find_sealed_rows(read_bytes(copy));
+    rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                std::make_move_iterator(more.end()));
+  }
+  return rows;
+}
+
+// Every value of a damaged or foreign file that can be had: the table's rows as SQLite reads
+// them, the file's pages and log walked without it, and the last good copy.
+Recovery SqliteStorage::recover(const StoreCheck& found, const LogFrames& log) {
+  const std::vector<FoundRow> pages = walk_pages(file_, log);
+  Recovery r = recover_rows(found.rows, pages, read_copy());
+  next_commit_ = std::max(next_commit_, r.last_commit + 1);
+  return r;
+}
+
+// Turns a file judged ours (or new, or of the first layout) into a working store: the log mode,
+// the table, the id, and `rows` written with their seals. SQLITE_OK, or the code that stopped it
+// (nothing is half-done: the table and its rows are one transaction).
+int SqliteStorage::take_connection(sqlite3* db, Kind kind,
+                                   const std::vector<StoredPreference>& rows) {
+  if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  auto run = [db](std::string_view sql) {
+    return run_sql(db, sql) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+  };
+  // A commit writes each page it changed to the log: small pages keep the commits of play cheap
+  // (the store is a few dozen short rows). A file made before keeps the size it was made with.
+  if (kind == Kind::empty) {
+    if (int rc = run("PRAGMA page_size = " + std::to_string(kStorePageSize)); rc != SQLITE_OK)
+      return rc;
+  }
+  // A build of SQLite without write-ahead logging keeps its rollback journal.
+  if (int rc = run_sql(db, "PRAGMA journal_mode = WAL"); rc != SQLITE_ROW) return rc;
+  if (int rc = run("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return rc;
+  db_ = db;
+  // Replaces SQLite's own checkpoint after a commit: the log's length is only noted.
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int frames) {
+        static_cast<SqliteStorage*>(self)->log_frames_ = frames;
+        return SQLITE_OK;
+      },
+      this);
+  int rc = SQLITE_OK;
+  if (kind == Kind::ours) {
+    rc = prepare_statements() ? SQLITE_OK : sqlite3_errcode(db);
+  } else {
+    // A store of the first layout gets the table with seals, its rows with it.
+    rc = run("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK && kind == Kind::older) rc = run("DROP TABLE prefs");
+    if (rc == SQLITE_OK) rc = run(kPrefsSchema);
+    if (rc == SQLITE_OK) rc = run("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
+    if (rc == SQLITE_OK) rc = run("PRAGMA user_version = " + std::to_string(kStoreVersion));
+    if (rc == SQLITE_OK && !prepare_statements()) rc = sqlite3_errcode(db);
+    std::vector<PreferenceItem> items;
+    for (const StoredPreference& row : rows) items.push_back({row.key, &row.value});
+    if (rc == SQLITE_OK && !items.empty()) rc = write_rows(items, false);
+    if (rc == SQLITE_OK) rc = run("COMMIT");
+    if (rc != SQLITE_OK) {
+      run("ROLLBACK");
+    } else {
+      committed();
+    }
+  }
+  if (rc != SQLITE_OK) {
+    for (sqlite3_stmt*& s :
+         {std::ref(begin_), std::ref(commit_), std::ref(rollback_), std::ref(upsert_)}) {
+      sqlite3_finalize(s);
+      s = nullptr;
+    }
+    sqlite3_wal_hook(db_, nullptr, nullptr);
+    db_ = nullptr;
+    return rc;  // the caller still owns the connection
+  }
+  sqlite3_busy_timeout(db_, lock_wait_ms_);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return SQLITE_OK;
+}
+
+// Builds the replacement at a neighbouring path with every value recovered, then moves the old
+// file aside and puts the replacement in its place: the values are safe before anything moves.
+bool SqliteStorage::replace_file(std::string_view tag, std::string_view reason,
+                                 const Recovery& recovered) {
+  const fs::path fresh_path = with_suffix(file_, ".salvage");
+  std::error_code ec;
+  for (std::string_view suffix : {"", "-wal", "-shm", "-journal"})
+    fs::remove(with_suffix(fresh_path, suffix), ec);
+  int rc = SQLITE_OK;
+  {
+    Opened o = open_for_writing(fresh_path);
+    SqliteStorage fresh(fresh_path);
+    fresh.makes_copies_ = false;
+    fresh.next_commit_ = next_commit_;
+    rc = o.db ? fresh.take_connection(o.db, Kind::empty, recovered.entries) : o.verdict.error;
+    if (rc != SQLITE_OK) o.close();
+  }  // closing folds the log into the file
+  fs::path aside;
+  if (rc == SQLITE_OK) aside = move_aside(file_, tag);
+  if (!aside.empty()) fs::rename(fresh_path, file_, ec);
+  const std::string name = file_.string();
+  if (rc != SQLITE_OK || aside.empty() || ec) {
+    log::error("prefs", name + " is " + std::string(reason) + " and cannot be replaced (" +
+                            (rc != SQLITE_OK ? errstr(rc) : std::string("cannot move it aside")) +
+                            "); the " + std::to_string(recovered.entries.size()) +
+                            " values recovered are kept in memory for this run");
+    fs::remove(fresh_path, ec);
+    return false;
+  }
+  const std::string copy_name = last_good_copy(file_).filename().string();
+  log::error("prefs", name + " is " + std::string(reason) + "; moved it to " + aside.string() +
+                          (recovered.entries.empty() ? std::string(" and started an empty store")
+                                                     : "; " + recovered.summary(copy_name)));
+  for (const std::string& line : recovered.details(copy_name)) log::warning("prefs", line);
+  return true;
+}
 
 SqliteStorage::~SqliteStorage() {
+  if (db_ && makes_copies_ && copy_wanted_) make_copy();
   for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_}) sqlite3_finalize(s);
   sqlite3_close(db_);  // the last connection folds the log into the file
 }
@@ -311,7 +433,8 @@ bool SqliteStorage::prepare_statements() {
   };
   return prepare("BEGIN IMMEDIATE", begin_) && prepare("COMMIT", commit_) &&
          prepare("ROLLBACK", rollback_) &&
-         prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", upsert_);
+         prepare("INSERT OR REPLACE INTO prefs (key, type, value, seal) VALUES (?1, ?2, ?3, ?4)",
+                 upsert_);
 }
 
 // A store that could not be written at start tries again; a file that became damaged or
@@ -319,17 +442,20 @@ bool SqliteStorage::prepare_statements() {
 bool SqliteStorage::connect() {
   Opened o = open_for_writing(file_);
   const StoreCheck& found = o.verdict;
-  int rc = found.usable() ? take_connection(o.db, found.kind) : found.error;
+  if (!read_at_start_ && found.usable()) loaded_ = entries_of(found.rows);
+  next_commit_ = std::max(next_commit_, found.last_commit + 1);
+  const std::vector<StoredPreference> none;
+  int rc = found.usable()
+               ? take_connection(o.db, found.kind, found.kind == Kind::older ? loaded_ : none)
+               : found.error;
   if (rc != SQLITE_OK) {
     o.close();
+    if (!read_at_start_) loaded_.clear();
     report_failure("opening",
                    found.kind == Kind::unreadable || found.usable() ? errstr(rc) : found.reason);
     return false;
   }
-  if (!read_at_start_) {
-    loaded_ = std::move(o.verdict.entries);
-    read_at_start_ = true;
-  }
+  read_at_start_ = true;
   return true;
 }
 
@@ -343,16 +469,17 @@ bool SqliteStorage::save(std::span<const PreferenceItem> items) {
     // Values the file held that this run never saw go to the store before it writes over them.
     if (!loaded_.empty()) return false;
   }
-  int rc = write_all(items);
+  int rc = write_rows(items, true);
   if (is_full_or_io(rc)) {
     // A full disk: folding the log into the file lets the next commit reuse the log's space.
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    rc = write_all(items);
+    rc = write_rows(items, true);
   }
   if (rc != SQLITE_OK) {
     report_failure("writing", errstr(rc));
     return false;
   }
+  committed();
   if (failing_) log::info("prefs", "writing to " + file_.string() + " works again");
   failing_ = false;
   // A log twice as long as a sync is due at was left to grow (a storage that wraps this one
@@ -361,14 +488,20 @@ bool SqliteStorage::save(std::span<const PreferenceItem> items) {
   return true;
 }
 
-int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
+void SqliteStorage::committed() {
+  if (next_commit_ < UINT32_MAX) ++next_commit_;
+  copy_wanted_ = true;
+}
+
+// Every row is sealed with the number of this commit, which committed() moves on.
+int SqliteStorage::write_rows(std::span<const PreferenceItem> items, bool own_transaction) {
   auto run = [](sqlite3_stmt* s) {
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   };
   // A lone change is a transaction of its own: most batches of a ride hold only the best score.
-  const bool in_transaction = items.size() > 1;
+  const bool in_transaction = own_transaction && items.size() > 1;
   if (in_transaction) {
     if (int rc = run(begin_); rc != SQLITE_OK) return rc;
   }
@@ -390,6 +523,7 @@ int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
           }
         },
         *item.value);
+    sqlite3_bind_int64(upsert_, 4, seal_row(item.key, *item.value, next_commit_));
     if (int rc = run(upsert_); rc != SQLITE_OK) {
       sqlite3_clear_bindings(upsert_);
       if (in_transaction) run(rollback_);
@@ -405,6 +539,11 @@ int SqliteStorage::write_all(std::span<const PreferenceItem> items) {
   return SQLITE_OK;
 }
 
+bool SqliteStorage::copy_due() const {
+  return copy_wanted_ && makes_copies_ &&
+         std::chrono::steady_clock::now() - last_copy_ >= kCopyInterval;
+}
+
 void SqliteStorage::sync() {
   if (!db_) return;
   int in_log = 0, folded = 0;
@@ -412,6 +551,53 @@ void SqliteStorage::sync() {
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
   // A log folded whole starts again with the next commit; one a reader holds stays due.
   if (rc == SQLITE_OK && folded == in_log) log_frames_ = 0;
+  if (copy_due()) make_copy();
+}
+
+// SQLite's backup of the store into a file of its own, checked before it replaces the copy
+// before: a copy that is not a sound store of every row never takes the place of one that is.
+void SqliteStorage::make_copy() {
+  last_copy_ = std::chrono::steady_clock::now();
+  const fs::path copy = last_good_copy(file_);
+  const fs::path fresh = with_suffix(copy, "-new");
+  std::error_code ec;
+  fs::remove(fresh, ec);
+  sqlite3* dest = nullptr;
+  int rc =
+      sqlite3_open_v2(fresh.c_str(), &dest,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // The copy is written whole or thrown away: it needs no journal of its own.
+  if (rc == SQLITE_OK && run_sql(dest, "PRAGMA journal_mode = OFF") != SQLITE_ROW)
+    rc = sqlite3_errcode(dest);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+    if (!backup) {
+      rc = sqlite3_errcode(dest);
+    } else {
+      rc = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    }
+  }
+  sqlite3_close(dest);
+  std::string why = rc == SQLITE_OK ? "" : errstr(rc);
+  if (rc == SQLITE_OK) {
+    Opened check = open_and_inspect(immutable_uri(fresh), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    check.close();
+    if (check.verdict.kind != Kind::ours) why = "the copy is not sound: " + check.verdict.reason;
+  }
+  if (why.empty()) fs::rename(fresh, copy, ec);
+  if (why.empty() && ec) why = ec.message();
+  if (!why.empty()) {
+    fs::remove(fresh, ec);
+    if (!copy_failing_)
+      log::warning("prefs", "cannot copy the last good state of " + file_.string() + " to " +
+                                copy.string() + " (" + why + "); the copy before stays");
+    copy_failing_ = true;
+    return;
+  }
+  copy_wanted_ = false;
+  copy_failing_ = false;
 }
 
 void SqliteStorage::wait_for_locks(int milliseconds) {

@@ -3,12 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <climits>
-#include <cmath>
+#include <cstdio>
 #include <unordered_set>
 
-#include "engine/core/utf8.h"
 #include "engine/prefs/sqlite/sqlite_statement.h"
 
 namespace pa {
@@ -42,98 +39,94 @@ bool read_pragma(sqlite3* db, std::string_view sql, int& value, int& rc) {
 
 struct Schema {
   bool has_prefs = false;
-  bool prefs_is_ours = false;
+  int layout = 0;  // 2 sealed, 1 the first layout, 0 not ours
+  std::string others;
   int other_objects = 0;
 };
 
-// A row is trusted when its value has the storage class its type names; a value of another
-// class is still salvaged by what it holds. Values beyond what the game holds are clamped. Text
-// that is not UTF-8 (keys and strings are the game's own words) is damage, never a value.
-enum class RowVerdict { trusted, mismatched, unreadable };
-
-RowVerdict read_row(const SqliteStatement& rows, StoredPreference& out) {
+RawRow raw_row(const SqliteStatement& rows, bool sealed_layout) {
   sqlite3_stmt* s = rows.get();
-  if (sqlite3_column_type(s, 0) != SQLITE_TEXT || !is_valid_utf8(rows.text(0)))
-    return RowVerdict::unreadable;
-  const bool typed = sqlite3_column_type(s, 1) == SQLITE_INTEGER;
-  const int tag = typed ? sqlite3_column_int(s, 1) : -1;
-  int expected = SQLITE_NULL;
-  switch (tag) {
-    case kStoredInt:
-      expected = SQLITE_INTEGER;
+  RawRow raw;
+  raw.sealed_layout = sealed_layout;
+  if (sqlite3_column_type(s, 0) == SQLITE_TEXT) raw.key = rows.text(0);
+  if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) raw.type = sqlite3_column_int64(s, 1);
+  switch (sqlite3_column_type(s, 2)) {
+    case SQLITE_INTEGER:
+      raw.held = RawRow::Class::integer;
+      raw.integer = sqlite3_column_int64(s, 2);
       break;
-    case kStoredFloat:
-      expected = SQLITE_FLOAT;
+    case SQLITE_FLOAT:
+      raw.held = RawRow::Class::real;
+      raw.real = sqlite3_column_double(s, 2);
       break;
-    case kStoredString:
-      expected = SQLITE_TEXT;
+    case SQLITE_TEXT:
+      raw.held = RawRow::Class::text;
+      raw.text = rows.text(2);
       break;
     default:
       break;
   }
-  const int held = sqlite3_column_type(s, 2);
-  switch (held) {
-    case SQLITE_INTEGER: {
-      sqlite3_int64 v = sqlite3_column_int64(s, 2);
-      out.value = static_cast<int>(v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v));
-      break;
-    }
-    case SQLITE_FLOAT: {
-      double v = sqlite3_column_double(s, 2);
-      if (std::isnan(v)) return RowVerdict::unreadable;
-      out.value = static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, v)));
-      break;
-    }
-    case SQLITE_TEXT: {
-      if (!is_valid_utf8(rows.text(2))) return RowVerdict::unreadable;
-      out.value = std::string(rows.text(2));
-      break;
-    }
-    default:
-      return RowVerdict::unreadable;
-  }
-  out.key = std::string(rows.text(0));
-  return held == expected ? RowVerdict::trusted : RowVerdict::mismatched;
+  if (sealed_layout && sqlite3_column_type(s, 3) == SQLITE_INTEGER)
+    raw.seal = sqlite3_column_int64(s, 3);
+  return raw;
 }
 
 // Reads rows in key order, forwards or backwards, skipping keys already read. SQLITE_DONE when
 // the scan reached the end, else the error that stopped it.
-int scan_rows(sqlite3* db, bool backwards, StoreCheck& into, std::unordered_set<std::string>& seen,
-              int& mismatched) {
-  SqliteStatement rows(db, backwards ? "SELECT key, type, value FROM prefs ORDER BY key DESC"
-                                     : "SELECT key, type, value FROM prefs ORDER BY key");
+int scan_rows(sqlite3* db, bool sealed_layout, bool backwards, StoreCheck& into,
+              std::unordered_set<std::string>& seen, int& unreadable) {
+  std::string sql = sealed_layout ? "SELECT key, type, value, seal FROM prefs ORDER BY key"
+                                  : "SELECT key, type, value FROM prefs ORDER BY key";
+  if (backwards) sql += " DESC";
+  SqliteStatement rows(db, sql);
   int rc;
   while ((rc = rows.step()) == SQLITE_ROW) {
-    StoredPreference entry;
-    RowVerdict v = read_row(rows, entry);
-    if (v == RowVerdict::unreadable) {
-      ++mismatched;
+    std::optional<FoundRow> row = judge_row(raw_row(rows, sealed_layout));
+    if (!row) {
+      ++unreadable;
       continue;
     }
-    if (!seen.insert(entry.key).second) continue;
-    if (v == RowVerdict::mismatched) ++mismatched;
-    into.entries.push_back(std::move(entry));
+    if (!seen.insert(row->entry.key).second) continue;
+    into.rows.push_back(std::move(*row));
   }
   return rc;
 }
 
-void read_rows(sqlite3* db, StoreCheck& into) {
+void read_rows(sqlite3* db, bool sealed_layout, StoreCheck& into) {
   std::unordered_set<std::string> seen;
-  int mismatched = 0;
-  int rc = scan_rows(db, false, into, seen, mismatched);
+  int unreadable = 0;
+  int rc = scan_rows(db, sealed_layout, false, into, seen, unreadable);
   into.rows_complete = rc == SQLITE_DONE;
   // Damage in the middle of the table stops a scan; the rows beyond it are reached from the end.
-  if (!into.rows_complete) scan_rows(db, true, into, seen, mismatched);
-  if (into.kind == Kind::ours || into.kind == Kind::unmarked || into.kind == Kind::newer) {
-    if (!into.rows_complete) {
-      into.kind = is_damage(rc) ? Kind::damaged : Kind::unreadable;
-      into.error = rc;
-      into.reason = std::string("read: ") + sqlite3_errstr(rc);
-    } else if (mismatched > 0) {
-      into.kind = Kind::damaged;
-      into.reason = std::to_string(mismatched) + " rows hold a value of another type than theirs";
-    }
+  if (!into.rows_complete) scan_rows(db, sealed_layout, true, into, seen, unreadable);
+  int failing = 0, retyped = 0;
+  for (const FoundRow& row : into.rows) {
+    if (row.trusted()) into.last_commit = std::max(into.last_commit, row.commit);
+    failing += row.proof == FoundRow::Proof::failed || row.proof == FoundRow::Proof::repaired;
+    retyped += row.retyped;
   }
+  if (into.kind == Kind::damaged) return;
+  if (!into.rows_complete) {
+    into.kind = is_damage(rc) ? Kind::damaged : Kind::unreadable;
+    into.error = rc;
+    into.reason = std::string("read: ") + sqlite3_errstr(rc);
+  } else if (failing + unreadable > 0) {
+    into.kind = Kind::damaged;
+    into.reason = failing + unreadable == 1
+                      ? "a row fails its seal"
+                      : std::to_string(failing + unreadable) + " rows fail their seals";
+  } else if (retyped > 0 && into.kind != Kind::newer) {
+    into.kind = Kind::damaged;
+    into.reason =
+        (retyped == 1 ? std::string("a row holds") : std::to_string(retyped) + " rows hold") +
+        " a value of another type than its type tag names";
+  }
+}
+
+void damage(StoreCheck& r, std::string reason) {
+  if (r.kind == Kind::damaged) return;  // the first finding names it
+  r.kind = Kind::damaged;
+  r.reason = std::move(reason);
 }
 
 }  // namespace
@@ -150,55 +143,76 @@ StoreCheck check_store(sqlite3* db) {
     while ((rc = s.step()) == SQLITE_ROW) {
       if (s.text(0) == "prefs") {
         schema.has_prefs = true;
-        schema.prefs_is_ours = s.text(1) == kPrefsSchema;
+        schema.layout = s.text(1) == kPrefsSchema ? 2 : s.text(1) == kFirstPrefsSchema ? 1 : 0;
       } else {
-        ++schema.other_objects;
+        if (schema.other_objects++ > 0) schema.others += ", ";
+        schema.others += s.text(0);
       }
     }
     if (rc != SQLITE_DONE) return failed(db, rc, "schema");
   }
 
   StoreCheck r;
-  const bool our_layout = schema.prefs_is_ours && schema.other_objects == 0;
-  if (application_id == kStoreApplicationId) {
-    if (!schema.has_prefs && schema.other_objects == 0) {
+  const bool our_id = application_id == kStoreApplicationId;
+  r.our_table = schema.layout > 0;
+  if (our_id && version > kStoreVersion) {
+    // A newer version may have changed the layout: read what this one knows of, change nothing.
+    r.kind = Kind::newer;
+    r.reason = "written by a newer version (" + std::to_string(version) + ")";
+  } else if (!schema.has_prefs && schema.other_objects == 0) {
+    if (our_id || application_id == 0) {
       r.kind = Kind::empty;
-    } else if (!our_layout) {
+    } else {
+      r.kind = Kind::foreign;
+      r.reason =
+          "another program's database (application id " + std::to_string(application_id) + ")";
+    }
+    return r;
+  } else if (!r.our_table) {
+    // Only a prefs table of our own layout makes a file ours: whatever else the header says,
+    // another program would not have written it.
+    if (schema.has_prefs && (our_id || application_id == 0) && schema.other_objects == 0) {
       r.kind = Kind::damaged;
       r.reason = "the prefs table has an unknown layout";
-    } else if (version > kStoreVersion) {
-      r.kind = Kind::newer;
-      r.reason = "written by a newer version (" + std::to_string(version) + ")";
+    } else if (our_id) {
+      r.kind = Kind::damaged;
+      r.reason = "it holds no prefs table of ours";
     } else {
-      r.kind = Kind::ours;
+      r.kind = Kind::foreign;
+      r.reason = "another program's database";
+      if (application_id != 0)
+        r.reason += " (application id " + std::to_string(application_id) + ")";
     }
-  } else if (application_id != 0) {
-    r.kind = Kind::foreign;
-    r.reason = "another program's database (application id " + std::to_string(application_id) + ")";
-  } else if (!schema.has_prefs && schema.other_objects == 0) {
-    r.kind = Kind::empty;
-  } else if (schema.other_objects > 0) {
-    r.kind = Kind::foreign;
-    r.reason = "another program's database";
-  } else if (!schema.prefs_is_ours) {
-    r.kind = Kind::damaged;
-    r.reason = "the prefs table has an unknown layout";
+    return r;
   } else {
-    r.kind = Kind::unmarked;
+    r.kind = schema.layout == 2 ? Kind::ours : Kind::older;
+    // The id of a store of the first layout may be missing (written before stores carried it).
+    const bool id_missing_allowed = schema.layout == 1 && application_id == 0;
+    if (!our_id && !id_missing_allowed) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%08x", static_cast<uint32_t>(application_id));
+      damage(r, std::string("its header names application 0x") + hex + ", not this game, " +
+                    "though its table is this game's");
+    } else if (schema.layout == 2 && version != kStoreVersion) {
+      damage(r, "its header names layout version " + std::to_string(version) + ", not " +
+                    std::to_string(kStoreVersion) + ", though its table is of that version");
+    }
+    if (schema.other_objects > 0)
+      damage(r, "it holds more than the prefs table (" + schema.others + ")");
   }
-  if (r.kind == Kind::foreign || r.kind == Kind::empty) return r;
 
   {
     SqliteStatement check(db, "PRAGMA integrity_check(20)");
     rc = check.step();
     if (rc != SQLITE_ROW && !is_damage(rc)) return failed(db, rc, "check");
     if (rc != SQLITE_ROW || check.text(0) != "ok") {
-      r.kind = Kind::damaged;
-      r.reason = rc == SQLITE_ROW ? "check: " + std::string(check.text(0)) : "check: malformed";
-      std::replace(r.reason.begin(), r.reason.end(), '\n', ' ');  // the report is one log line
+      std::string reason =
+          rc == SQLITE_ROW ? "check: " + std::string(check.text(0)) : "check: malformed";
+      std::replace(reason.begin(), reason.end(), '\n', ' ');  // the report is one log line
+      damage(r, std::move(reason));
     }
   }
-  if (our_layout) read_rows(db, r);
+  if (r.our_table) read_rows(db, schema.layout == 2, r);
   return r;
 }
 

@@ -1,12 +1,13 @@
 #include "engine/prefs/sqlite/store_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
 namespace pa {
-namespace {
-
 namespace fs = std::filesystem;
 
 fs::path with_suffix(const fs::path& p, std::string_view suffix) {
@@ -14,8 +15,6 @@ fs::path with_suffix(const fs::path& p, std::string_view suffix) {
   out += suffix;
   return out;
 }
-
-}  // namespace
 
 fs::path move_aside(const fs::path& file, std::string_view tag) {
   std::error_code ec;
@@ -46,6 +45,14 @@ bool has_wal_header(const fs::path& file) {
          header[18] == 2 && header[19] == 2;
 }
 
+bool header_forbids_writing(const fs::path& file) {
+  char header[20] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(header, sizeof header)) return false;
+  return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+         static_cast<unsigned char>(header[18]) > 2;
+}
+
 std::string immutable_uri(const fs::path& file) {
   std::string uri = "file:";
   for (unsigned char c : fs::absolute(file).string()) {
@@ -58,6 +65,43 @@ std::string immutable_uri(const fs::path& file) {
     }
   }
   return uri + "?immutable=1";
+}
+
+std::vector<uint8_t> read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> mend_companion_modes(const fs::path& file) {
+  std::vector<std::string> mended;
+  struct stat own {};
+  if (::access(file.c_str(), W_OK) != 0 || ::stat(file.c_str(), &own) != 0) return mended;
+  for (std::string_view suffix : {"-wal", "-shm"}) {
+    const fs::path companion = with_suffix(file, suffix);
+    if (::access(companion.c_str(), F_OK) != 0 || ::access(companion.c_str(), W_OK) == 0) continue;
+    if (::chmod(companion.c_str(), own.st_mode & 0777) == 0 &&
+        ::access(companion.c_str(), W_OK) == 0) {
+      mended.push_back(companion.filename().string());
+      continue;
+    }
+    // Not ours to change: the index is rebuilt from the log; the log is copied into a file of
+    // our own under its name, so not one commit of it is lost.
+    bool replaced = false;
+    if (suffix == "-shm") {
+      replaced = ::unlink(companion.c_str()) == 0;
+    } else {
+      const fs::path copy = with_suffix(file, "-wal.mend");
+      std::error_code ec;
+      fs::remove(copy, ec);
+      fs::copy_file(companion, copy, ec);
+      if (!ec) ::chmod(copy.c_str(), own.st_mode & 0777);
+      if (!ec) fs::rename(copy, companion, ec);
+      replaced = !ec;
+      if (!replaced) fs::remove(copy, ec);
+    }
+    if (replaced) mended.push_back(companion.filename().string());
+  }
+  return mended;
 }
 
 }  // namespace pa

@@ -24,14 +24,18 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/sqlite/store_check.h"
 #include "faulty_vfs.h"
+#include "store_kit.h"
 #include "support/temp_dir.h"
 
 namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::exec;
 using testing::FaultyVfs;
+using testing::read_file;
 using testing::TempDir;
+using testing::write_file;
 
 TEST(SqliteStore, ValuesSurviveReopening) {
   TempDir dir;
@@ -169,163 +173,6 @@ TEST(SqliteStore, AProcessKilledWhilePlayingLosesAtMostHalfASecondAndLeavesASoun
   munmap(finished, sizeof(std::atomic<int>));
 }
 
-void write_file(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A store of real size, so a cut leaves pages missing.
-void make_large_store(const fs::path& file) {
-  PreferenceStore store(file);
-  for (int i = 0; i < 400; ++i)
-    store.set_string("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
-}
-
-void exec(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
-// The rows an independent reader can still read whole from a damaged file, scanning from
-// either end of the table until the damage stops it.
-std::set<std::string> readable_keys(const fs::path& file) {
-  std::set<std::string> keys;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  for (const char* order : {"ASC", "DESC"}) {
-    sqlite3_stmt* s = nullptr;
-    const std::string sql =
-        "SELECT key FROM prefs WHERE typeof(key) = 'text' AND value NOT NULL ORDER BY key " +
-        std::string(order);
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-      keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
-  }
-  sqlite3_close(db);
-  return keys;
-}
-
-struct Damage {
-  const char* name;
-  void (*apply)(const fs::path& file);
-  const char* aside;                 ///< the suffix the file is moved aside with
-  std::vector<std::string> kept;     ///< keys salvaged into the new store
-  bool keeps_readable_rows = false;  ///< every row a reader can read is salvaged too
-  size_t readable_at_least = 0;
-};
-
-class DamagedStore : public ::testing::TestWithParam<Damage> {};
-
-TEST_P(DamagedStore, IsMovedAsideAsFoundLoggedAndReplacedByTheReadableRows) {
-  const Damage& d = GetParam();
-  TempDir dir;
-  const fs::path file = dir / "prefs.sqlite";
-  d.apply(file);
-  const std::string damaged_bytes = read_file(file);
-  std::set<std::string> kept(d.kept.begin(), d.kept.end());
-  if (d.keeps_readable_rows) {
-    kept = readable_keys(file);
-    ASSERT_GE(kept.size(), d.readable_at_least) << "the fixture must leave readable rows";
-  }
-
-  LogCapture log;
-  {
-    PreferenceStore store(file);
-    EXPECT_TRUE(store.persistent());
-    ASSERT_EQ(log.count(LogLevel::error, file.string()), 1) << "the error names the file";
-    EXPECT_EQ(log.records()[0].module, "prefs");
-    EXPECT_EQ(log.records()[0].text.find('\n'), std::string::npos) << "one line";
-    for (const std::string& key : kept) EXPECT_TRUE(store.has_key(key)) << key;
-    size_t entries = 0;
-    store.for_each_entry([&](std::string_view, const PreferenceValue&) { ++entries; });
-    EXPECT_EQ(entries, kept.size()) << "nothing else is taken from the old file";
-    store.set_int("hiscore", 3);
-  }
-  EXPECT_TRUE(read_file(dir / ("prefs.sqlite." + std::string(d.aside) + "-1")) == damaged_bytes)
-      << "kept as found";
-  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal.foreign-1"))
-      << "the empty log the judging made is no other program's";
-  PreferenceStore replaced(file);
-  EXPECT_EQ(replaced.get_int("hiscore"), 3) << "the new store works";
-  for (const std::string& key : kept) EXPECT_TRUE(replaced.has_key(key)) << key;
-  EXPECT_EQ(log.count(LogLevel::error), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DamagedStore,
-    ::testing::Values(
-        Damage{"truncated_half",
-               [](const fs::path& f) {
-                 make_large_store(f);
-                 fs::resize_file(f, fs::file_size(f) / 2);
-               },
-               "damaged",
-               {},
-               true},
-        Damage{"cut_through_the_last_page",
-               [](const fs::path& f) {
-                 // Thirteen values whose rows fill the table's pages; the cut takes the end of
-                 // the last one.
-                 {
-                   PreferenceStore store(f);
-                   for (int i = 0; i < 13; ++i)
-                     store.set_string("key" + std::to_string(i), std::string(180, 'v'));
-                 }
-                 fs::resize_file(f, fs::file_size(f) - 300);
-               },
-               "damaged",
-               {},
-               true},
-        Damage{"garbage",
-               [](const fs::path& f) {
-                 std::string junk;
-                 for (int i = 0; i < 8192; ++i) junk += static_cast<char>((i * 7919) % 251);
-                 write_file(f, junk);
-               },
-               "damaged",
-               {}},
-        Damage{"text_that_is_not_utf8",
-               [](const fs::path& f) {
-                 // Rows whose bytes were hit where a key or a string value is kept.
-                 { PreferenceStore(f).set_int("totalcoin", 530); }
-                 exec(f,
-                      "INSERT INTO prefs VALUES (CAST(X'706C6179FFFE' AS TEXT), 0, 1),"
-                      "('sworduse', 2, CAST(X'73C0AF' AS TEXT))");
-               },
-               "damaged",
-               {"totalcoin"}},
-        Damage{"unknown_layout",
-               [](const fs::path& f) {
-                 // A sound database whose prefs table lacks the unique key.
-                 exec(f,
-                      "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
-                      "INSERT INTO prefs VALUES ('totalcoin', 0, 9)");
-               },
-               "damaged",
-               {}},
-        Damage{"another_programs_database",
-               [](const fs::path& f) {
-                 exec(f, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('hello')");
-               },
-               "foreign",
-               {}},
-        Damage{"another_programs_id",
-               [](const fs::path& f) {
-                 exec(f, (std::string("PRAGMA application_id = 7;") + std::string(kPrefsSchema) +
-                          ";INSERT INTO prefs VALUES ('totalcoin', 0, 9)")
-                             .c_str());
-               },
-               "foreign",
-               {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(SqliteStore, ASwappedTypeIsReadByTheValueItHolds) {
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
@@ -335,23 +182,6 @@ TEST(SqliteStore, ASwappedTypeIsReadByTheValueItHolds) {
   PreferenceStore store(file);
   EXPECT_EQ(store.get_float("soundvol"), 0.5f);
   EXPECT_EQ(log.count(LogLevel::error, "another type"), 1);
-}
-
-// Rows stored by an older build or another writer, beyond what the game's types hold.
-TEST(SqliteStore, ValuesBeyondTheGamesRangeAreClamped) {
-  TempDir dir;
-  const fs::path file = dir / "prefs.sqlite";
-  { PreferenceStore(file).set_int("totalcoin", 1); }
-  exec(file,
-       "INSERT INTO prefs VALUES ('big', 0, 9000000000), ('low', 0, -9000000000),"
-       "('huge', 1, 1e300), ('tiny', 1, -1e300)");
-  LogCapture log;
-  PreferenceStore store(file);
-  EXPECT_EQ(store.get_int("big"), INT_MAX);
-  EXPECT_EQ(store.get_int("low"), INT_MIN);
-  EXPECT_EQ(store.get_float("huge"), FLT_MAX);
-  EXPECT_EQ(store.get_float("tiny"), -FLT_MAX);
-  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1")) << "a large value is not damage";
 }
 
 TEST(SqliteStore, ALogThatIsNotOursIsSetAsideWithoutReplayingIt) {
@@ -414,65 +244,96 @@ TEST(SqliteStore, ARollbackJournalThatIsNotOursIsSetAsideUnplayed) {
   EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.damaged-1"));
 }
 
-TEST(SqliteStore, AStoreWrittenBeforeItCarriedTheIdIsAdoptedAndMarked) {
-  TempDir dir;
-  const fs::path file = dir / "prefs.sqlite";
-  exec(file, (std::string("PRAGMA journal_mode = WAL;") + std::string(kPrefsSchema) +
-              ";INSERT INTO prefs VALUES ('totalcoin', 0, 530), ('soundvol', 1, 0.5)")
-                 .c_str());
-  LogCapture log;
-  {
-    PreferenceStore store(file);
-    EXPECT_EQ(store.get_int("totalcoin"), 530);
-    EXPECT_EQ(store.get_float("soundvol"), 0.5f);
-  }
-  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), 0);
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr);
-  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(s, 0), kStoreApplicationId);
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-}
-
-int page_size(const fs::path& file) {
+int pragma(const fs::path& file, const std::string& name) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &s, nullptr);
-  const int size = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+  sqlite3_prepare_v2(db, ("PRAGMA " + name).c_str(), -1, &s, nullptr);
+  const int value = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
   sqlite3_finalize(s);
   sqlite3_close(db);
-  return size;
+  return value;
 }
 
-// Stores made by earlier versions have 4 KiB pages, new ones smaller: both open and take writes,
-// and an existing file keeps the page size it was made with.
-TEST(SqliteStore, AStoreWithLargerPagesOpensAndTakesWritesAsItIs) {
+// Stores written before rows carried seals: with or without the id, with the 4 KiB pages of the
+// earliest builds, holding values beyond the game's range or of another class than their type
+// (written by another tool). Each is adopted: every value kept, read as what its type says it
+// is, the file rewritten with seals and marked, its page size kept.
+struct FirstLayoutStore {
+  const char* name;
+  std::string header;  ///< pragmas before the table
+  std::string rows;    ///< the VALUES of the rows
+  std::vector<std::pair<std::string, PreferenceValue>> read;
+  int warnings_or_errors = 0;
+  bool set_aside = false;  ///< as written by something else than this game, for a look later
+};
+
+void PrintTo(const FirstLayoutStore& c, std::ostream* out) { *out << c.name; }
+
+class FirstLayout : public ::testing::TestWithParam<FirstLayoutStore> {};
+
+TEST_P(FirstLayout, IsAdoptedWithEveryValueAndRewrittenWithSeals) {
+  const FirstLayoutStore& c = GetParam();
   TempDir dir;
   const fs::path file = dir / "prefs.sqlite";
-  exec(file, (std::string("PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;") +
-              std::string(kPrefsSchema) +
-              ";PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
-              ";PRAGMA user_version = " + std::to_string(kStoreVersion) +
-              ";INSERT INTO prefs VALUES ('totalcoin', 0, 530)")
-                 .c_str());
+  exec(file, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;" + c.header +
+                 std::string(kFirstPrefsSchema) + "; INSERT INTO prefs VALUES " + c.rows);
   LogCapture log;
   {
     PreferenceStore store(file);
-    EXPECT_EQ(store.get_int("totalcoin"), 530);
-    store.set_int("totalcoin", 531);
+    for (const auto& [key, value] : c.read) {
+      SCOPED_TRACE(key);
+      std::optional<PreferenceValue> found;
+      store.for_each_entry([&](std::string_view k, const PreferenceValue& v) {
+        if (k == key) found = v;
+      });
+      EXPECT_EQ(found, value);
+    }
     store.set_string("sworduse", "sword2");
-    EXPECT_TRUE(store.flush());
   }
-  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), 0);
-  EXPECT_EQ(page_size(file), 4096);
+  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), c.warnings_or_errors);
+  EXPECT_EQ(pragma(file, "application_id"), kStoreApplicationId);
+  EXPECT_EQ(pragma(file, "user_version"), kStoreVersion);
+  EXPECT_EQ(fs::exists(dir / "prefs.sqlite.damaged-1"), c.set_aside);
+  if (!c.set_aside) {
+    EXPECT_EQ(pragma(file, "page_size"), 4096) << "the file keeps its pages";
+  }
+  log.clear();
   PreferenceStore again(file);
-  EXPECT_EQ(again.get_int("totalcoin"), 531);
+  for (const auto& [key, value] : c.read) EXPECT_TRUE(again.has_key(key)) << key;
   EXPECT_EQ(again.get_string("sworduse"), "sword2");
+  EXPECT_EQ(log.count(LogLevel::error) + log.count(LogLevel::warning), 0) << "sound since";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, FirstLayout,
+    ::testing::Values(
+        FirstLayoutStore{
+            "without_the_id",
+            "",
+            "('totalcoin', 0, 530), ('soundvol', 1, 0.5), ('sworduse', 2, 'sword1')",
+            {{"totalcoin", 530}, {"soundvol", 0.5f}, {"sworduse", std::string("sword1")}}},
+        FirstLayoutStore{"marked",
+                         "PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+                             "; PRAGMA user_version = 1;",
+                         "('totalcoin', 0, 530)",
+                         {{"totalcoin", 530}}},
+        // Values an older build or another tool stored beyond what the game's types hold.
+        FirstLayoutStore{
+            "values_beyond_the_range",
+            "",
+            "('big', 0, 9000000000), ('low', 0, -9000000000), ('huge', 1, 1e300), "
+            "('tiny', 1, -1e300)",
+            {{"big", INT_MAX}, {"low", INT_MIN}, {"huge", FLT_MAX}, {"tiny", -FLT_MAX}}},
+        // A best score stored as text: read as the number it is, never as text the game
+        // reads as 0 and then overwrites; logged, as the file is set aside first.
+        FirstLayoutStore{"values_of_another_class",
+                         "",
+                         "('hiscore', 0, '98765'), ('soundvol', 1, 1), ('power1', 0, 20.0)",
+                         {{"hiscore", 98765}, {"soundvol", 1.0f}, {"power1", 20}},
+                         2,
+                         true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, ANewerVersionsStoreIsReadButNeverChanged) {
   TempDir dir;
@@ -638,6 +499,52 @@ TEST_F(StoreTrouble, AReadOnlyFolderIsReadAndItsChangesWaitInMemory) {
                                        "12 a write reported done, 13 change lost, 14 logs";
   EXPECT_FALSE(MovedAside());
   EXPECT_EQ(StoredCoins(), 530);
+}
+
+// A file that was read-only for a while: SQLite gives the log and its index the file's mode, so
+// the runs meanwhile leave them read-only beside it. Once the file is writable again, so is the
+// store: at the next start, and during a ride when the file is made writable mid-way.
+TEST_F(StoreTrouble, AStoreOnceReadOnlyIsWrittenAgainOnceTheFileIsWritable) {
+  if (getuid() == 0) {
+    ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+    const auto read_only = [&](bool yes) { chmod(file.c_str(), yes ? 0444 : 0644); };
+    read_only(true);
+    {
+      PreferenceStore store(file);
+      store.set_int("totalcoin", 531);
+      if (store.flush()) _exit(11);
+    }
+    read_only(false);
+    {
+      PreferenceStore store(file);
+      store.set_int("totalcoin", 532);
+      if (!store.flush()) _exit(12);
+    }
+    read_only(true);
+    LogCapture log;
+    PreferenceStore store(file);
+    store.set_int("totalcoin", 533);
+    if (store.flush()) _exit(13);
+    read_only(false);
+    if (!store.flush()) _exit(14);
+    if (log.count(LogLevel::info, "works again") != 1) _exit(15);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "10 no user to run as, 11 a write to a read-only file reported done, 12 not written at "
+         "the next start, 13 as 11 in a ride, 14 not written once writable in a ride, 15 logs";
+  EXPECT_FALSE(MovedAside());
+  EXPECT_EQ(StoredCoins(), 533);
 }
 
 // A folder that cannot even be searched hides whether the file exists: nothing is read, and
