@@ -14,6 +14,7 @@
 #include "game/runner/hero/Playercntl.h"
 #include "game/runner/hero/csSmoothFollow.h"
 #include "game/runner/world/Riverlook.h"
+#include "game/runner/world/Scenery.h"
 #include "scenes/runner/runner_build.h"
 
 namespace pa::runner {
@@ -28,7 +29,67 @@ Camera& add_camera(SceneObject& o) {
   return camera;
 }
 
+// Far hills: broad low rounds on both sides of the road, in two rows.
+MeshPtr far_hills() {
+  MeshBuilder b;
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 9; ++i) {
+      const float side = i % 2 == 0 ? -1.0f : 1.0f;
+      const float x = side * (40 + static_cast<float>(i) * 14 + static_cast<float>(row) * 20);
+      const float h = 14 + static_cast<float>((i * 7 + row * 3) % 5) * 5;
+      b.color(row == 0 ? Color::rgb8(96, 150, 84) : Color::rgb8(110, 150, 120))
+          .at({x, 0, static_cast<float>(row) * 40 + static_cast<float>(i % 3) * 8})
+          .ellipsoid({26 + h * 0.6f, h, 18}, 14);
+    }
+  }
+  return b.build("far hills");
+}
+
+// Far woods: rows of dark firs beside the road.
+MeshPtr far_woods() {
+  MeshBuilder b;
+  const Vec2 fir[] = {{0, 0},    {2.6f, 0.5f}, {1.8f, 3}, {2.2f, 3.2f},
+                      {1.2f, 6}, {1.6f, 6.2f}, {0, 10}};
+  for (int i = 0; i < 26; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    const float x = side * (24 + static_cast<float>((i * 37) % 90));
+    const float scale = 1.2f + static_cast<float>((i * 13) % 7) * 0.25f;
+    b.color(i % 3 == 0 ? Color::rgb8(40, 90, 50) : Color::rgb8(52, 104, 58))
+        .at({x, 0, static_cast<float>((i * 29) % 50)}, {}, Vec3::one() * scale)
+        .lathe(fir, 8, 50);
+  }
+  return b.build("far woods");
+}
+
 }  // namespace
+
+void build_scenery(World& w, Hero& hero, SceneObject& rollcam, SceneObject& mcam) {
+  static const MeshPtr hills = far_hills();
+  static const MeshPtr woods = far_woods();
+  SceneObject& scenery = w.create_object("scenery");
+  SceneObject& hill_row = group(w, scenery, "farhills", {0, -40, 0});
+  shaped(w, hill_row, "mesh", hills, {});
+  SceneObject& wood_row = group(w, scenery, "farwoods", {0, -40, 0});
+  shaped(w, wood_row, "mesh", woods, {});
+  auto& look = scenery.add_component<Scenery>();
+  look.hero = hero.root;
+  look.sun = w.find("sun");
+  look.hills = hill_row;
+  look.woods = wood_row;
+  look.cameras[0] = rollcam;
+  look.cameras[1] = mcam;
+  look.horizon_ahead = 120;
+  look.moods = {{
+      {0, colour::sky, Color::rgb8(132, 146, 170), Color::rgb8(92, 100, 76),
+       Color::rgb8(255, 246, 225), 1.1f},
+      {300, Color::rgb8(158, 198, 232), Color::rgb8(128, 142, 168), Color::rgb8(88, 100, 74),
+       Color::rgb8(255, 242, 215), 1.05f},
+      {540, Color::rgb8(168, 188, 214), Color::rgb8(116, 126, 150), Color::rgb8(76, 90, 68),
+       Color::rgb8(255, 228, 190), 1.0f},
+      {720, Color::rgb8(232, 158, 122), Color::rgb8(120, 100, 122), Color::rgb8(72, 60, 62),
+       Color::rgb8(255, 170, 110), 0.85f},
+  }};
+}
 
 void build_cameras(World& w, Hero& hero) {
   Playercntl& p = *hero.control;
@@ -92,6 +153,7 @@ void build_cameras(World& w, Hero& hero) {
   p.rollcamobj = rollcamobj;
   p.rollcam = rollcam;
   p.mcam = mcam;
+  build_scenery(w, hero, rollcam, mcam);
 }
 
 void build_environment(World& w) {
@@ -137,26 +199,31 @@ void build_environment(World& w) {
   text.bold = true;
   sign.add_component<Coin>();
 
-  // A burst of confetti over the start line that clears itself away; blended, not added, since
-  // added gold turns white on the sky.
-  SceneObject& confetti = w.create_object("startconfetti");
-  confetti.placement().set_position({0, 3, 10});
-  confetti.placement().set_euler_angles({-90, 0, 0});
-  // Small crisp flakes, not soft discs: close to the camera a soft disc reads as a blur.
+  // A burst of confetti from both sides of the start line as the ride begins, blended (added
+  // gold turns white on the sky): small crisp flakes thrown up and out from the road's edges,
+  // gone before the chase camera rides past, so none flies at the lens.
   static const TexturePtr flake = textures::circle(Color::white(), 16, 0.15f);
-  auto& burst =
-      confetti.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
+  SceneObject& confetti = w.create_object("startconfetti");
+  confetti.placement().set_position({0, 0, 12});
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject& cannon = group(w, confetti, side < 0 ? "left" : "right", {side * 6.5f, 0.3f, 0},
+                                {-70, side * 25, 0});
+    auto& burst =
+        cannon.add_component<ParticleSystem>(ParticleSettings{.duration = 3,
                                                               .looping = false,
-                                                              .lifetime = {1.5f, 2.5f},
-                                                              .start_speed = {4, 8},
-                                                              .start_size = {0.07f, 0.13f},
+                                                              .lifetime = {0.6f, 0.9f},
+                                                              .start_speed = {5, 8},
+                                                              .start_size = {0.07f, 0.12f},
                                                               .start_color = colour::gold,
-                                                              .gravity_modifier = 0.4f,
-                                                              .cone_angle = 40,
+                                                              .end_color = Color{1, 1, 1, 0},
+                                                              .gravity_modifier = 0.8f,
+                                                              .cone_angle = 20,
+                                                              .radius = 0.3f,
                                                               .texture = flake,
                                                               .blend = BlendMode::alpha});
-  burst.set_emission_rate(0);
-  burst.add_burst({.time = 0.1f, .count = 80});
+    burst.set_emission_rate(0);
+    burst.add_burst({.time = 0.1f, .count = 40});
+  }
   confetti.add_component<Selfdestroy>();
 }
 

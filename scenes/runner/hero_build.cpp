@@ -116,27 +116,30 @@ SceneObject& build_mount(World& w, SceneObject& model, Hero& hero) {
 SceneObject& build_wreck(World& w, SceneObject& model) {
   SceneObject& wreck = group(w, model, "bikeragdoll");
   SceneObject& horse = group(w, wreck, "fallenhorse");
-  part(w, horse, "body", Primitive::capsule, {0, 0.35f, 0}, {0.62f, 0.95f, 0.66f}, colour::horse,
-       {90, 0, 0});
-  for (auto [x, z] : {std::pair{0.3f, 0.6f}, std::pair{0.3f, -0.6f}, std::pair{0.5f, 0.3f}}) {
-    part(w, horse, "leg", Primitive::box, {x + 0.4f, 0.25f, z}, {1.0f, 0.16f, 0.18f}, colour::horse,
-         {0, 0, 10});
+  // The standing horse laid on its side: its body's middle comes down to the road.
+  const Quat on_side = Quat::euler(0, 0, 90);
+  SceneObject& lying = group(w, horse, "lying");
+  lying.placement().set_local_rotation(on_side);
+  lying.placement().set_local_position(Vec3{0, 0.36f, 0} - on_side * Vec3{0, 1.3f, 0});
+  shaped(w, lying, "body", figures::horse_body(colour::hero), {});
+  for (auto [x, z, swing] : {std::tuple{-0.17f, 0.58f, -40.0f}, std::tuple{0.17f, 0.58f, -15.0f},
+                             std::tuple{-0.17f, -0.58f, 30.0f}, std::tuple{0.17f, -0.58f, 10.0f}}) {
+    shaped(w, lying, "leg", figures::horse_leg(), {x, 1.1f, z}, {swing, 0, x * 60});
   }
-  part(w, horse, "head", Primitive::box, {0.2f, 0.25f, 1.35f}, {0.3f, 0.28f, 0.65f}, colour::horse,
-       {0, 20, 0});
-  part(w, horse, "saddlecloth", Primitive::box, {-0.3f, 0.5f, -0.1f}, {0.06f, 0.7f, 0.7f},
-       colour::cape);
+  shaped(w, lying, "neck", figures::horse_neck_and_head(), {0, 1.42f, 0.8f}, {-55, 0, 0});
+  shaped(w, lying, "tail", figures::horse_tail(), {0, 1.44f, -0.84f}, {20, 0, 0});
   SceneObject& rider = group(w, wreck, "thrownrider");
-  part(w, rider, "chest", Primitive::box, {0, 0.2f, 0}, {0.55f, 0.35f, 0.7f}, colour::hero);
-  part(w, rider, "helmet", Primitive::sphere, {0, 0.25f, 0.55f}, {0.46f, 0.42f, 0.46f},
-       colour::hero);
-  part(w, rider, "cape", Primitive::box, {0.1f, 0.4f, -0.2f}, {0.6f, 0.04f, 0.9f}, colour::cape,
-       {0, 15, 0});
-  for (float x : {-0.45f, 0.45f}) {
-    part(w, rider, "arm", Primitive::box, {x, 0.12f, 0.5f}, {0.2f, 0.2f, 0.7f}, colour::hero,
-         {0, x * 60, 0});
-    part(w, rider, "leg", Primitive::box, {x * 0.5f, 0.12f, -0.7f}, {0.2f, 0.2f, 0.8f},
-         colour::tyre, {0, x * 30, 0});
+  // Flat on his back, head towards the road ahead, arms and legs flung out.
+  shaped(w, rider, "cape", figures::cape(colour::cape), {0, 0.1f, 0.38f}, {95, 0, 0});
+  shaped(w, rider, "chest", figures::torso(colour::hero), {0, 0.18f, -0.3f}, {90, 0, 0});
+  shaped(w, rider, "helmet", figures::head(colour::hero), {0, 0.22f, 0.66f}, {80, 0, 0});
+  for (float side : {-1.0f, 1.0f}) {
+    limb(w, rider, "arm", {side * 0.3f, 0.2f, 0.28f}, {0.2f, 0.7f}, colour::hero)
+        .placement()
+        .set_local_euler_angles({20, 0, side * 75});
+    limb(w, rider, "leg", {side * 0.12f, 0.16f, -0.3f}, {0.2f, 0.8f}, colour::tyre)
+        .placement()
+        .set_local_euler_angles({95, side * 18, 0});
   }
   wreck
       .add_component<ParticleSystem>(

@@ -101,6 +101,9 @@ struct Hero {
 Hero build_hero(World& w);
 /// The intro camera roll and the chase camera; wires them into the hero's controller.
 void build_cameras(World& w, Hero& hero);
+/// The far hills and woods and the moods of the sky as the ride goes on (fields, hills, woods,
+/// dusk), drawn from the hero's distance.
+void build_scenery(World& w, Hero& hero, SceneObject& rollcam, SceneObject& mcam);
 /// Light, sky, fog and the start-of-ride sign.
 void build_environment(World& w);
 /// The four road tiles, the bridge, the pooled pickups and the road script.
