@@ -35,7 +35,6 @@ std::unique_ptr<World> create_world(const RunOptions& options,
   auto world = std::make_unique<World>();
   world->screen().width = options.width;
   world->screen().height = options.height;
-  world->app().set_recording(options.headless || !options.screenshot.empty());
   if (storage) {
     world->add_service<PreferenceStore>(std::move(storage));
   } else if (options.headless && options.data_dir.empty()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "platform/gles/debug_overlay.h"
 #include "platform/gles/screen_renderer.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/focus_tracker.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/screenshot.h"
@@ -166,6 +168,7 @@ int run_desktop(const RunOptions& options) {
   if (!options.screenshot.empty()) return run_screenshot(options);
   PreparedRun run;
   if (!prepare_run(options, run)) return 2;
+  run.world->app().set_platform_services(std::make_unique<DesktopServices>());
   WindowSettings settings;
   if (options.screen_given) settings.width = options.width, settings.height = options.height;
   Window window(settings);

@@ -21,6 +21,7 @@
 #include "platform/headless/state_dump.h"
 #include "platform/web/browser_canvas.h"
 #include "platform/web/browser_input.h"
+#include "platform/web/browser_services.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/page.h"
 
@@ -47,7 +48,7 @@ class WebSession {
     if (!prepare_run(options_, run_, std::move(storage))) {
       return "nothing to start as the address asks (see the console)";
     }
-    world().app().set_url_opener([](const std::string& address) { page::open_address(address); });
+    world().app().set_platform_services(std::make_unique<BrowserServices>());
     input_ = std::make_unique<BrowserInput>(world().input(), canvas_);
     listen_to_page();
     if (!page::open_sound(kSampleRate)) log::warning("audio", "no Web Audio: the game runs silent");

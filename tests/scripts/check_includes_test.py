@@ -47,6 +47,13 @@ FIXTURE = {
     "platform/sdl/desktop.cpp": ('#include "platform/gles/screen.h"\n'
                                  '#include "platform/gles/renderer.h"\n', [2]),
     "platform/web/front.cpp": ('#include "platform/gles/screen.h"\n', []),
+    # The engine starting a process; a platform may.
+    "engine/app/open.cpp": ('#include <spawn.h>\nvoid f() {\n  posix_spawnp(&pid, o, 0, 0, a, e);\n'
+                            '  if (fork() == 0) execvp(o, a);\n  std::system("x");\n'
+                            '  world.system(1);  // a member of that name is fine\n}\n',
+                            [1, 3, 4, 5]),
+    "platform/sdl/open.cpp": ('#include <spawn.h>\nvoid f() { posix_spawnp(&p, o, 0, 0, a, e); }\n',
+                              []),
 }
 
 
