@@ -95,18 +95,79 @@ Sprite blend(Color bottom, Color top, Vec2 pivot) {
   return unit_sprite(textures::gradient(bottom, top, true, 64, 64), pivot);
 }
 
+namespace {
+
+// Coverage of a shape edge `d` pixels inside it (negative outside): one pixel of smoothing.
+float edge(float d) { return clamp01(d + 0.5f); }
+
+// A steel shade across a tube: dark at both sides, a bright streak left of the middle.
+float steel(float across) {
+  const float streak = std::max(0.0f, 1 - std::fabs(across + 0.4f) * 3.5f);
+  return 0.55f + 0.35f * (1 - across * across) + 0.3f * streak;
+}
+
+}  // namespace
+
 Sprite barrel() {
-  constexpr int kSize = 32;
-  auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear(), "barrel");
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      // Rounded across like a tube, with a darker muzzle ring at the top.
-      const float across = std::fabs((static_cast<float>(x) + 0.5f) / (kSize / 2.0f) - 1);
-      const float shade = (0.9f - 0.5f * across * across) * (y >= kSize - 4 ? 0.65f : 1.0f);
-      texture->set_pixel(x, y, Color{0.58f, 0.63f, 0.72f, 1} * shade);
+  constexpr int kWidth = 48, kHeight = 128;
+  auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear(), "barrel");
+  const Color metal{0.56f, 0.61f, 0.7f, 1}, band{0.34f, 0.37f, 0.44f, 1};
+  for (int y = 0; y < kHeight; ++y) {
+    const float v = (static_cast<float>(y) + 0.5f) / kHeight;
+    // Wide at the breech, narrower along the tube, flared at the muzzle.
+    float half = 0.78f - 0.18f * v;
+    if (v > 0.86f) half = 0.74f;
+    half *= kWidth / 2.0f;
+    for (int x = 0; x < kWidth; ++x) {
+      const float px = static_cast<float>(x) + 0.5f - kWidth / 2.0f;
+      const float cover = edge(half - std::fabs(px));
+      if (cover <= 0) continue;
+      const float across = px / half;
+      const bool banded = (v > 0.2f && v < 0.26f) || (v > 0.55f && v < 0.6f) || v > 0.86f;
+      Color c = (banded ? band : metal) * steel(across);
+      if (v > 0.97f) c = c * 0.6f;  // the muzzle's dark mouth
+      texture->set_pixel(x, y, c.with_alpha(cover));
     }
   }
   return unit_sprite(std::move(texture), {0.5f, 0});
+}
+
+Sprite cannon_body() {
+  constexpr int kWidth = 128, kHeight = 96;
+  auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear(), "cannonbody");
+  const Color steel_dark{0.3f, 0.34f, 0.44f, 1}, steel_light{0.52f, 0.58f, 0.7f, 1};
+  const Color plate{0.22f, 0.25f, 0.34f, 1}, rivet{0.75f, 0.78f, 0.85f, 1};
+  const float cx = kWidth / 2.0f, cy = kHeight * 0.58f, r = kWidth * 0.36f;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      Color c = Color::clear();
+      // The base plate: a rounded slab across the bottom.
+      const float plate_d = std::min({py - 4, kHeight * 0.34f - py, px - 4, kWidth - 4 - px});
+      if (plate_d > -0.5f) c = (plate * (0.8f + 0.4f * py / kHeight)).with_alpha(edge(plate_d));
+      // The dome: lit from the upper left, with a darker rim ring.
+      const float dx = px - cx, dy = py - cy, d = std::sqrt(dx * dx + dy * dy);
+      if (d < r + 0.5f) {
+        const float light = clamp01(0.6f - 0.5f * (dx + (-dy)) / r * -0.5f + 0.25f * (1 - d / r));
+        Color dome = d > r * 0.82f ? steel_dark : lerp(steel_dark, steel_light, light);
+        const float a = edge(r - d);
+        c = lerp(c, dome, a).with_alpha(std::max(c.a, a));
+      }
+      // Rivets round the rim.
+      for (int k = 0; k < 8; ++k) {
+        const float ang = kPi * static_cast<float>(k) / 7;
+        const float rx = cx + std::cos(ang) * r * 0.91f, ry = cy + std::sin(ang) * r * 0.91f;
+        const float rd = std::hypot(px - rx, py - ry);
+        if (rd < 3.5f) c = lerp(c, rivet * (1.1f - rd / 5), edge(3 - rd)).with_alpha(1);
+      }
+      texture->set_pixel(x, y, c);
+    }
+  }
+  return unit_sprite(std::move(texture), {0.5f, 0.58f});
+}
+
+Color colour_of(int colour) {
+  return kColours[static_cast<size_t>(std::clamp(colour, 1, kBubbleColours) - 1)];
 }
 
 Sprite disc(Color colour) { return unit_sprite(textures::circle(colour, 32, 0.15f)); }

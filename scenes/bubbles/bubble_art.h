@@ -17,8 +17,14 @@ Sprite bubble(int colour);
 Sprite plain(Color colour);
 /// A vertical blend, 1 x 1 world unit, bottom colour first, pivot as given (default centre).
 Sprite blend(Color bottom, Color top, Vec2 pivot = {0.5f, 0.5f});
-/// The cannon's barrel, 1 x 1 world unit with its pivot at the bottom centre.
+/// The cannon's barrel: a steel tube that narrows to a flared muzzle, banded and lit from the
+/// left, 1 x 1 world unit with its pivot at the bottom centre (where it turns).
 Sprite barrel();
+/// The cannon's body, which stays still as the barrel turns: a riveted dome on a base plate,
+/// 1 x 1 world unit with its pivot at the dome's centre.
+Sprite cannon_body();
+/// The colour of bubble `colour` (1..8), for effects of its colour.
+Color colour_of(int colour);
 /// A round dot of one colour with a soft rim, 1 world unit across.
 Sprite disc(Color colour);
 /// Yellow and black warning stripes, 1 world unit wide and 1/32 high, pivot at the bottom

@@ -2,9 +2,11 @@
 // (the side space of a wide one shows the display), the board with its frame, the cannon with
 // its aim guide, the ceiling press and the shooter's manager.
 #include <array>
+#include <string>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
@@ -14,6 +16,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleGrid.h"
 #include "game/bubbles/BubbleManager.h"
+#include "game/bubbles/BubblePop.h"
 #include "game/bubbles/CeilingPress.h"
 #include "game/common/vocabulary.h"
 #include "scenes/bubbles/bubble_art.h"
@@ -59,6 +62,7 @@ SceneObject& make_ball(World& w) {
   SceneObject& o = w.create_object("Bubble");
   o.add_component<SpriteRenderer>();
   o.add_component<Bubble>();
+  o.add_component<BubblePop>();
   return o;
 }
 
@@ -115,15 +119,51 @@ void build_aim_guide(World& w, BubbleManager& manager) {
 }
 
 SceneObject& build_cannon(World& w) {
+  // The barrel turns with the cannon; the body stands still at the shooter's place beneath it.
+  SceneObject& body = w.create_object("cannonBody");
+  body.placement().set_position(BubbleManager::GetShooterPosition() + Vec3{0, 0, 0.7f});
+  body.placement().set_local_scale({124, 93, 1});
+  body.add_component<SpriteRenderer>(art::cannon_body()).sorting_order = kCannonOrder - 1;
   SceneObject& cannon = w.create_object("cannon");
-  sprite_object(w, "barrel", &cannon.placement(), art::barrel(), {0, 0, 0.5f}, {20, 62},
+  sprite_object(w, "barrel", &cannon.placement(), art::barrel(), {0, 0, 0.5f}, {36, 62},
                 kCannonOrder);
-  SceneObject& base = w.create_object("cannonBase", &cannon.placement());
-  base.placement().set_local_position({0, 0, 0.6f});
-  auto& disc = base.add_component<SpriteRenderer>(
-      Sprite::from_texture(textures::circle(Color::rgb8(90, 100, 124), 64, 0.08f), 64.0f / 70));
-  disc.sorting_order = kCannonOrder - 1;
   return cannon;
+}
+
+// The pop of a burst: a flash, and fragments of each colour thrown out and falling.
+void build_burst_effects(World& w) {
+  const TexturePtr fragment = textures::circle(Color::white(), 16, 0.25f);
+  SceneObject& flash = w.create_object("burstflash");
+  flash
+      .add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.16f, 0.2f},
+                                                      .start_speed = {0, 0},
+                                                      .start_size = {50, 56},
+                                                      .start_color = Color{1, 1, 0.9f, 0.85f},
+                                                      .end_color = Color{1, 1, 1, 0},
+                                                      .end_size = 1.6f,
+                                                      .max_particles = 40,
+                                                      .space = SimulationSpace::world,
+                                                      .shape = EmitterShape::sphere,
+                                                      .radius = 0.01f,
+                                                      .blend = BlendMode::additive})
+      .set_emission_rate(0);
+  for (int c = 1; c <= art::kBubbleColours; ++c) {
+    SceneObject& bits = w.create_object("burstbits" + std::to_string(c));
+    bits.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.35f, 0.6f},
+                                                        .start_speed = {140, 260},
+                                                        .start_size = {7, 13},
+                                                        .start_color = art::colour_of(c),
+                                                        .end_color = Color{1, 1, 1, 0},
+                                                        .end_size = 0.5f,
+                                                        .gravity_modifier = 70,
+                                                        .max_particles = 120,
+                                                        .space = SimulationSpace::world,
+                                                        .shape = EmitterShape::sphere,
+                                                        .radius = 18,
+                                                        .texture = fragment,
+                                                        .blend = BlendMode::alpha})
+        .set_emission_rate(0);
+  }
 }
 
 // The ceiling as a heavy press: a steel block with a striped warning edge, a row of bolts, two
@@ -203,6 +243,7 @@ void build(World& w) {
   build_camera(w);
   build_board(w, board);
   SceneObject& cannon = build_cannon(w);
+  build_burst_effects(w);
   SceneObject& press = w.create_object("CeilingPress");
   CeilingPress& look = press.add_component<CeilingPress>();
   SceneObject& compressor = build_compressor(w, board, look);
