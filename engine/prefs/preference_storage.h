@@ -45,6 +45,8 @@ class PreferenceStorage {
   /// From now on a save may wait up to `milliseconds` for a lock someone else holds: for the
   /// last saves of a run, off the frame path, when there is no later retry.
   virtual void wait_for_locks(int milliseconds) { (void)milliseconds; }
+  /// Whether another run of the game holds where the values live, so that this run writes none.
+  virtual bool held_by_another_run() const { return false; }
 };
 
 }  // namespace pa

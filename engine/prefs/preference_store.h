@@ -73,6 +73,9 @@ class PreferenceStore : public Service {
   void wait_for_commit();
   /// Whether values outlive this store (false for a memory-only one).
   bool persistent() const { return storage_ != nullptr; }
+  /// Whether another run of the game holds the store, so that this run's changes are never
+  /// saved (the player is told).
+  bool held_by_another_run() const { return storage_ && storage_->held_by_another_run(); }
 
   /// Calls `fn` for every entry, in key order (state dumps, the debug overlay).
   void for_each_entry(

@@ -7,6 +7,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/audio/synth.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
@@ -135,9 +136,14 @@ void build(World& w) {
   for (size_t i = 0; i < std::size(kGameCatalogue); ++i) {
     pieces.cards[i] = build_card(canvas, nav, kGameCatalogue[i]);
   }
+  // A second window on the same saves plays, but what it wins is never saved: it says so.
+  const bool saves_elsewhere = w.ensure_service<PreferenceStore>().held_by_another_run();
   pieces.hint =
       ui_build::label(canvas, "Hint", UiLayout::at({0.5f, 0}, {680, 60}, {0, 50}),
-                      "Tap a game to play. Back leaves the arcade.", 28, Color{1, 1, 1, 0.6f})
+                      saves_elsewhere ? "Pocket Arcade is open in another window: nothing you win "
+                                        "here is saved."
+                                      : "Tap a game to play. Back leaves the arcade.",
+                      28, saves_elsewhere ? Color::rgb8(255, 180, 120) : Color{1, 1, 1, 0.6f})
           .object()
           .get_component<UiRect>();
 

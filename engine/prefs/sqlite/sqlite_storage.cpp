@@ -211,9 +211,11 @@ void SqliteStorage::open_shared(const std::string& holder) {
     loaded_ = entries_of(found.rows);
   }
   log::warning("prefs", file_.parent_path().string() + " is in use by another run of the game" +
-                            (holder.empty() ? "" : " (" + holder + ")") + "; this one reads its " +
-                            std::to_string(loaded_.size()) +
-                            " saved values and saves nothing of its own");
+                            (holder.empty() ? "" : " (" + holder + ")") + "; this one reads " +
+                            (loaded_.size() == 1
+                                 ? std::string("its one saved value")
+                                 : "its " + std::to_string(loaded_.size()) + " saved values") +
+                            " and saves nothing of its own");
 }
 
 void SqliteStorage::open_own() {

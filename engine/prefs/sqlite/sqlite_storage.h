@@ -75,8 +75,7 @@ class SqliteStorage final : public PreferenceStorage {
   const std::filesystem::path& file() const { return file_; }
   /// Whether writes reach the file now (false while it is read-only, locked, full, ...).
   bool writable() const { return db_ != nullptr; }
-  /// Whether another run of the game holds the data folder, so that nothing is written.
-  bool shared() const { return shared_; }
+  bool held_by_another_run() const override { return shared_; }
 
  private:
   explicit SqliteStorage(std::filesystem::path file) : file_(std::move(file)) {}

@@ -3,10 +3,13 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "platform/app/runtime.h"
 #include "support/screenshot_replay.h"
+#include "support/temp_dir.h"
 
 namespace pa {
 namespace {
@@ -38,6 +41,25 @@ TEST_F(HubTest, CardsLeadToTheGames) {
   EXPECT_TRUE(ui().click("Playbubbles"));
   frames(1);
   EXPECT_EQ(world_->scene_name(), "bubbles");
+}
+
+// A second window on saves another window holds: the player learns that nothing is saved here.
+TEST(HubSaves, ASecondWindowOnSavesInUseSaysNothingWonThereIsSaved) {
+  testing::TempDir dir;
+  LogCapture log;
+  const auto hint = [&] {
+    RunOptions o;
+    o.headless = true;
+    o.data_dir = dir.path().string();
+    std::unique_ptr<World> w = create_world(o);
+    EXPECT_TRUE(w->load_scene_now("hub"));
+    w->frame(1.0f / 60);
+    return w->find("Hint")->get_component<Text>()->text;
+  };
+  EXPECT_EQ(hint().find("another window"), std::string::npos);
+  PreferenceStore first(dir / "prefs.sqlite");
+  EXPECT_NE(hint().find("open in another window: nothing you win here is saved"),
+            std::string::npos);
 }
 
 TEST_F(HubTest, BackKeyQuitsTheApp) {
