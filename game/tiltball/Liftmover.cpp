@@ -5,13 +5,9 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
+#include "game/tiltball/Standing.h"
 
 namespace pa {
-
-namespace {
-/// A ball this far above the top face (centre to face) stands on it.
-constexpr float kStandLow = 0.2f, kStandHigh = 0.9f;
-}  // namespace
 
 void Liftmover::inspect(Inspector& in) const {
   in.field("at_top", at_top);
@@ -22,10 +18,8 @@ void Liftmover::before_first_frame() { rider = world().find_with_tag(tag::Player
 
 bool Liftmover::Carrying() const {
   if (!rider) return false;
-  const Vec3 ball = rider->placement().position();
   const Vec3 lift = placement().position();
-  const float above = ball.z - (lift.z + surface);
-  return std::fabs(ball.x - lift.x) < length / 2 && above > kStandLow && above < kStandHigh;
+  return rests_on(rider->placement().position(), lift.x, lift.z + surface, length);
 }
 
 void Liftmover::every_step() {

@@ -2,6 +2,7 @@
 // down the y axis, framing the same square of level on any window shape.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/interpolate.h"
@@ -27,18 +28,28 @@ constexpr Color kSky = Color::rgb8(126, 184, 232);
 /// The square of level always in view, in world units.
 constexpr float kView = 15;
 
-/// A sky from `top` to `low` with a row of `ground` hills (or flat-topped mesas) at its foot.
-TexturePtr sky(Color top, Color low, Color ground, bool mesas) {
+/// What stands at the foot of a sky.
+enum class Skyline { hills, mesas, peaks };
+
+/// A sky from `top` to `low` with a row of `ground` hills, flat-topped mesas or snow-capped
+/// peaks at its foot.
+TexturePtr sky(Color top, Color low, Color ground, Skyline line, std::string name) {
   constexpr int kSize = 256;
-  auto t = std::make_shared<Texture>(kSize, kSize, top, mesas ? "canyonsky" : "meadowsky");
+  auto t = std::make_shared<Texture>(kSize, kSize, top, std::move(name));
   for (int x = 0; x < kSize; ++x) {
     const float u = static_cast<float>(x) / kSize;
     float h = 0.2f + 0.06f * std::sin(u * 13.0f) + 0.04f * std::sin(u * 29.0f + 1.3f);
-    if (mesas) h = std::round(h * 12) / 12 + 0.03f;
+    if (line == Skyline::mesas) h = std::round(h * 12) / 12 + 0.03f;
+    // Peaks: sharp ridges, the highest white with snow.
+    const float ridge = 0.18f + 0.22f * std::fabs(std::fmod(u * 5.0f + 0.3f, 1.0f) - 0.5f) * 2 +
+                        0.05f * std::sin(u * 41.0f);
+    const float peak = 0.45f - ridge * 0.6f;
+    if (line == Skyline::peaks) h = peak;
     for (int y = 0; y < kSize; ++y) {
       const float v = static_cast<float>(y) / kSize;
       Color c = lerp(low, top, v);
       if (v < h) c = ground * (0.85f + 0.6f * v);
+      if (line == Skyline::peaks && v < h && v > h - 0.05f && h > 0.3f) c = Color::white();
       c.a = 1;
       t->set_pixel(x, y, c);
     }
@@ -110,10 +121,13 @@ SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops) {
   cam.add_component<AudioListener>();
   backdrops.meadow = &backdrop(w, cam, "meadowsky",
                                sky(Color::rgb8(110, 170, 230), Color::rgb8(200, 228, 246),
-                                   Color::rgb8(150, 196, 140), false));
-  backdrops.canyon = &backdrop(
-      w, cam, "canyonsky",
-      sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160), Color::rgb8(168, 104, 86), true));
+                                   Color::rgb8(150, 196, 140), Skyline::hills, "meadowsky"));
+  backdrops.canyon = &backdrop(w, cam, "canyonsky",
+                               sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160),
+                                   Color::rgb8(168, 104, 86), Skyline::mesas, "canyonsky"));
+  backdrops.peaks = &backdrop(w, cam, "peakssky",
+                              sky(Color::rgb8(60, 80, 150), Color::rgb8(190, 200, 235),
+                                  Color::rgb8(96, 104, 140), Skyline::peaks, "peakssky"));
   auto& follow = cam.add_component<Follow_Targetmy>();
   follow.target = ball;
   follow.offset = {1.5f, 30, 4.3f};

@@ -15,10 +15,15 @@
 #include "engine/scene/world.h"
 #include "game/common/Selfdestroy.h"
 #include "game/common/vocabulary.h"
+#include "game/tiltball/Bumper.h"
+#include "game/tiltball/Conveyor.h"
+#include "game/tiltball/Crumbler.h"
 #include "game/tiltball/Gamelevel_config.h"
+#include "game/tiltball/Icestrip.h"
 #include "game/tiltball/Liftmover.h"
 #include "game/tiltball/Ringscount.h"
 #include "game/tiltball/Ringtrig.h"
+#include "game/tiltball/Windzone.h"
 #include "game/tiltball/Wintrig.h"
 #include "game/tiltball/csLightIntancityControl.h"
 #include "game/tiltball/csPrefebMake.h"
@@ -39,6 +44,10 @@ struct Palette {
 };
 
 Palette palette(Look look) {
+  if (look == Look::peaks) {
+    return {Color::rgb8(92, 100, 122), Color::rgb8(236, 242, 250), Color::rgb8(70, 76, 96),
+            Color::rgb8(120, 90, 190)};
+  }
   if (look == Look::canyon) {
     return {Color::rgb8(176, 98, 60), Color::rgb8(222, 160, 96), Color::rgb8(120, 70, 50),
             Color::rgb8(90, 120, 170)};
@@ -237,6 +246,111 @@ void build_finish(World& w, SceneObject& root, const LevelLayout& layout, const 
       glitter;
 }
 
+/// A flat piece of ground with its top centre at (x, z).
+SceneObject& flat_ground(World& w, SceneObject& root, std::string name, float x, float z,
+                         float length, Color body, Color top) {
+  return ground(w, root, std::move(name), tag::level, {x, 0, z - kThickness / 2}, 0,
+                {length, kDepth, kThickness}, body, top);
+}
+
+/// Belts, ice and crumbling platforms: ground with a rule of its own.
+void build_special_ground(World& w, SceneObject& root, const LevelLayout& layout) {
+  int n = 0;
+  for (const Belt& b : layout.conveyors) {
+    SceneObject& o = flat_ground(w, root, "conveyor" + std::to_string(++n), b.x, b.z, b.length,
+                                 Color::rgb8(70, 72, 84), Color::rgb8(40, 40, 48));
+    // Chevrons along the top point the way the belt runs.
+    const float dir = b.speed < 0 ? -1.0f : 1.0f;
+    const int marks = std::max(1, static_cast<int>(b.length / 1.2f));
+    for (int i = 0; i < marks; ++i) {
+      const float at = -b.length / 2 + b.length * (static_cast<float>(i) + 0.5f) / marks;
+      for (float side : {-1.0f, 1.0f}) {
+        part(w, o, "chevron" + std::to_string(i) + (side < 0 ? "a" : "b"), Primitive::box,
+             {at, kGroundDepth + kDepth / 2 + 0.03f, kThickness / 2 - 0.22f + side * 0.09f},
+             {0.34f, 0.05f, 0.08f}, Color::rgb8(250, 200, 40), {0, side * dir * 35, 0});
+      }
+    }
+    auto& belt = o.add_component<Conveyor>();
+    belt.speed = b.speed;
+    belt.surface = kThickness / 2;
+    belt.length = b.length;
+  }
+  n = 0;
+  for (const IceStrip& i : layout.ice) {
+    SceneObject& o = flat_ground(w, root, "ice" + std::to_string(++n), i.x, i.z, i.length,
+                                 Color::rgb8(150, 200, 230), Color::rgb8(230, 248, 255));
+    auto& ice = o.add_component<Icestrip>();
+    ice.surface = kThickness / 2;
+    ice.length = i.length;
+  }
+  n = 0;
+  for (const CrumblingSlab& c : layout.crumbling) {
+    SceneObject& o = flat_ground(w, root, "crumbling" + std::to_string(++n), c.x, c.z, c.length,
+                                 Color::rgb8(150, 120, 90), Color::rgb8(196, 168, 120));
+    // Cracks across the top show it will not hold.
+    for (int k = 0; k < 2; ++k) {
+      part(w, o, "crack" + std::to_string(k), Primitive::box,
+           {c.length * (k == 0 ? -0.2f : 0.25f), kGroundDepth + kDepth / 2 + 0.03f, -0.05f},
+           {0.05f, 0.05f, 0.45f}, Color::rgb8(70, 50, 36), {0, k == 0 ? 20.0f : -25.0f, 0});
+    }
+    auto& body = o.add_component<Body>();
+    body.set_kinematic(true);
+    body.set_use_gravity(false);
+    auto& crumbler = o.add_component<Crumbler>();
+    crumbler.delay = c.delay;
+    crumbler.surface = kThickness / 2;
+    crumbler.length = c.length;
+    for (const char* look : {"block", "top", "crack0", "crack1"}) {
+      crumbler.looks.emplace_back(&o.placement().find_child(look)->object());
+    }
+  }
+}
+
+void build_bumpers(World& w, SceneObject& root, const LevelLayout& layout) {
+  int n = 0;
+  for (const BumperPost& b : layout.bumpers) {
+    SceneObject& o = group(w, root, "bumper" + std::to_string(++n), {b.x, 0, b.z});
+    SceneObject& look = group(w, o, "look");
+    part(w, look, "rim", Primitive::cylinder, {}, {0.9f, 1, 0.9f}, Color::rgb8(235, 60, 90));
+    part(w, look, "cap", Primitive::cylinder, {0, 0.52f, 0}, {0.55f, 0.06f, 0.55f},
+         Color::rgb8(255, 240, 240));
+    auto& bumper = o.add_component<Bumper>();
+    bumper.speed = b.speed;
+    bumper.look = look;
+  }
+}
+
+void build_wind(World& w, SceneObject& root, const LevelLayout& layout) {
+  int n = 0;
+  for (const WindBox& b : layout.wind) {
+    SceneObject& o = group(w, root, "wind" + std::to_string(++n), {b.x, 0, b.z});
+    Material haze(Color{0.85f, 0.95f, 1, 0.16f});
+    haze.blend = BlendMode::alpha;
+    haze.unlit = true;
+    SceneObject& field = part(w, o, "haze", Primitive::box, {0, -1.4f, 0},
+                              {b.width, 0.02f, b.height}, Color::white());
+    field.get_component<MeshRenderer>()->material() = haze;
+    auto& zone = o.add_component<Windzone>();
+    zone.size = {b.width, b.height};
+    zone.push = {b.push_x, b.push_z};
+    // Streaks laid out on a fixed scatter, turned along the wind.
+    const float turn = -std::atan2(b.push_z, b.push_x) * 180 / std::numbers::pi_v<float>;
+    const int count = std::clamp(static_cast<int>(b.width * b.height / 2), 3, 14);
+    for (int i = 0; i < count; ++i) {
+      const float u = std::fmod(0.37f + 0.618f * static_cast<float>(i), 1.0f) - 0.5f;
+      const float v = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
+      SceneObject& streak = part(w, o, "streak" + std::to_string(i), Primitive::box,
+                                 {u * b.width, -1.3f, v * b.height}, {0.7f, 0.02f, 0.06f},
+                                 Color::white(), {0, turn, 0});
+      Material& m = streak.get_component<MeshRenderer>()->material();
+      m.set_color(Color{1, 1, 1, 0.55f});
+      m.blend = BlendMode::alpha;
+      m.unlit = true;
+      zone.streaks.emplace_back(&streak);
+    }
+  }
+}
+
 void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
   float low = layout.finish.z, left = layout.spawn.x, right = layout.finish.x;
   for (const Slab& s : layout.slabs) {
@@ -245,6 +359,16 @@ void build_kill_zone(World& w, SceneObject& root, const LevelLayout& layout) {
     right = std::max(right, s.x + s.length);
   }
   for (const Lift& l : layout.lifts) low = std::min(low, l.bottom);
+  const auto flat = [&](const auto& list) {
+    for (const auto& piece : list) {
+      low = std::min(low, piece.z);
+      left = std::min(left, piece.x - piece.length);
+      right = std::max(right, piece.x + piece.length);
+    }
+  };
+  flat(layout.conveyors);
+  flat(layout.ice);
+  flat(layout.crumbling);
   SceneObject& kill = group(w, root, std::string(name::dplane),
                             {(left + right) / 2, 0, layout.kill_z.value_or(low - kKillDrop)});
   auto& box = kill.add_component<BoxCollider>();
@@ -258,8 +382,7 @@ SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
                          const Backdrops& backdrops) {
   const Palette colours = palette(layout.look);
   SceneObject& root = w.create_object(std::move(name));
-  root.add_component<ShowWhileActive>().shown =
-      layout.look == Look::canyon ? backdrops.canyon : backdrops.meadow;
+  root.add_component<ShowWhileActive>().shown = backdrops.of(layout.look);
   root.add_component<Gamelevel_config>().bombexptime = layout.bombtime;
   root.add_component<SceneGravity>().gravity = kGravity;
   group(w, root, std::string(name::spawn_place), {layout.spawn.x, 0, layout.spawn.z});
@@ -293,6 +416,9 @@ SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
     mover.speed = l.speed;
     mover.rest = l.rest;
   }
+  build_special_ground(w, root, layout);
+  build_bumpers(w, root, layout);
+  build_wind(w, root, layout);
   build_rings(w, root, layout);
   build_checkpoints(w, root, layout);
   build_finish(w, root, layout, colours);

@@ -1,7 +1,7 @@
-// A tilt-ball level as data: where its platforms, ramps, lifts, coins, rings, checkpoints,
-// spawn place and finish lie. Levels are drawn in the x-z plane (x to the right, z up the
-// screen); the level scene turns each into a level root. The levels themselves are files,
-// read by level_file.h.
+// A tilt-ball level as data: where its platforms, ramps, lifts, belts, ice, crumbling
+// platforms, bumpers, wind, coins, rings, checkpoints, spawn place and finish lie. Levels are drawn
+// in the x-z plane (x to the right, z up the screen); the level scene turns each into a level root.
+// The levels themselves are files, read by level_file.h.
 #pragma once
 
 #include <optional>
@@ -35,13 +35,43 @@ struct Lift {
   float rest = 0.5f;
 };
 
+/// A flat piece of ground with a rule of its own: a conveyor belt (`speed` along x, positive to
+/// the right), an ice strip, or a crumbling platform (falls `delay` seconds after the ball lands).
+struct Belt {
+  float x = 0, z = 0;  ///< top centre
+  float length = 4;
+  float speed = 2;
+};
+struct IceStrip {
+  float x = 0, z = 0;
+  float length = 4;
+};
+struct CrumblingSlab {
+  float x = 0, z = 0;
+  float length = 3;
+  float delay = 0.6f;
+};
+
+/// A bumper's centre and the speed it throws the ball back at.
+struct BumperPost {
+  float x = 0, z = 0;
+  float speed = 8;
+};
+
+/// A box of wind centred at (x, z) that pushes the ball (units per second squared).
+struct WindBox {
+  float x = 0, z = 0;
+  float width = 4, height = 4;
+  float push_x = 0, push_z = 0;
+};
+
 /// A spot in the level plane.
 struct Spot {
   float x = 0, z = 0;
 };
 
 /// Which look a level has: its ground's colours and the sky behind it.
-enum class Look { meadow, canyon };
+enum class Look { meadow, canyon, peaks };
 
 struct LevelLayout {
   Look look = Look::meadow;
@@ -49,6 +79,11 @@ struct LevelLayout {
   std::vector<Slab> slabs{};
   std::vector<Wall> walls{};
   std::vector<Lift> lifts{};
+  std::vector<Belt> conveyors{};
+  std::vector<IceStrip> ice{};
+  std::vector<CrumblingSlab> crumbling{};
+  std::vector<BumperPost> bumpers{};
+  std::vector<WindBox> wind{};
   std::vector<Spot> coins{};
   std::vector<Spot> rings{};
   std::vector<Spot> checkpoints{};

@@ -299,6 +299,15 @@ void check_level(const LevelLayout& level, Reader& r, bool has_gate, int gate_ri
   for (size_t i = 0; i < level.lifts.size(); ++i) {
     pieces.push_back(lift_piece(level.lifts[i], "/lifts/" + std::to_string(i)));
   }
+  const auto flat = [&](const auto& list, const char* key) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      pieces.push_back(slab_piece({list[i].x, list[i].z, list[i].length},
+                                  std::string("/") + key + "/" + std::to_string(i)));
+    }
+  };
+  flat(level.conveyors, "conveyors");
+  flat(level.ice, "ice");
+  flat(level.crumbling, "crumbling");
   pieces.push_back(slab_piece({level.finish.x, level.finish.z, 2 * kFinishHalf}, "/finish"));
   for (size_t i = 0; i < pieces.size(); ++i) {
     for (size_t j = 0; j < i; ++j) {
@@ -366,17 +375,21 @@ LevelFile read_level_file(std::string_view text, std::string_view file) {
     return out;
   }
   r.known_keys(doc, "",
-               {"backdrop", "par", "spawn", "platforms", "walls", "lifts", "coins", "rings", "gate",
-                "checkpoints", "kill_zone", "bomb_time", "finish"});
+               {"backdrop", "par", "spawn", "platforms", "walls", "lifts", "conveyors", "ice",
+                "crumbling", "bumpers", "wind", "coins", "rings", "gate", "checkpoints", "kill_zone",
+                "bomb_time", "finish"});
 
   LevelLayout level;
-  if (const json* v = r.field(doc, "/", "backdrop", true, "\"meadow\" or \"canyon\"")) {
+  constexpr const char* kBackdrops = "\"meadow\", \"canyon\" or \"peaks\"";
+  if (const json* v = r.field(doc, "/", "backdrop", true, kBackdrops)) {
     if (*v == "meadow") {
       level.look = Look::meadow;
     } else if (*v == "canyon") {
       level.look = Look::canyon;
+    } else if (*v == "peaks") {
+      level.look = Look::peaks;
     } else {
-      r.problem("/backdrop", "is " + v->dump(), "\"meadow\" or \"canyon\"");
+      r.problem("/backdrop", "is " + v->dump(), kBackdrops);
     }
   }
   if (const json* v = r.field(doc, "/", "par", true, "a par time in seconds")) {
@@ -421,6 +434,55 @@ LevelFile read_level_file(std::string_view text, std::string_view file) {
                   {"speed", 0.1f, 20, &l.speed, false},
                   {"rest", 0, 10, &l.rest, false}})) {
       if (r.rises(where, l.bottom, l.top, 0.5f)) level.lifts.push_back(l);
+    }
+  });
+  r.list(doc, "conveyors", [&](const json& v, const std::string& where) {
+    Belt b;
+    if (r.object(v, where, "a conveyor {x, z, length, speed}",
+                 {{"x", -kFar, kFar, &b.x},
+                  {"z", -kFar, kFar, &b.z},
+                  {"length", 1, 100, &b.length},
+                  {"speed", -10, 10, &b.speed}})) {
+      level.conveyors.push_back(b);
+    }
+  });
+  r.list(doc, "ice", [&](const json& v, const std::string& where) {
+    IceStrip i;
+    if (r.object(
+            v, where, "an ice strip {x, z, length}",
+            {{"x", -kFar, kFar, &i.x}, {"z", -kFar, kFar, &i.z}, {"length", 1, 100, &i.length}})) {
+      level.ice.push_back(i);
+    }
+  });
+  r.list(doc, "crumbling", [&](const json& v, const std::string& where) {
+    CrumblingSlab c;
+    if (r.object(v, where, "a crumbling platform {x, z, length, delay}",
+                 {{"x", -kFar, kFar, &c.x},
+                  {"z", -kFar, kFar, &c.z},
+                  {"length", 1, 20, &c.length},
+                  {"delay", 0.1f, 10, &c.delay, false}})) {
+      level.crumbling.push_back(c);
+    }
+  });
+  r.list(doc, "bumpers", [&](const json& v, const std::string& where) {
+    BumperPost b;
+    if (r.object(v, where, "a bumper {x, z, speed}",
+                 {{"x", -kFar, kFar, &b.x},
+                  {"z", -kFar, kFar, &b.z},
+                  {"speed", 1, 30, &b.speed, false}})) {
+      level.bumpers.push_back(b);
+    }
+  });
+  r.list(doc, "wind", [&](const json& v, const std::string& where) {
+    WindBox b;
+    if (r.object(v, where, "a wind zone {x, z, width, height, push_x, push_z}",
+                 {{"x", -kFar, kFar, &b.x},
+                  {"z", -kFar, kFar, &b.z},
+                  {"width", 0.5f, 100, &b.width},
+                  {"height", 0.5f, 100, &b.height},
+                  {"push_x", -40, 40, &b.push_x, false},
+                  {"push_z", -40, 40, &b.push_z, false}})) {
+      level.wind.push_back(b);
     }
   });
   const auto spots = [&](const char* key, std::vector<Spot>& out) {

@@ -5,6 +5,11 @@
 //    "platforms": [{"x": 2, "z": 0, "length": 8}, {"x": 9, "z": -1, "length": 6, "tilt": 20}],
 //    "walls": [{"x": -2.3, "bottom": 0, "top": 3}],
 //    "lifts": [{"x": 10, "bottom": -2, "top": 2, "length": 2.5, "speed": 2, "rest": 0.5}],
+//    "conveyors": [{"x": 14, "z": -3, "length": 4, "speed": -2}],
+//    "ice": [{"x": 20, "z": -3, "length": 5}],
+//    "crumbling": [{"x": 24, "z": -3, "length": 2, "delay": 0.6}],
+//    "bumpers": [{"x": 6, "z": 0.6, "speed": 8}],
+//    "wind": [{"x": 30, "z": 0, "width": 4, "height": 6, "push_x": 0, "push_z": 20}],
 //    "coins": [[4, 0.5]], "rings": [[3, 0.5]], "gate": {"rings": 1},
 //    "checkpoints": [[8, -1.5]], "kill_zone": {"z": -12}, "bomb_time": 60,
 //    "finish": [21, -4]}

@@ -33,6 +33,11 @@ const Sounds& tilt_sounds();
 struct Backdrops {
   SceneObject* meadow = nullptr;
   SceneObject* canyon = nullptr;
+  SceneObject* peaks = nullptr;
+
+  SceneObject* of(Look look) const {
+    return look == Look::canyon ? canyon : look == Look::peaks ? peaks : meadow;
+  }
 };
 
 /// An inactive level root named `name` (the level's argument), with everything the run manager

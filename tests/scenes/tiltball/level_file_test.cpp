@@ -114,6 +114,21 @@ TEST(LevelFile, EveryDamageIsReportedWithItsPlaceAndWhatWasExpected) {
          j["spawn"] = {6.5, 0.6};
        },
        nullptr, "/spawn", "not over ground"},
+      {"unknown element field",
+       [](json& j) {
+         j["wind"] = {{{"x", 1}, {"z", 1}, {"width", 2}, {"height", 2}, {"push", 3}}};
+       },
+       nullptr, "/wind/0/push", "unknown element \"push\""},
+      {"belt too fast",
+       [](json& j) {
+         j["conveyors"] = {{{"x", 30}, {"z", 0}, {"length", 3}, {"speed", 50}}};
+       },
+       nullptr, "/conveyors/0/speed", "is 50"},
+      {"ice in a platform",
+       [](json& j) {
+         j["ice"] = {{{"x", 3}, {"z", 0}, {"length", 2}}};
+       },
+       nullptr, "/ice/0", "overlaps /platforms/0"},
       {"spawn far above",
        [](json& j) {
          j["spawn"] = {0, 5};
