@@ -376,8 +376,8 @@ LevelFile read_level_file(std::string_view text, std::string_view file) {
   }
   r.known_keys(doc, "",
                {"backdrop", "par", "spawn", "platforms", "walls", "lifts", "conveyors", "ice",
-                "crumbling", "bumpers", "wind", "coins", "rings", "gate", "checkpoints", "kill_zone",
-                "bomb_time", "finish"});
+                "crumbling", "bumpers", "wind", "coins", "rings", "gate", "checkpoints",
+                "kill_zone", "bomb_time", "finish"});
 
   LevelLayout level;
   constexpr const char* kBackdrops = "\"meadow\", \"canyon\" or \"peaks\"";
