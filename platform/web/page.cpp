@@ -1,8 +1,13 @@
 #include "platform/web/page.h"
 
+#include <cstdlib>
+
 extern "C" {
 int pa_js_screen_angle();
 void pa_js_persist_data();
+void pa_js_journal_commit(const char* batch);
+char* pa_js_journal_read();
+int pa_js_journal_pending();
 void pa_js_keep_screen_awake(int awake);
 void pa_js_open_address(const char* address);
 int pa_js_open_sound(int sample_rate);
@@ -17,6 +22,14 @@ namespace pa::page {
 
 int screen_angle() { return pa_js_screen_angle(); }
 void persist_data() { pa_js_persist_data(); }
+void journal_commit(const std::string& batch) { pa_js_journal_commit(batch.c_str()); }
+std::string journal_read() {
+  char* text = pa_js_journal_read();
+  std::string out = text;
+  std::free(text);
+  return out;
+}
+int journal_pending() { return pa_js_journal_pending(); }
 void keep_screen_awake(bool awake) { pa_js_keep_screen_awake(awake ? 1 : 0); }
 void open_address(const std::string& address) { pa_js_open_address(address.c_str()); }
 bool open_sound(int sample_rate) { return pa_js_open_sound(sample_rate) != 0; }

@@ -1,6 +1,7 @@
 // What the front end asks of the page around it (implemented in js/library_page.js): the
-// screen's orientation, saving the file system to the browser's storage, the screen wake
-// lock, opening addresses, sound, and telling the page the game is up.
+// screen's orientation, saving the file system to the browser's storage and the journal of
+// what was saved since, the screen wake lock, opening addresses, sound, and telling the page
+// the game is up.
 #pragma once
 
 #include <string>
@@ -12,6 +13,15 @@ int screen_angle();
 /// Copies the data folder into the browser's storage (IndexedDB). Asynchronous; a request
 /// made while one runs is carried out after it.
 void persist_data();
+/// Adds a batch the store committed to the page's journal before returning (its local storage;
+/// IndexedDB a moment later), where it stays until a copy of the data folder holds it.
+/// `batch` is JSON: {key: [type, value]}, type 0 int, 1 float, 2 string.
+void journal_commit(const std::string& batch);
+/// What the journal holds that the last copy of the data folder may not (JSON, as above):
+/// for the store to take over at start.
+std::string journal_read();
+/// How many copies of the journal are still on their way to IndexedDB.
+int journal_pending();
 /// Keeps the screen on (while the page is visible) or lets it sleep.
 void keep_screen_awake(bool awake);
 /// Opens an address in a new tab; only web addresses (http, https, or relative to the site).

@@ -88,10 +88,29 @@ class WebSession {
 
   void press_back() { input_->press_back(); }
 
-  // The page is going away (closed, reloaded, navigated from): nothing saved may be lost.
+  // The page is going away (closed, reloaded, navigated from): nothing saved may be lost. The
+  // flush puts what is unsaved in the journal before it returns; the copy of the folder may
+  // not end before the page does.
   void page_hide() {
+    if (handed_over_) return;
     if (PreferenceStore* store = world().service<PreferenceStore>()) store->flush();
     persist_.persist_now();
+  }
+
+  /// Whether everything the game has changed is in IndexedDB: what a killed browser keeps.
+  bool saved() {
+    PreferenceStore* store = world().service<PreferenceStore>();
+    return (store == nullptr || !store->has_unsaved_changes()) && page::journal_pending() == 0;
+  }
+
+  // Another tab takes over the saving: this one pauses as if sent to the background, saves,
+  // and runs no more frames, so it writes nothing after the other has read the store.
+  void hand_over() {
+    if (handed_over_) return;
+    set_hidden(true);
+    page_hide();
+    handed_over_ = true;
+    emscripten_cancel_main_loop();
   }
 
   /// Mean milliseconds a frame keeps the page busy, and of that the drawing's share.
@@ -146,7 +165,7 @@ class WebSession {
 
   // A hidden page (another tab, the phone locked) is a phone app sent to the background.
   void set_hidden(bool hidden) {
-    if (hidden == hidden_) return;
+    if (hidden == hidden_ || handed_over_) return;
     hidden_ = hidden;
     if (hidden) input_->release_all();
     page::set_sound_paused(hidden);
@@ -209,6 +228,7 @@ class WebSession {
   int64_t frame_ = 0;
   bool hidden_ = false;
   bool screen_awake_ = false;
+  bool handed_over_ = false;
 };
 
 // The page lives as long as the session: it is never destroyed.
@@ -256,6 +276,14 @@ EMSCRIPTEN_KEEPALIVE void pa_web_back() {
 EMSCRIPTEN_KEEPALIVE void pa_web_page_hide() {
   if (pa::session != nullptr) pa::session->page_hide();
 }
+
+// Another tab of the game takes over: this one saves and stops (the page waits for the copy
+// of the data folder with Module.whenSaved before it lets the other tab start).
+EMSCRIPTEN_KEEPALIVE void pa_web_hand_over() {
+  if (pa::session != nullptr) pa::session->hand_over();
+}
+
+EMSCRIPTEN_KEEPALIVE int pa_web_saved() { return pa::session != nullptr && pa::session->saved(); }
 
 EMSCRIPTEN_KEEPALIVE const char* pa_web_dump(const char* label) {
   pa::reply = pa::session != nullptr ? pa::session->dump(label) : "";

@@ -1,72 +1,14 @@
 // The browser build on an emulated phone (touch, portrait, pixel ratio 3) in headless Chromium:
 // the hub, the runner's menus and a ride (tilt, swipe, back gesture, hiding the page), progress
 // kept across a reload, and the bubble shooter. State is read through the game's state dumps.
+// saves.test.mjs holds the rest of what is saved: reloads at any moment, killed browsers, tabs.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {spawn, execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {createRequire} from 'node:module';
+import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 
-const require = createRequire(import.meta.url);
-const {chromium} = require('playwright-core');
-
-const site = process.env.WEB_SITE;
-const artefacts = process.env.WEB_ARTEFACTS;
-assert.ok(site && artefacts, 'run through scripts/web test (WEB_SITE and WEB_ARTEFACTS)');
-
-// Users' browsers live in many places: CHROMIUM, else the chromium found on PATH.
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
-}
-
-// No calls home: this machine, like CI's, has no network beyond the package registries.
-const browserFlags = ['--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
-
-// The main process of the browser running on `profile` (its helpers carry a --type).
-function browserProcess(profile) {
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    let args;
-    try {
-      args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
-    } catch {
-      continue;
-    }
-    if (args.includes(`--user-data-dir=${profile}`) && !args.some((a) => a.startsWith('--type='))) {
-      return Number(pid);
-    }
-  }
-  assert.fail(`no browser runs on ${profile}`);
-}
-
-// The site on a free loopback port, as `scripts/web serve` serves it.
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', site], {stdio: ['ignore', 'pipe', 'pipe']});
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const port = /port (\d+)/.exec(chunk.toString());
-      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
-    });
-  });
-}
-
-async function until(what, probe, timeout = 15000) {
-  const describe = typeof what === 'function' ? what : () => what;
-  const end = Date.now() + timeout;
-  let last;
-  while (Date.now() < end) {
-    last = await probe();
-    if (last) return last;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  assert.fail(`timed out waiting for ${describe()}`);
-}
+import {artefacts, browserFlags, chromium, chromiumPath, framesPass, gameReady, phone, serve,
+  until} from './browser.mjs';
 
 // Milliseconds between the page's animation frames, over a second.
 function framePace(page) {
@@ -140,8 +82,7 @@ describe('the web build on a phone', () => {
     mkdirSync(artefacts, {recursive: true});
     served = await serve();
     browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
-    context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
-      isMobile: true, hasTouch: true});
+    context = await browser.newContext(phone(3));
     page = await context.newPage();
     page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
     cdp = await context.newCDPSession(page);
@@ -155,7 +96,7 @@ describe('the web build on a phone', () => {
   test('the hub appears', async () => {
     const start = Date.now();
     await page.goto(served.url);
-    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    await gameReady(page);
     console.log(`time to hub: ${Date.now() - start} ms`);
     assert.equal((await dump()).scene, 'hub');
     const canvas = await page.evaluate(() => [canvas.width, canvas.height]);
@@ -193,7 +134,8 @@ describe('the web build on a phone', () => {
   test('the play control starts a ride', async () => {
     await tap('Rollcamcon');
     await until('the ride', async () => (await hero())?.scripts.Playercntl.death === false);
-    await page.waitForTimeout(1000);
+    const start = (await hero()).position[2];
+    await until('the ride under way', async () => (await hero()).position[2] > start + 15, 30000);
     await screenshot('ride.png');
     const pace = await framePace(page);
     const times = await page.evaluate(() => window.pocketArcade.frameTimes());
@@ -244,7 +186,7 @@ describe('the web build on a phone', () => {
     await until('silence', async () =>
       (await page.evaluate(() => window.pocketArcade.sound().state)) === 'suspended');
     await setHidden(false);
-    await page.waitForTimeout(300);
+    await framesPass(page, 10);
     d = await dump();
     assert.equal(d.timeScale, 0, 'still paused');
     assert.ok(object(d, 'pmenu')?.activeInHierarchy ?? true);
@@ -253,9 +195,8 @@ describe('the web build on a phone', () => {
   test('a reload keeps the coins and the volume', async () => {
     const before = (await dump()).prefs;
     assert.ok(before.totalcoin.value >= 3);
-    await page.waitForTimeout(1500);  // past the interval at which progress is copied out
     await page.reload();
-    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    await gameReady(page);
     const now = (await dump()).prefs;
     assert.equal(now.totalcoin.value, before.totalcoin.value);
     assert.equal(now.soundvol.value, before.soundvol.value);
@@ -264,7 +205,9 @@ describe('the web build on a phone', () => {
   test('the bubble shooter fires at a tap', async () => {
     await tap('Playbubbles');
     await until('the bubbles', async () => (await dump()).scene === 'bubbles');
-    await page.waitForTimeout(800);
+    await until('the board dealt', async () => object(await dump(), 'BubbleManager')
+      ?.scripts.BubbleManager._grid?.some((row) => /[^-]/.test(row)));
+    await framesPass(page, 10);  // the dealt board on the canvas
     await screenshot('bubbles.png');
     await page.touchscreen.tap(180, 280);
     await until('a shot in flight', async () =>
@@ -280,7 +223,7 @@ describe('the web build on a phone', () => {
       Boolean(await caches.match('pocket-arcade.wasm'))));
     await context.setOffline(true);
     await page.reload();
-    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    await gameReady(page);
     assert.equal((await dump()).scene, 'hub');
     await context.setOffline(false);
   });
@@ -289,7 +232,7 @@ describe('the web build on a phone', () => {
     const p = await desk.newPage();
     try {
       await p.goto(`${served.url}?scene=varnak1`);
-      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+      await gameReady(p);
       const state = () => p.evaluate(() => window.pocketArcade.dump('desk'));
       const r = await until('the play control', () =>
         p.evaluate(() => window.pocketArcade.rect('Rollcamcon')));
@@ -309,43 +252,16 @@ describe('the web build on a phone', () => {
   });
 
   test('a game that cannot start says why on the loading screen', async () => {
-    const p = await context.newPage();
+    // A context of its own: another tab of this one's plays already.
+    const other = await browser.newContext(phone(1));
+    const p = await other.newPage();
     try {
       await p.goto(`${served.url}?scene=nosuchscene`);
       await p.waitForFunction(() =>
         document.getElementById('status').textContent.includes('could not start'));
       assert.ok(!(await p.evaluate(() => window.pocketArcade.ready())));
     } finally {
-      await p.close();
-    }
-  });
-
-  test('progress survives a killed browser', async () => {
-    // A browser of its own with a profile on disk, ended the hard way after a ride's coins.
-    const profile = mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));
-    const options = {executablePath: chromiumPath(), args: browserFlags, viewport: {width: 390,
-      height: 844}, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
-    const open = async () => {
-      const ctx = await chromium.launchPersistentContext(profile, options);
-      const p = ctx.pages()[0] ?? await ctx.newPage();
-      await p.goto(`${served.url}?scene=varnak1`);
-      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
-      return {ctx, p, coins: () => p.evaluate(() =>
-        window.pocketArcade.dump('coins').prefs.totalcoin?.value ?? 0)};
-    };
-    try {
-      let run = await open();
-      const before = await run.coins();
-      for (let i = 0; i < 2; i++) await run.p.evaluate(() => window.pocketArcade.command('send Playermain OnCollect'));
-      await until('the coins counted', async () => (await run.coins()) === before + 2);
-      await run.p.waitForTimeout(1500);  // past the interval at which progress is copied out
-      process.kill(browserProcess(profile), 'SIGKILL');
-      await run.ctx.close().catch(() => {});
-      run = await open();
-      assert.equal(await run.coins(), before + 2);
-      await run.ctx.close();
-    } finally {
-      rmSync(profile, {recursive: true, force: true});
+      await other.close();
     }
   });
 
@@ -353,16 +269,18 @@ describe('the web build on a phone', () => {
     // Headless Chromium draws in software, so a phone's full pixel ratio runs far below 60 fps
     // here; at pixel ratio 1 it keeps up, as a phone's GPU does. The phone's page stops drawing.
     await page.goto('about:blank');
-    const small = await browser.newContext({viewport: {width: 390, height: 844},
-      deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    const small = await browser.newContext(phone(1));
     const p = await small.newPage();
     try {
       await p.goto(`${served.url}?scene=varnak1`);
-      await p.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+      await gameReady(p);
       const r = await until('the play control', () =>
         p.evaluate(() => window.pocketArcade.rect('Rollcamcon')));
       await p.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-      await p.waitForTimeout(2000);
+      const rider = async () => (await p.evaluate(() => window.pocketArcade.dump('ride')))
+        .objects.find((o) => o.name === 'Playermain').scripts.Playercntl;
+      await until('the ride', async () => (await rider()).death === false);
+      await until('the ride under way', async () => (await rider()).score > 100);
       const pace = await framePace(p);
       if (pace > 20) {
         t.skip(`this machine ran the page at ${(1000 / pace).toFixed(0)} fps`);
@@ -370,7 +288,9 @@ describe('the web build on a phone', () => {
       }
       const sound = () => p.evaluate(() => window.pocketArcade.sound());
       const before = await sound();
-      await p.waitForTimeout(5000);
+      const clock = () => p.evaluate(() => window.pocketArcade.sound().time);
+      const from = await clock();
+      await until('five seconds of sound', async () => (await clock()) >= from + 5, 20000);
       const after = await sound();
       const sounding = after.sounding - before.sounding;
       const gaps = after.gaps - before.gaps;

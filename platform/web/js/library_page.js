@@ -5,22 +5,174 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
-  // One copy to IndexedDB at a time; a request during a copy runs once it ends.
-  $paPersist: {busy: false, again: false},
-  pa_js_persist_data__deps: ['$FS', '$paPersist'],
+  // The journal: every batch the store commits, kept until a copy of the data folder holds it,
+  // in the page's localStorage (written before the call returns, so a reload or a closed tab
+  // right after keeps it) and in IndexedDB (which a killed browser keeps once written, a few
+  // milliseconds later). One object in both places: {seq, gen, entries: {key: [type, value,
+  // gen]}}, where gen counts the store's commits and seq the journal's writes, so the newer of
+  // the two copies is known. Each copy of the folder starts by writing the gen it holds into
+  // /data/.journal: entries at or below it are in the folder.
+  $paJournal: {state: null, db: null, pending: 0, warned: false, key: 'pocket-arcade-journal'},
+  $paJournalWarn__deps: ['$paJournal'],
+  $paJournalWarn: function (what, error) {
+    if (paJournal.warned) return;
+    paJournal.warned = true;
+    console.warn('pocket-arcade: the journal of saved progress ' + what + ':', error);
+  },
+  // At start, before the store opens: reads both copies and keeps the newer.
+  $paJournalOpen__deps: ['$paJournal', '$paJournalWarn', '$FS'],
+  $paJournalOpen: function (done) {
+    var valid = function (j) {
+      return j && typeof j.seq === 'number' && typeof j.gen === 'number' && j.entries &&
+        typeof j.entries === 'object';
+    };
+    var parse = function (text) {
+      try {
+        var j = typeof text === 'string' ? JSON.parse(text) : null;
+        return valid(j) ? j : null;
+      } catch (e) {
+        paJournalWarn('could not be read', e);
+        return null;
+      }
+    };
+    var fromPage = null;
+    try {
+      fromPage = parse(localStorage.getItem(paJournal.key));
+    } catch (e) {
+      paJournalWarn('has no page storage', e);
+    }
+    var folderGen = 0;
+    try {
+      folderGen = Number(FS.readFile('/data/.journal', {encoding: 'utf8'})) || 0;
+    } catch (e) { /* no copy of the folder yet */ }
+    var finish = function (fromDb) {
+      var newest = fromPage;
+      if (fromDb && (!newest || fromDb.seq > newest.seq)) newest = fromDb;
+      newest = newest || {seq: 0, gen: 0, entries: {}};
+      var entries = {};
+      Object.keys(newest.entries).forEach(function (key) {
+        var e = newest.entries[key];
+        if (Array.isArray(e) && e.length === 3 && e[2] > folderGen) entries[key] = e;
+      });
+      paJournal.state = {seq: newest.seq, gen: Math.max(newest.gen, folderGen), entries: entries};
+      done();
+    };
+    var request;
+    try {
+      request = indexedDB.open(paJournal.key, 1);
+    } catch (e) {
+      paJournalWarn('has no IndexedDB', e);
+      return finish(null);
+    }
+    request.onupgradeneeded = function () { request.result.createObjectStore('journal'); };
+    request.onerror = function (e) {
+      e.preventDefault();
+      paJournalWarn('has no IndexedDB', request.error);
+      finish(null);
+    };
+    request.onsuccess = function () {
+      paJournal.db = request.result;
+      try {
+        var get = paJournal.db.transaction('journal', 'readonly').objectStore('journal').get('journal');
+        get.onsuccess = function () { finish(parse(get.result)); };
+        get.onerror = function (e) {
+          e.preventDefault();
+          finish(null);
+        };
+      } catch (e) {
+        paJournalWarn('could not be read', e);
+        finish(null);
+      }
+    };
+  },
+  $paJournalSave__deps: ['$paJournal', '$paJournalWarn'],
+  $paJournalSave: function () {
+    var state = paJournal.state;
+    state.seq++;
+    var text = JSON.stringify(state);
+    try {
+      localStorage.setItem(paJournal.key, text);
+    } catch (e) {
+      paJournalWarn('could not be written to the page storage', e);
+    }
+    if (!paJournal.db) return;
+    paJournal.pending++;
+    var settled = function () { paJournal.pending--; };
+    try {
+      var tx = paJournal.db.transaction('journal', 'readwrite');
+      tx.objectStore('journal').put(text, 'journal');
+      tx.oncomplete = settled;
+      tx.onabort = settled;
+      if (tx.commit) tx.commit();
+    } catch (e) {
+      settled();
+      paJournalWarn('could not be written to IndexedDB', e);
+    }
+  },
+  // A batch the store committed: {key: [type, value]}, type 0 int, 1 float, 2 string.
+  pa_js_journal_commit__deps: ['$paJournal', '$paJournalSave'],
+  pa_js_journal_commit: function (batch) {
+    var items = JSON.parse(UTF8ToString(batch));
+    var state = paJournal.state = paJournal.state || {seq: 0, gen: 0, entries: {}};
+    state.gen++;
+    Object.keys(items).forEach(function (key) {
+      state.entries[key] = [items[key][0], items[key][1], state.gen];
+    });
+    paJournalSave();
+  },
+  // What the store must take over from the journal at start: {key: [type, value]} (malloc'd).
+  pa_js_journal_read__deps: ['$paJournal', '$paJournalOpen', 'malloc'],
+  pa_js_journal_read: function () {
+    var out = {};
+    var entries = paJournal.state ? paJournal.state.entries : {};
+    Object.keys(entries).forEach(function (key) { out[key] = entries[key].slice(0, 2); });
+    var text = JSON.stringify(out);
+    var size = lengthBytesUTF8(text) + 1;
+    var at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+  },
+  // Copies of the journal still being written to IndexedDB.
+  pa_js_journal_pending__deps: ['$paJournal'],
+  pa_js_journal_pending: function () { return paJournal.pending; },
+
+  // One copy to IndexedDB at a time; a request during a copy runs once it ends. Once a copy
+  // is made, the journal lets go of what it holds; whoever waits for the copies to end
+  // (Module.whenSaved: a tab handing over to another) hears of it.
+  $paPersist: {busy: false, again: false, waiters: []},
+  $paPersist__postset: 'Module.whenSaved = function (done) {' +
+    ' if (paPersist.busy) paPersist.waiters.push(done); else done(); };',
+  pa_js_persist_data__deps: ['$FS', '$paPersist', '$paJournal', '$paJournalSave'],
   pa_js_persist_data: function () {
     if (paPersist.busy) {
       paPersist.again = true;
       return;
     }
     paPersist.busy = true;
+    var upTo = paJournal.state ? paJournal.state.gen : 0;
+    try {
+      FS.writeFile('/data/.journal', String(upTo));
+    } catch (e) {
+      console.warn('pocket-arcade: the data folder cannot be written:', e);
+    }
     FS.syncfs(false, function (error) {
       paPersist.busy = false;
-      if (error) console.warn('pocket-arcade: progress could not be saved:', error);
+      if (error) {
+        console.warn('pocket-arcade: progress could not be saved:', error);
+      } else if (paJournal.state) {
+        var entries = paJournal.state.entries;
+        var held = Object.keys(entries).filter(function (key) { return entries[key][2] <= upTo; });
+        held.forEach(function (key) { delete entries[key]; });
+        if (held.length) paJournalSave();
+      }
       if (paPersist.again) {
         paPersist.again = false;
         _pa_js_persist_data();
+        return;
       }
+      var waiters = paPersist.waiters;
+      paPersist.waiters = [];
+      waiters.forEach(function (done) { done(); });
     });
   },
 

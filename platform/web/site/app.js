@@ -6,9 +6,12 @@
   var progress = document.getElementById('progress');
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
+  var playHere = document.getElementById('playhere');
+  var tabs = window.pocketArcadeTabs;
 
+  var waitingFor = '';  // what the page waits for besides the download: another tab
   function show(text, fraction) {
-    status.textContent = text;
+    status.textContent = waitingFor || text;
     if (fraction !== undefined) progress.style.width = Math.round(fraction * 100) + '%';
   }
 
@@ -57,14 +60,69 @@
   }
 
   function fail(error) {
+    tabs.giveUp();
+    waitingFor = '';
+    playHere.hidden = true;
     loading.classList.remove('gone');
     show('The game could not start: ' + (error && error.message ? error.message : error));
     console.error('pocket-arcade:', error);
   }
 
+  // Another tab plays: this one says so and offers to play here, which takes over once that
+  // tab has saved. A tab that handed over starts afresh to take over again, as its game has
+  // stopped.
+  var TAKE_OVER = 'pocket-arcade-take-over';
+  var handedOver = false;
+  var becameWriter;
+  var writer = new Promise(function (resolve) { becameWriter = resolve; });
+  function wait(text) {
+    waitingFor = text;
+    show(text);
+  }
+  function showOtherTab() {
+    loading.classList.remove('gone');
+    wait('Pocket Arcade is open in another tab');
+    playHere.hidden = false;
+  }
+  function takeOver() {
+    wait('Waiting for the other tab to save…');
+    tabs.takeOver().then(becameWriter);
+  }
+  playHere.addEventListener('click', function () {
+    playHere.hidden = true;
+    if (!handedOver) return takeOver();
+    sessionStorage.setItem(TAKE_OVER, '1');
+    location.reload();
+  });
+  if (sessionStorage.getItem(TAKE_OVER)) {
+    sessionStorage.removeItem(TAKE_OVER);
+    takeOver();
+  } else {
+    tabs.claim(showOtherTab).then(becameWriter);
+  }
+  writer.then(function () { waitingFor = ''; show('Starting…'); });
+
+  // Asked by another tab: the game saves and stops, and the other tab starts once the copy of
+  // the data folder is made (or after a while: the journal holds what the copy would).
+  function handOver(done) {
+    ready = false;
+    handedOver = true;
+    Module._pa_web_hand_over();
+    showOtherTab();
+    var finished = false;
+    var finish = function () {
+      if (finished) return;
+      finished = true;
+      done();
+    };
+    Module.whenSaved(finish);
+    setTimeout(finish, 3000);
+  }
+
   var ready = false;
   var ended = false;
   window.Module = {
+    writer: writer,
     canvas: canvas,
     arguments: argumentsFromAddress(),
     instantiateWasm: instantiateWasm,
@@ -75,6 +133,7 @@
       ready = true;
       show('', 1);
       loading.classList.add('gone');
+      tabs.whenAsked(handOver);
     },
     // Quitting leaves for the page before ours, as a phone app gives way to the one before it;
     // opened on its own, the page says so and starts again at a tap.
@@ -91,14 +150,18 @@
   // The game's state, read as the headless runs' state dumps are (tests, tools).
   window.pocketArcade = {
     ready: function () { return ready; },
+    // Whether everything the game changed is in IndexedDB, which a killed browser keeps.
+    saved: function () { return Module._pa_web_saved() === 1; },
     dump: function (label) {
       return JSON.parse(Module.ccall('pa_web_dump', 'string', ['string'], [label || 'page']));
     },
-    // The sound: {state of the audio context, blocks played, with sound, with a gap}.
+    // The sound: {state of the audio context, its clock in seconds, blocks played, with sound,
+    // with a gap}.
     sound: function () {
       var s = Module.sound;
       if (!s) return null;
-      return {state: s.context.state, blocks: s.blocks, sounding: s.sounding, gaps: s.gaps};
+      return {state: s.context.state, time: s.context.currentTime, blocks: s.blocks,
+        sounding: s.sounding, gaps: s.gaps};
     },
     // Mean milliseconds of the last couple of seconds' frames: {frame, draw}.
     frameTimes: function () {
@@ -130,8 +193,15 @@
     history.pushState({pocketArcade: 'game'}, '');
   });
 
+  // Leaving saves into the journal at once; the lock goes with the page, so the page that
+  // replaces it (a reload) finds it free. A page kept for the back button (and so without
+  // the lock) starts afresh when it comes back.
   window.addEventListener('pagehide', function () {
     if (ready) Module._pa_web_page_hide();
+    tabs.giveUp();
+  });
+  window.addEventListener('pageshow', function (event) {
+    if (event.persisted) location.reload();
   });
 
   // No long-press menu, pinch zoom or double-tap zoom on the game.

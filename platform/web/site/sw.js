@@ -2,7 +2,7 @@
 // once; without a network the copy answers.
 'use strict';
 var CACHE = 'pocket-arcade';
-var SITE = ['./', 'index.html', 'app.js', 'style.css', 'sound-worklet.js', 'pocket-arcade.js',
+var SITE = ['./', 'index.html', 'one-tab.js', 'app.js', 'style.css', 'sound-worklet.js', 'pocket-arcade.js',
   'pocket-arcade.wasm',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'privacy.html'];
 

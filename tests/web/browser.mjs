@@ -1,0 +1,84 @@
+// What the browser tests share: headless Chromium, the site on a free loopback port, and
+// waiting for a condition instead of for a time.
+import assert from 'node:assert/strict';
+import {spawn, execFileSync} from 'node:child_process';
+import {readdirSync, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+
+const require = createRequire(import.meta.url);
+export const {chromium} = require('playwright-core');
+
+export const site = process.env.WEB_SITE;
+export const artefacts = process.env.WEB_ARTEFACTS;
+assert.ok(site && artefacts, 'run through scripts/web test (WEB_SITE and WEB_ARTEFACTS)');
+
+// Users' browsers live in many places: CHROMIUM, else the chromium found on PATH.
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+}
+
+// No calls home: this machine, like CI's, has no network beyond the package registries.
+export const browserFlags = ['--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+
+// A phone: touch, portrait, at pixel ratio `scale`.
+export const phone = (scale = 3) => ({viewport: {width: 390, height: 844}, deviceScaleFactor: scale,
+  isMobile: true, hasTouch: true});
+
+// The main process of the browser running on `profile` (its helpers carry a --type).
+export function browserProcess(profile) {
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let args;
+    try {
+      args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+    } catch {
+      continue;
+    }
+    if (args.includes(`--user-data-dir=${profile}`) && !args.some((a) => a.startsWith('--type='))) {
+      return Number(pid);
+    }
+  }
+  assert.fail(`no browser runs on ${profile}`);
+}
+
+// The site on a free loopback port, as `scripts/web serve` serves it.
+export function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', site], {stdio: ['ignore', 'pipe', 'pipe']});
+    server.on('error', reject);
+    server.stdout.on('data', (chunk) => {
+      const port = /port (\d+)/.exec(chunk.toString());
+      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
+    });
+  });
+}
+
+// Polls `probe` until it gives something true, which it returns; fails after `timeout` ms.
+export async function until(what, probe, timeout = 15000) {
+  const describe = typeof what === 'function' ? what : () => what;
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await probe();
+    if (last) return last;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.fail(`timed out waiting for ${describe()}`);
+}
+
+// The game on `page` is up: the loading screen has gone.
+export const gameReady = (page) =>
+  page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+
+// The state dump of the game on `page`.
+export const dumpOf = (page, label = 'test') =>
+  page.evaluate((l) => window.pocketArcade.dump(l), label);
+
+// Waits until the game on `page` has run `frames` more frames.
+export async function framesPass(page, frames) {
+  const from = (await dumpOf(page)).frame;
+  await until(`${frames} frames`, async () => (await dumpOf(page)).frame >= from + frames);
+}
