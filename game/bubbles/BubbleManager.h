@@ -55,7 +55,8 @@ class BubbleManager : public Script {
   Ref<SceneObject> cannon;
   /// The ceiling bar on the board's top edge.
   Ref<SceneObject> compressor;
-  /// Parkings between ceiling drops (the drop comes at parking timeBeforeNewRoot + 1).
+  /// Not a time: parkings between ceiling drops (the drop comes at parking
+  /// timeBeforeNewRoot + 1).
   int timeBeforeNewRoot = 3;
   /// Touch distance as a share of a bubble's diameter.
   float collisionEpsilon = 0.82f;
@@ -90,8 +91,9 @@ class BubbleManager : public Script {
   Bubble* GetOneBubbleAtPosition(Vec3 position, Bubble::Type type);
   /// The picture of a colour; an empty sprite for None.
   Sprite getBubbleSprite(Bubble::Type type) const;
-  /// One flight step from (x, y) along (dx, dy): rebounds from the walls, stops at the top or
-  /// on touching a bubble, and reloads the level when the stop lies in the loss row.
+  /// One flight step (its result, not an index) from (x, y) along (dx, dy): rebounds from the
+  /// walls, stops at the top or on touching a bubble, and reloads the level when the stop lies in
+  /// the loss row.
   ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx,
                                        float dy, bool playSound);
   /// Whether a board bubble (rows 0..14) touches a bubble at `shooterPosition`.
@@ -167,8 +169,8 @@ class BubbleManager : public Script {
   float _dx = 0;
   float _dy = 0;
   LBRect _boundRect{0, 0, 0, 0};
-  int _compressorLevel = 0;
-  int _newRoot = 0;
+  int _compressorLevel = 0;  ///< rows the ceiling has dropped in this level
+  int _newRoot = 0;          ///< parkings since the level began or the ceiling last dropped
   CellMarks _visited{};
   int _score = 0;
   int _level = 1;

@@ -1,5 +1,5 @@
-// The show / hide steps of menu panels and the hero's sound switches, shared by the two pause
-// controllers.
+// The show / hide steps of menu panels and the player's sound switches, shared by the runner's
+// menus and pause controllers and by the tilt-ball game's run manager and menus.
 #pragma once
 
 #include <string_view>

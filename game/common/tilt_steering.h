@@ -1,6 +1,6 @@
-// The sideways tilt the hero steers by: the device's x acceleration measured from the pose the
-// player calibrated as level, times the chosen sensitivity. With nothing stored it is the raw
-// x acceleration.
+// The sideways tilt both tilt games steer by (the runner's hero and the tilt ball): the
+// device's x acceleration measured from the pose the player calibrated as level, times the
+// chosen sensitivity. With nothing stored it is the raw x acceleration.
 #pragma once
 
 #include "engine/core/math.h"

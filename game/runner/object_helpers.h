@@ -25,7 +25,7 @@ inline size_t pick_index(size_t n) {
 }
 
 /// A rounded pick over the offsets; 0 for none.
-inline float PickOffset(const std::vector<float>& offsets) {
+inline float pick_offset(const std::vector<float>& offsets) {
   return offsets.empty() ? 0.0f : offsets[pick_index(offsets.size())];
 }
 

@@ -1,5 +1,5 @@
-// An on-screen steering button: while it is held it sends "Goright" or "Goleft" to the ball
-// every frame, and its image shows the pressed colour.
+// An on-screen steering button (held down, not dragged, whatever its name says): while it is held
+// it sends "Goright" or "Goleft" to the ball every frame, and its image shows the pressed colour.
 #pragma once
 
 #include "engine/core/math.h"

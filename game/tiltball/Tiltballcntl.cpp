@@ -94,6 +94,7 @@ void Tiltballcntl::every_step() {
   RaycastHit hit;
   if (physics->raycast(sprite.position(), down, kGroundRay, hit)) {
     canjump = curr_rounder && &hit.placement() == &curr_rounder->placement();
+    // "In front" in the log line is the ground under the ball: the ray points down the sprite.
     log::info(kLog, LogLine("There is something in front of the object with tag = ",
                             hit.collider->object().tag(), "Distance = ", hit.distance));
     return;

@@ -17,7 +17,8 @@ class Tiltballcntl : public Script {
  public:
   /// Steering strength: each push is power × 0.2 along x.
   float power = 1;
-  /// Grounded: steering force applies. Rewritten by the ground test every physics step.
+  /// The ball has no jump: this says only whether it rests on its platform, so steering
+  /// force applies. Rewritten by the ground test every physics step.
   bool canjump = false;
   ClipPtr coinsound, ringsound, killsound, winsound, checkpointsound, spawnsound;
 

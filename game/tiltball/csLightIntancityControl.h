@@ -1,4 +1,5 @@
-// Fades a light out: after a delay its intensity falls at a steady rate down to exactly 0.
+// Fades a light out ("Intancity" is its intensity): after a delay its intensity falls at a steady
+// rate down to exactly 0.
 #pragma once
 
 #include "engine/scene/script.h"

@@ -53,12 +53,12 @@ class Playercntl : public Script {
   Ref<SceneObject> bikeragdoll;       ///< the wreck shown on death
 
   // Ride state across scene loads, process-wide.
-  static int coin;
+  static int coin;  ///< coins of this ride (the purse is the stored "totalcoin")
   static int score;
-  static bool death;
-  static bool playag;
-  static bool saveme;
-  static bool playerattacking;
+  static bool death;            ///< not riding: before the first ride as well as after a death
+  static bool playag;           ///< play again chosen: the next scene start rides at once
+  static bool saveme;           ///< a continue granted: the next scene start resumes the ride
+  static bool playerattacking;  ///< an attack is under way (blows are parried meanwhile)
 
   static constexpr float kRideSpeed = 25;
   /// A swipe must be longer than this, in pixels.
@@ -104,7 +104,7 @@ class Playercntl : public Script {
   /// A power attack paid from its stored stock; nothing when dead or out of stock.
   void Powera1();
   void Powera2();
-  /// A power attack without the tests and without spending stock.
+  /// Applies a power attack without the tests and without spending stock.
   void Appypower1();
   void Appypower2();
   /// Hides both power effects.
@@ -135,6 +135,7 @@ class Playercntl : public Script {
   void SavemePlay();
   /// A missed bridge: the hero falls; the game-over panel follows 3 s later.
   void BridgeMiss();
+  /// Restarts nothing: ends the ride after a missed bridge as a death does (game-over panel).
   void Restartg();
 
   /// Health now; 1 fills the bar.
@@ -163,8 +164,8 @@ class Playercntl : public Script {
   Vec2 direction;
   /// The finger moved since it came down, so its release may be a swipe.
   bool canmove = false;
-  bool canroll = false;
-  bool notmoving = false;
+  bool canroll = false;    ///< the intro camera roll is running
+  bool notmoving = false;  ///< no steering in the last frame: the mount straightens
   Ref<SceneObject> adman;
 };
 

@@ -134,7 +134,7 @@ void Levelman::CreateBridge() {
   RemoveOldBridges();
   Placement& t = newtile->placement();
   SceneObject& copy = world().instantiate(bridge, t.position(), t.rotation(), &t);
-  copy.placement().translate({PickOffset(place), 0, 0});
+  copy.placement().translate({pick_offset(place), 0, 0});
   bridgecopies.push_back({newtile, copy});
 }
 
@@ -144,7 +144,7 @@ void Levelman::CreateCollectable() {
     log::warning(kLog, "no collectable templates; no row placed");
     return;
   }
-  float lane = PickOffset(place);
+  float lane = pick_offset(place);
   Placement& t = newtile->placement();
   for (int j = 1; j <= 7; ++j) {
     int pick = random().rounded_pick(static_cast<int>(collectables.size()));
@@ -161,14 +161,14 @@ void Levelman::CreateItem() {
   const Ref<SceneObject>& chosen = item[pick_index(item.size())];
   if (!chosen) return;
   chosen->set_active(true);
-  chosen->placement().set_position({PickOffset(place), 0, newtile->placement().position().z + 30});
+  chosen->placement().set_position({pick_offset(place), 0, newtile->placement().position().z + 30});
 }
 
 void Levelman::CreateLivesaver() {
   if (!newtile || !lifesaver) return;
   lifesaver->set_active(true);
   lifesaver->placement().set_position(
-      {PickOffset(place), 0, newtile->placement().position().z + 35});
+      {pick_offset(place), 0, newtile->placement().position().z + 35});
 }
 
 }  // namespace pa

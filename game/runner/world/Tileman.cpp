@@ -63,7 +63,7 @@ void Tileman::CreateObstacle() {
   chosen->placement().set_local_position({0, 0, -4});
   curobs = chosen;
   if (chosen->compare_tag(tag::obstacle1)) {
-    chosen->placement().set_position({PickOffset(place), 0, TileZ()});
+    chosen->placement().set_position({pick_offset(place), 0, TileZ()});
   }
 }
 
@@ -74,7 +74,7 @@ void Tileman::CreateEnemy() {
   world().send_message(enemy, msg::Enemyborn);
   enemy.placement().set_position({0, 0, TileZ() + 20});
   if (enemy.compare_tag(tag::enemy)) {
-    enemy.placement().translate({PickOffset(enemyplace), 0, 0});
+    enemy.placement().translate({pick_offset(enemyplace), 0, 0});
   } else if (enemy.compare_tag(tag::enemyarch)) {
     enemy.placement().translate({random().range_float(-3, 3), 0, 0});
   }
@@ -85,7 +85,7 @@ void Tileman::DestroyEnemy() {
 }
 
 void Tileman::CreateCollectable() {
-  float lane = PickOffset(place);
+  float lane = pick_offset(place);
   size_t n = std::min(collectables.size(), static_cast<size_t>(kCollectables));
   for (size_t i = 0; i < n; ++i) {
     if (!collectables[i]) continue;
@@ -106,7 +106,7 @@ void Tileman::CreateGift() {
     if (!gifts[i]) continue;
     gifts[i]->set_active(true);
     gifts[i]->placement().set_position(
-        {PickOffset(enemyplace), 0, TileZ() + 5.0f * static_cast<float>(i) + 8});
+        {pick_offset(enemyplace), 0, TileZ() + 5.0f * static_cast<float>(i) + 8});
   }
 }
 

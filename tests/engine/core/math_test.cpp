@@ -1,6 +1,8 @@
 // Rotations: the Euler convention and its read-back range.
 #include <gtest/gtest.h>
 
+#include "support/vec3_near.h"
+
 #include <cmath>
 
 #include "engine/core/math.h"
@@ -8,11 +10,7 @@
 namespace pa {
 namespace {
 
-void expect_near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using testing::expect_near;
 
 TEST(Quat, SingleAxisTurnsFollowTheLeftHandedAxes) {
   expect_near(Quat::euler(0, 90, 0) * Vec3::forward(), Vec3::right());  // yaw turns right

@@ -2,6 +2,8 @@
 // and which camera is the main one.
 #include <gtest/gtest.h>
 
+#include "support/vec3_near.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
@@ -9,11 +11,7 @@
 namespace pa {
 namespace {
 
-void expect_near(Vec3 a, Vec3 b, float tol) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing::expect_near;
 
 struct CameraCase {
   const char* name;

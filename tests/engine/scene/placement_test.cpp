@@ -1,6 +1,8 @@
 // World and local placement through parents.
 #include <gtest/gtest.h>
 
+#include "support/vec3_near.h"
+
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -10,11 +12,7 @@
 namespace pa {
 namespace {
 
-void expect_near(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using testing::expect_near;
 
 struct Family : ::testing::Test {
   World world;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/vec3_near.h"
+
 namespace pa {
 namespace {
 
@@ -17,9 +19,7 @@ class ScreenAcceleration : public ::testing::TestWithParam<Turn> {};
 TEST_P(ScreenAcceleration, FollowsTheScreenAsTheDeviceTurns) {
   const Vec3 reading{-0.5f * kStandardGravity, 0.866f * kStandardGravity, 0};
   Vec3 a = screen_acceleration(reading, GetParam().angle);
-  EXPECT_NEAR(a.x, GetParam().expected.x, 1e-4f);
-  EXPECT_NEAR(a.y, GetParam().expected.y, 1e-4f);
-  EXPECT_NEAR(a.z, GetParam().expected.z, 1e-4f);
+  testing::expect_near(a, GetParam().expected, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, ScreenAcceleration,

@@ -10,36 +10,31 @@
 #include "platform/app/runtime.h"
 #include "support/screenshot_replay.h"
 #include "support/temp_dir.h"
+#include "support/world_test.h"
 
 namespace pa {
 namespace {
 
-class HubTest : public ::testing::Test {
+class HubTest : public testing::WorldTest {
  protected:
   void SetUp() override {
-    RunOptions o;
-    o.headless = true;
-    world_ = create_world(o);
+    WorldTest::SetUp();
     ASSERT_TRUE(world_->load_scene_now("hub"));
-    frames(2);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world_->frame(1.0f / 60);
+    Frames(2);
   }
   LogCapture log_;
-  std::unique_ptr<World> world_;
 };
 
 TEST_F(HubTest, CardsLeadToTheGames) {
   EXPECT_TRUE(ui().click("Playtiltball"));
-  frames(1);
+  Frames(1);
   // The tilt-ball game opens on its level select screen, through the level package.
   EXPECT_EQ(world_->scene_name(), "levelselecter");
   EXPECT_EQ(levels().current_level_name(), "levelselecter");
   world_->load_scene("hub");
-  frames(1);
+  Frames(1);
   EXPECT_TRUE(ui().click("Playbubbles"));
-  frames(1);
+  Frames(1);
   EXPECT_EQ(world_->scene_name(), "bubbles");
 }
 
@@ -64,14 +59,14 @@ TEST(HubSaves, ASecondWindowOnSavesInUseSaysNothingWonThereIsSaved) {
 
 TEST_F(HubTest, BackKeyQuitsTheApp) {
   world_->input().stage_key(Key::Escape, true);
-  frames(1);
+  Frames(1);
   EXPECT_TRUE(world_->quit_requested());
   EXPECT_TRUE(log_.contains("quit done"));
 }
 
 TEST_F(HubTest, AdsObjectOutlivesTheHubUnderItsName) {
   world_->load_scene("demo");
-  frames(1);
+  Frames(1);
   EXPECT_NE(world_->find("Admobman"), nullptr);
   EXPECT_EQ(world_->find("Quitbut"), nullptr);
 }
@@ -80,7 +75,7 @@ TEST_F(HubTest, AmbientSoundStartsAfterOneSecond) {
   auto* source = world_->find("Quitbut")->get_component<SoundSource>();
   ASSERT_NE(source, nullptr);
   EXPECT_FALSE(source->is_playing());
-  frames(60);
+  Frames(60);
   EXPECT_TRUE(source->is_playing());
 }
 
@@ -90,18 +85,15 @@ struct ScreenCase {
   friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.label; }
 };
 
-class HubLayoutTest : public ::testing::TestWithParam<ScreenCase> {
+class HubLayoutTest : public testing::WorldTest, public ::testing::WithParamInterface<ScreenCase> {
  protected:
   void SetUp() override {
-    RunOptions o;
-    o.headless = true;
-    o.width = GetParam().built.width;
-    o.height = GetParam().built.height;
-    world_ = create_world(o);
+    WorldTest::SetUp();
+    world_->screen() = GetParam().built;
     ASSERT_TRUE(world_->load_scene_now("hub"));
-    world_->frame(1.0f / 60);
+    Frames(1);
     world_->screen() = GetParam().shown;
-    world_->frame(1.0f / 60);
+    Frames(1);
   }
   Rect rect(std::string_view name) const {
     Placement* p = world_->find("HubCanvas")->placement().find_child(name);
@@ -116,7 +108,6 @@ class HubLayoutTest : public ::testing::TestWithParam<ScreenCase> {
   static bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x_max() && b.x < a.x_max() && a.y < b.y_max() && b.y < a.y_max();
   }
-  std::unique_ptr<World> world_;
 };
 
 // Whatever the window's shape, and after it turns, every piece is on screen, nothing covers

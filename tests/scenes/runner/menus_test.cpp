@@ -19,41 +19,36 @@
 #include "engine/ui/ui_system.h"
 #include "game/runner/hero/Playercntl.h"
 #include "platform/app/input_script.h"
-#include "platform/app/runtime.h"
+#include "support/world_test.h"
 
 namespace pa {
 namespace {
 
-class RunnerMenus : public ::testing::Test {
+class RunnerMenus : public testing::WorldTest {
  protected:
   void SetUp() override {
-    RunOptions options;
-    options.headless = true;
-    world_ = create_world(options);
+    WorldTest::SetUp();
     ASSERT_TRUE(world_->load_scene_now("varnak1"));
-    frames(2);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world_->frame(1.0f / 60);
+    Frames(2);
   }
   void back() {
     world_->input().stage_key(Key::Escape, true);
-    frames(1);
+    Frames(1);
     world_->input().stage_key(Key::Escape, false);
-    frames(1);
+    Frames(1);
   }
   void click(std::string_view name) {
     close_advertisement();
     ASSERT_TRUE(ui().click(name)) << name;
-    frames(1);
+    Frames(1);
   }
   /// A player waits out an advertisement over the page and closes it before anything else.
   void close_advertisement() {
     if (!world_->find("HouseAd")) return;
     Button& close = *object("Close").get_component<Button>();
-    for (int i = 0; i < 1200 && !close.interactable; ++i) frames(1);
+    for (int i = 0; i < 1200 && !close.interactable; ++i) Frames(1);
     ASSERT_TRUE(ui().click("Close"));
-    frames(1);
+    Frames(1);
   }
   /// The scene's object of that name, shown or not; every name asked for exists once.
   SceneObject& object(std::string_view name) {
@@ -74,14 +69,14 @@ class RunnerMenus : public ::testing::Test {
   /// RIDE, then frames until the intro camera roll hands over to the ride.
   void ride() {
     click("Rollcamcon");
-    for (int i = 0; i < 1200 && !shown("gameui"); ++i) frames(1);
+    for (int i = 0; i < 1200 && !shown("gameui"); ++i) Frames(1);
     ASSERT_TRUE(shown("gameui"));
   }
   /// The hero's part of a death: the ride panel gives way to the game-over page.
   void game_over() {
     object("menuui").set_active(false);
     object("goverui").set_active(true);
-    frames(1);
+    Frames(1);
   }
 
   using Pieces = std::vector<std::pair<std::string, Rect>>;
@@ -104,7 +99,6 @@ class RunnerMenus : public ::testing::Test {
   }
 
   LogCapture log_;
-  std::unique_ptr<World> world_;
 };
 
 struct BackCase {
@@ -146,7 +140,7 @@ TEST_F(RunnerMenus, AnInstantTapOnRideFromAnInputScriptStartsTheRide) {
   ASSERT_TRUE(script.parse("at 0 touch 0 began " + where + "\nat 0 touch 0 ended " + where, error))
       << error;
   script.apply(*world_, 0, {});
-  frames(2);
+  Frames(2);
   EXPECT_FALSE(shown("menuui"));
 }
 
@@ -172,9 +166,9 @@ TEST_F(RunnerMenus, BackKeyIsIgnoredOnTheGameOverPageAndTheContinueOffer) {
 }
 
 TEST_F(RunnerMenus, BackKeyOverAnAdvertisementOnlyClosesTheAdvertisement) {
-  frames(70);  // the house advertisement has loaded
+  Frames(70);  // the house advertisement has loaded
   world_->send_message(object("Admobman"), "Showadsnow");
-  frames(3 * 60);  // its close button has unlocked
+  Frames(3 * 60);  // its close button has unlocked
   ASSERT_TRUE(ads().ad_on_screen());
   back();
   EXPECT_FALSE(ads().ad_on_screen());
@@ -193,7 +187,7 @@ TEST_P(HomeAfterGameOver, ReloadsTheRunner) {
   click("Homeb");
   EXPECT_FALSE(old_over) << "the scene was not loaded again";
   EXPECT_EQ(world_->scene_name(), "varnak1");
-  frames(1);
+  Frames(1);
   EXPECT_TRUE(shown("menuui"));
   EXPECT_FALSE(shown("goverui"));
   EXPECT_FALSE(shown("storeui"));
@@ -222,9 +216,9 @@ TEST_F(RunnerMenus, HomeFromPagesReachedFromHomeShowsHomeAndChimes) {
 TEST_F(RunnerMenus, BackgroundAndBackLeaveTheRidePausedUntilTheResumeCountEnds) {
   ride();
   world_->send_app_pause(true);
-  frames(1);
+  Frames(1);
   world_->send_app_pause(false);
-  frames(1);
+  Frames(1);
   EXPECT_TRUE(shown("pauseui"));
   EXPECT_FALSE(shown("gameui"));
   EXPECT_EQ(time_scale(), 0.0f);
@@ -235,11 +229,11 @@ TEST_F(RunnerMenus, BackgroundAndBackLeaveTheRidePausedUntilTheResumeCountEnds) 
   EXPECT_TRUE(shown("resumetimer"));
   EXPECT_FALSE(shown("pauseui"));
   EXPECT_EQ(text("resumetimer"), "3");
-  frames(90);
+  Frames(90);
   EXPECT_EQ(text("resumetimer"), "2");
   EXPECT_EQ(time_scale(), 0.0f);
   EXPECT_FALSE(hero_sound().enabled());
-  frames(95);
+  Frames(95);
   EXPECT_FALSE(shown("resumetimer"));
   EXPECT_EQ(time_scale(), 1.0f);
   EXPECT_TRUE(hero_sound().enabled());
@@ -250,9 +244,9 @@ TEST_F(RunnerMenus, BackgroundAndBackLeaveTheRidePausedUntilTheResumeCountEnds) 
 TEST_F(RunnerMenus, BackgroundAndBackLeaveAPageWithoutARideAsItWas) {
   auto away_and_back = [&] {
     world_->send_app_pause(true);
-    frames(1);
+    Frames(1);
     world_->send_app_pause(false);
-    frames(1);
+    Frames(1);
   };
   away_and_back();
   EXPECT_TRUE(shown("menuui"));
@@ -277,10 +271,10 @@ TEST_F(RunnerMenus, PausingDuringTheResumeCountHoldsTheCount) {
   ride();
   back();
   click("Startcount");
-  frames(60);
+  Frames(60);
   back();
   EXPECT_TRUE(shown("pauseui"));
-  frames(240);
+  Frames(240);
   EXPECT_EQ(time_scale(), 0.0f) << "a count hidden by the pause still resumed the ride";
   click("Startcount");
   EXPECT_EQ(text("resumetimer"), "3");
@@ -290,27 +284,27 @@ TEST_F(RunnerMenus, ContinueOfferCountsDownThenOffersNext) {
   game_over();
   EXPECT_EQ(text("savemetimer"), "5");
   EXPECT_FALSE(shown("nextbut"));
-  frames(4 * 60);
+  Frames(4 * 60);
   EXPECT_TRUE(shown("savemetimer"));
   EXPECT_EQ(text("savemetimer"), "1");
-  frames(65);
+  Frames(65);
   EXPECT_FALSE(shown("savemetimer"));
   EXPECT_TRUE(shown("nextbut"));
 }
 
 TEST_F(RunnerMenus, TheContinueCountHoldsWhileAnAdvertisementCoversTheScreen) {
-  frames(70);  // the house advertisement has loaded
+  Frames(70);  // the house advertisement has loaded
   game_over();
   world_->send_message(object("Admobman"), "Showads");
-  frames(3 * 60);
+  Frames(3 * 60);
   ASSERT_TRUE(ads().ad_on_screen());
   EXPECT_EQ(text("savemetimer"), "5") << "the count waits behind the advertisement";
   close_advertisement();
-  frames(2);
+  Frames(2);
   ASSERT_FALSE(ads().ad_on_screen());
-  frames(4 * 60);
+  Frames(4 * 60);
   EXPECT_EQ(text("savemetimer"), "1");
-  frames(65);
+  Frames(65);
   EXPECT_TRUE(shown("nextbut"));
 }
 
@@ -355,7 +349,7 @@ TEST_F(RunnerMenus, TheTiltControlsStoreTheSensitivityAndTheLevelPose) {
   EXPECT_FLOAT_EQ(prefs().get_float("tiltsensitivity"), 1.5f);
   EXPECT_FLOAT_EQ(prefs().get_float("soundvol"), 1.0f) << "the volume is its own";
   world_->input().stage_acceleration({0.26f, -0.96f, 0});
-  frames(1);
+  Frames(1);
   click("Calibratetilt");
   EXPECT_FLOAT_EQ(prefs().get_float("tiltzero"), 0.26f);
   EXPECT_EQ(text("tiltstatus"), "Level: the phone tilted 15 degrees right");
@@ -371,7 +365,7 @@ TEST_F(RunnerMenus, TheSliderHandlesAreAtLeastAFingerWideOnEveryScreen) {
     world_->screen().width = width;
     world_->screen().height = height;
     click("Optionb");
-    frames(2);
+    Frames(2);
     for (std::string_view slider : {"Soundvolslider", "Tiltsensitivityslider"}) {
       Placement* handle = object(slider).placement().find_child("Handle");
       ASSERT_NE(handle, nullptr);
@@ -388,7 +382,7 @@ TEST_F(RunnerMenus, HomeHasRideBigWhereTheThumbIsAndEveryControlOnScreenApart) {
        {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{1920, 1080}}) {
     world_->screen().width = width;
     world_->screen().height = height;
-    frames(2);
+    Frames(2);
     Pieces buttons;
     for (const auto& o : world_->objects()) {
       if (o->destroyed() || !o->active_in_hierarchy() || !o->get_component<Button>()) continue;
@@ -413,7 +407,7 @@ TEST_F(RunnerMenus, TheRidesDisplayKeepsItsPiecesOnScreenAndApart) {
        {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{800, 480}}) {
     world_->screen().width = width;
     world_->screen().height = height;
-    frames(2);
+    Frames(2);
     Pieces pieces;
     for (std::string_view name :
          {"scoreuitextbacking", "pbars", "coinbox", "Pauseg", "Powera1", "Powera2"})
@@ -424,17 +418,17 @@ TEST_F(RunnerMenus, TheRidesDisplayKeepsItsPiecesOnScreenAndApart) {
 
 TEST_F(RunnerMenus, MenuMusicStartsAtTwoSecondsOnlyWhenHomeIsShown) {
   SoundSource& music = *object("Gui_Man").get_component<SoundSource>();
-  frames(100);
+  Frames(100);
   EXPECT_FALSE(music.is_playing());
-  frames(30);
+  Frames(30);
   EXPECT_TRUE(music.is_playing());
 
   SetUp();
   SoundSource& quiet = *object("Gui_Man").get_component<SoundSource>();
   click("Optionb");
-  frames(150);
+  Frames(150);
   click("Homeb");
-  frames(60);
+  Frames(60);
   EXPECT_FALSE(quiet.is_playing());
 }
 
