@@ -19,6 +19,7 @@
 #include "game/tiltball/Tiltballcntl.h"
 #include "scenes/common/parts.h"
 #include "scenes/tiltball/backdrop_fit.h"
+#include "scenes/tiltball/level_art.h"
 #include "scenes/tiltball/level_scene_build.h"
 
 namespace pa::tiltball {
@@ -99,8 +100,10 @@ SceneObject& build_ball(World& w) {
   // own x axis runs against the steering direction in both of its poses).
   SceneObject& direction = group(w, ball, std::string(name::NewSprite));
   SceneObject& facing = group(w, direction, std::string(name::NewSprite1), {}, {270, 270, 270});
-  part(w, facing, "arrow", Primitive::cone, {-0.42f, -0.62f, 0}, {0.34f, 0.36f, 0.34f},
-       Color::rgb8(40, 40, 60), {0, 0, 90});
+  // The pointer: a bright arrow standing off the ball on the side it rolls to.
+  SceneObject& arrow = shaped(w, facing, "arrow", art::pointer(), {-0.66f, -0.62f, 0}, {0, 0, 90},
+                              Color::rgb8(255, 236, 120));
+  arrow.get_component<MeshRenderer>()->material().emission = Color::rgb8(90, 70, 10);
   return ball;
 }
 

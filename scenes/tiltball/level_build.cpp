@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/anim/animation_player.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -19,8 +20,10 @@
 #include "game/tiltball/Conveyor.h"
 #include "game/tiltball/Crumbler.h"
 #include "game/tiltball/Gamelevel_config.h"
+#include "game/tiltball/Gatelamps.h"
 #include "game/tiltball/Icestrip.h"
 #include "game/tiltball/Liftmover.h"
+#include "game/tiltball/Ringglow.h"
 #include "game/tiltball/Ringscount.h"
 #include "game/tiltball/Ringtrig.h"
 #include "game/tiltball/Windzone.h"
@@ -30,6 +33,7 @@
 #include "scenes/common/parts.h"
 #include "scenes/common/scene_gravity.h"
 #include "scenes/common/show_while_active.h"
+#include "scenes/tiltball/level_art.h"
 #include "scenes/tiltball/level_scene_build.h"
 
 namespace pa::tiltball {
@@ -41,19 +45,21 @@ constexpr float kCap = 0.03f;
 
 struct Palette {
   Color ground, top, wall, lift;
+  Look look;
 };
 
+// The ground's colour multiplies its earth texture, so it is near white.
 Palette palette(Look look) {
   if (look == Look::peaks) {
-    return {Color::rgb8(92, 100, 122), Color::rgb8(236, 242, 250), Color::rgb8(70, 76, 96),
-            Color::rgb8(120, 90, 190)};
+    return {Color::rgb8(240, 244, 255), Color::rgb8(236, 242, 250), Color::rgb8(70, 76, 96),
+            Color::rgb8(170, 150, 230), look};
   }
   if (look == Look::canyon) {
-    return {Color::rgb8(176, 98, 60), Color::rgb8(222, 160, 96), Color::rgb8(120, 70, 50),
-            Color::rgb8(90, 120, 170)};
+    return {Color::rgb8(255, 240, 230), Color::rgb8(232, 178, 112), Color::rgb8(120, 70, 50),
+            Color::rgb8(150, 180, 230), look};
   }
-  return {Color::rgb8(122, 86, 58), Color::rgb8(96, 178, 74), Color::rgb8(96, 104, 120),
-          Color::rgb8(70, 130, 200)};
+  return {Color::rgb8(255, 250, 240), Color::rgb8(104, 186, 72), Color::rgb8(96, 104, 120),
+          Color::rgb8(140, 190, 255), look};
 }
 
 /// A ring lying in the x-z plane around the y axis, so the camera sees it whole.
@@ -89,16 +95,19 @@ MeshPtr ring_mesh() {
 
 /// A solid piece of ground whose origin sits kGroundDepth behind its visible box.
 SceneObject& ground(World& w, SceneObject& parent, std::string name, std::string_view tag,
-                    Vec3 centre, float tilt, Vec3 size, Color body, Color top) {
+                    Vec3 centre, float tilt, Vec3 size, Color body, Color top,
+                    const TexturePtr& face) {
   SceneObject& o =
       group(w, parent, std::move(name), {centre.x, -kGroundDepth, centre.z}, {0, tilt, 0});
   o.set_tag(std::string(tag));
   auto& box = o.add_component<BoxCollider>();
   box.set_size(size);
   box.set_center({0, kGroundDepth, 0});
-  part(w, o, "block", Primitive::box, {0, kGroundDepth, 0}, size, body);
-  part(w, o, "top", Primitive::box, {0, kGroundDepth, size.z / 2}, {size.x, size.y + 0.05f, 0.14f},
-       top);
+  // Earth (or rock) under a bevelled lip of grass (or sand) along the top edge.
+  SceneObject& block =
+      shaped(w, o, "block", art::ground_block(size.x, size.z), {0, kGroundDepth, 0}, {}, body);
+  block.get_component<MeshRenderer>()->material().set_main_texture(face);
+  shaped(w, o, "top", art::ground_lip(size.x), {0, kGroundDepth, size.z / 2 - 0.05f}, {}, top);
   // Untagged caps a hair proud of both end faces, just under the top: a ball rolling back into
   // a step touches a cap, not the ground it does not stand on, so it keeps its own ground.
   for (float side : {-1.0f, 1.0f}) {
@@ -124,10 +133,24 @@ void build_coins(World& w, SceneObject& root, const LevelLayout& layout) {
     auto& trigger = coin.add_component<SphereCollider>();
     trigger.set_radius(0.38f);
     trigger.set_trigger(true);
-    part(w, coin, "face", Primitive::cylinder, {0, 0.2f, 0}, {0.62f, 0.06f, 0.62f},
-         Color::rgb8(252, 206, 46));
-    part(w, coin, "mark", Primitive::box, {0, 0.28f, 0}, {0.12f, 0.04f, 0.34f},
-         Color::rgb8(214, 150, 20));
+    // The face spins on the coin's own clip, and a glint sparkles on it now and then; both are
+    // children of the coin, so "coins" still counts only the coins.
+    SceneObject& face = shaped(w, coin, "face", art::coin(), {0, 0.2f, 0});
+    face.get_component<MeshRenderer>()->material().emission = Color::rgb8(60, 44, 0);
+    auto& spin = coin.add_component<AnimationPlayer>();
+    spin.add_clip(art::coin_spin());
+    spin.play_automatically = true;
+    SceneObject& glint = group(w, coin, "glint", {0, 0.5f, 0});
+    glint
+        .add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.25f, 0.45f},
+                                                        .start_speed = {0, 0.2f},
+                                                        .start_size = {0.1f, 0.22f},
+                                                        .start_color = Color::rgb8(255, 250, 210),
+                                                        .end_color = Color{1, 1, 1, 0},
+                                                        .max_particles = 4,
+                                                        .shape = EmitterShape::sphere,
+                                                        .radius = 0.3f})
+        .set_emission_rate(1.5f);
   }
 }
 
@@ -184,6 +207,14 @@ void build_rings(World& w, SceneObject& root, const LevelLayout& layout) {
     SceneObject& ring = group(w, counter, "ring" + std::to_string(++n), {r.x, -0.9f, r.z});
     ring.set_tag(std::string(tag::ring));
     ring.add_component<MeshRenderer>(ring_mesh(), Material(Color::rgb8(60, 220, 255)));
+    // A soft halo behind the ring, in the ring's colour as it changes.
+    SceneObject& halo = shaped(w, ring, "halo", art::glow_disc(), {0, -0.3f, 0}, {},
+                               Color::rgb8(60, 220, 255, 110));
+    halo.placement().set_local_scale({1.35f, 1, 1.35f});
+    Material& glow = halo.get_component<MeshRenderer>()->material();
+    glow.blend = BlendMode::additive;
+    glow.unlit = true;
+    ring.add_component<Ringglow>().halo = halo.get_component<MeshRenderer>();
     auto& trigger = ring.add_component<SphereCollider>();
     trigger.set_radius(0.7f);
     trigger.set_center({0, 0.9f, 0});
@@ -220,37 +251,49 @@ void build_finish(World& w, SceneObject& root, const LevelLayout& layout, const 
   finish.add_component<Wintrig>();
   // Child 0: the floor, child 1: the gate, then the stop and the flag.
   ground(w, finish, "finishfloor", tag::level, {0, 0, -kThickness / 2}, 0,
-         {2 * kFinishHalf, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240));
+         {2 * kFinishHalf, kDepth, kThickness}, colours.ground, Color::rgb8(240, 240, 240),
+         art::ground_texture(colours.look));
   SceneObject& gate = group(w, finish, "gate", {-1.3f, 0, 0});
   if (gated) {
     auto& bars = gate.add_component<BoxCollider>();
     bars.set_size({0.3f, kDepth, 2.6f});
     bars.set_center({0, 0, 1.3f});
+    // Three steel bars across the way in; they go with the gate.
     for (int i = 0; i < 3; ++i) {
-      part(w, gate, "bar" + std::to_string(i), Primitive::box,
-           {0, -0.8f + 0.8f * static_cast<float>(i), 1.3f}, {0.16f, 0.16f, 2.6f},
-           Color::rgb8(210, 50, 60));
+      shaped(w, gate, "bar" + std::to_string(i), art::gate_bar(2.5f),
+             {0, -0.6f + 0.6f * static_cast<float>(i), 0.05f});
     }
   } else {
-    part(w, gate, "post", Primitive::box, {0, -0.9f, 1.2f}, {0.14f, 0.14f, 2.4f},
-         Color::rgb8(240, 240, 240));
+    shaped(w, gate, "post", art::gate_bar(2.4f), {0, -0.9f, 0});
+  }
+  // The frame stays when the gate opens: its lamps, one a ring, light as the rings are passed.
+  SceneObject& frame = shaped(w, finish, "gateframe", art::gate_frame(2.6f), {-1.3f, -0.6f, 0});
+  if (gated) {
+    auto& lamps = frame.add_component<Gatelamps>();
+    const int count = static_cast<int>(layout.rings.size());
+    for (int i = 0; i < count; ++i) {
+      const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 0.14f;
+      SceneObject& lamp = shaped(w, frame, "lamp" + std::to_string(i + 1), art::lamp(),
+                                 {x, 0.28f, 2.72f + 0.12f}, {}, lamps.off);
+      lamps.lamps.emplace_back(lamp.get_component<MeshRenderer>());
+    }
   }
   SceneObject& stop = group(w, finish, "stop", {1.95f, 0, 1.2f});
   stop.add_component<BoxCollider>().set_size({0.3f, kDepth, 2.4f});
-  part(w, stop, "block", Primitive::box, {}, {0.3f, kDepth, 2.4f}, colours.wall);
-  part(w, finish, "flag", Primitive::box, {0.9f, -0.9f, 2.3f}, {1.1f, 0.05f, 0.6f},
-       Color::rgb8(250, 250, 250));
-  part(w, finish, "flagcheck", Primitive::box, {0.62f, -0.92f, 2.45f}, {0.5f, 0.05f, 0.28f},
-       Color::rgb8(30, 30, 30));
+  SceneObject& post =
+      shaped(w, stop, "block", art::ground_block(0.3f, 2.4f), {}, {}, colours.wall * 1.8f);
+  post.get_component<MeshRenderer>()->material().set_main_texture(
+      art::ground_texture(colours.look));
+  shaped(w, finish, "flag", art::finish_flag(), {1.0f, -0.6f, 0});
   group(w, finish, "glitterspot", {0.3f, -1.2f, 1.2f}).add_component<csPrefebMake>().MakePrefeb =
       glitter;
 }
 
 /// A flat piece of ground with its top centre at (x, z).
 SceneObject& flat_ground(World& w, SceneObject& root, std::string name, float x, float z,
-                         float length, Color body, Color top) {
+                         float length, Color body, Color top, const TexturePtr& face = nullptr) {
   return ground(w, root, std::move(name), tag::level, {x, 0, z - kThickness / 2}, 0,
-                {length, kDepth, kThickness}, body, top);
+                {length, kDepth, kThickness}, body, top, face);
 }
 
 /// Belts, ice and crumbling platforms: ground with a rule of its own.
@@ -286,7 +329,8 @@ void build_special_ground(World& w, SceneObject& root, const LevelLayout& layout
   n = 0;
   for (const CrumblingSlab& c : layout.crumbling) {
     SceneObject& o = flat_ground(w, root, "crumbling" + std::to_string(++n), c.x, c.z, c.length,
-                                 Color::rgb8(150, 120, 90), Color::rgb8(196, 168, 120));
+                                 Color::rgb8(210, 180, 150), Color::rgb8(196, 168, 120),
+                                 art::ground_texture(layout.look));
     // Cracks across the top show it will not hold.
     for (int k = 0; k < 2; ++k) {
       part(w, o, "crack" + std::to_string(k), Primitive::box,
@@ -390,7 +434,8 @@ SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
   int n = 0;
   for (const Slab& s : layout.slabs) {
     ground(w, root, "platform" + std::to_string(++n), tag::level, slab_centre(s), s.tilt,
-           {s.length, kDepth, kThickness}, colours.ground, colours.top);
+           {s.length, kDepth, kThickness}, colours.ground, colours.top,
+           art::ground_texture(colours.look));
   }
   n = 0;
   for (const Wall& wall : layout.walls) {
@@ -398,13 +443,16 @@ SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
     SceneObject& o =
         group(w, root, "wall" + std::to_string(++n), {wall.x, 0, wall.bottom + height / 2});
     o.add_component<BoxCollider>().set_size({0.5f, kDepth, height});
-    part(w, o, "block", Primitive::box, {}, {0.5f, kDepth, height}, colours.wall);
+    SceneObject& block =
+        shaped(w, o, "block", art::ground_block(0.5f, height), {}, {}, colours.wall * 1.8f);
+    block.get_component<MeshRenderer>()->material().set_main_texture(
+        art::ground_texture(colours.look));
   }
   n = 0;
   for (const Lift& l : layout.lifts) {
     SceneObject& lift = ground(
         w, root, "lift" + std::to_string(++n), tag::lift, {l.x, 0, l.bottom - kThickness / 2}, 0,
-        {l.length, kDepth, kThickness}, colours.lift, Color::rgb8(250, 210, 60));
+        {l.length, kDepth, kThickness}, colours.lift, Color::rgb8(250, 210, 60), nullptr);
     auto& body = lift.add_component<Body>();
     body.set_kinematic(true);
     body.set_use_gravity(false);
