@@ -1,5 +1,7 @@
 #include "engine/ui/ui_builder.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace pa::ui_build {
@@ -12,6 +14,9 @@ SceneObject& child(SceneObject& parent, std::string name, UiLayout layout) {
 }
 
 Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+constexpr float kTrackThickness = 30;
+constexpr float kKnobSize = 60;
 
 }  // namespace
 
@@ -58,12 +63,22 @@ Button& button(SceneObject& parent, UiLayout layout, std::string caption, SceneO
 
 Slider& slider(SceneObject& parent, std::string name, UiLayout layout, SceneObject& target,
                std::string_view operation, Color fill_color) {
+  // The slider's own rect is where a finger takes it; the track drawn inside is thinner.
   SceneObject& o = child(parent, std::move(name), layout);
-  o.add_component<Image>(Color::rgb8(40, 44, 60)).panel = {.corner_radius = 14};
-  SceneObject& fill = panel(o, "Fill", UiLayout::stretch(), fill_color, {.corner_radius = 14});
-  SceneObject& handle =
-      panel(o, "Handle", UiLayout::at({0, 0.5f}, {44, 44}), Color::white(),
-            {.corner_radius = 22, .border_width = 3, .border_color = darker(fill_color, 0.6f)});
+  o.add_component<Image>(Color::clear());
+  const float thickness = std::min(kTrackThickness, layout.size_delta.y);
+  SceneObject& track = panel(
+      o, "Track",
+      UiLayout{.anchor_min = {0, 0.5f}, .anchor_max = {1, 0.5f}, .size_delta = {0, thickness}},
+      Color::rgb8(40, 44, 60), {.corner_radius = thickness / 2});
+  track.get_component<Image>()->raycast_target = false;
+  SceneObject& fill =
+      panel(track, "Fill", UiLayout::stretch(), fill_color, {.corner_radius = thickness / 2});
+  fill.get_component<Image>()->raycast_target = false;
+  const float knob = std::min(kKnobSize, layout.size_delta.y);
+  SceneObject& handle = panel(
+      o, "Handle", UiLayout::at({0, 0.5f}, {knob, knob}), Color::white(),
+      {.corner_radius = knob / 2, .border_width = 3, .border_color = darker(fill_color, 0.6f)});
   Slider& s = o.add_component<Slider>();
   s.fill = fill.get_component<UiRect>();
   s.handle = handle.get_component<UiRect>();

@@ -187,6 +187,28 @@ const UiGraphic* UiSystem::hit_test(Vec2 screen_px) {
 
 bool UiSystem::is_over_ui(Vec2 screen_px) { return hit_test(screen_px) != nullptr; }
 
+std::vector<ReachableControl> UiSystem::reachable_controls() {
+  refresh_layers();
+  std::vector<ReachableControl> found;
+  for (const Layer& layer : layers_) {
+    const SceneObject& o = layer.graphic->object();
+    const auto* button = o.get_component<Button>();
+    const auto* slider = o.get_component<Slider>();
+    const auto* trigger = o.get_component<PointerTrigger>();
+    const bool control = (button && usable(*button, button->interactable)) ||
+                         (slider && usable(*slider, slider->interactable)) ||
+                         (trigger && trigger->active_and_enabled());
+    if (!control) continue;
+    if (std::any_of(found.begin(), found.end(), [&](const auto& c) { return c.object == &o; })) {
+      continue;
+    }
+    const Rect r = layer.rect->screen_rect();
+    if (handler_under({r.x + r.width / 2, r.y + r.height / 2}) != &o) continue;
+    found.push_back({&o, r});
+  }
+  return found;
+}
+
 SceneObject* UiSystem::handler_under(Vec2 screen_px) {
   const UiGraphic* hit = hit_test(screen_px);
   if (!hit) return nullptr;

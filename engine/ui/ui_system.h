@@ -33,12 +33,22 @@ struct UiDrawItem {
   Vec2 turn{1, 0};
 };
 
+/// A control a finger can reach now, and where it is on screen.
+struct ReachableControl {
+  const SceneObject* object;
+  Rect rect;  ///< screen pixels
+};
+
 class UiSystem : public Service {
  public:
   static constexpr ServiceOrder kOrder = ServiceOrder::ui;
   /// Every visible graphic of every drawing canvas: canvases by sort order, then each
   /// canvas's objects depth first in child order. Valid until the next call.
   const std::vector<UiDrawItem>& draw_list();
+
+  /// Every interactable button and slider and every pointer trigger, on a drawing canvas, that
+  /// a touch at its centre would reach, bottom first: what a player can press on screen now.
+  std::vector<ReachableControl> reachable_controls();
 
   /// Whether a screen point is over a raycast target of a drawing canvas.
   bool is_over_ui(Vec2 screen_px);

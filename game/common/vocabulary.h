@@ -25,6 +25,12 @@ inline constexpr std::string_view coin = "coin";                          // int
 // The app's own, beside the scripts' keys: how the runner reads the phone's tilt.
 inline constexpr std::string_view tiltsensitivity = "tiltsensitivity";  // float, tilt factor
 inline constexpr std::string_view tiltzero = "tiltzero";  // float, sideways g held as level
+// The app's own: each game's first-play hint, 1 once the player has seen it through.
+inline constexpr std::string_view hintrunner = "hintrunner";      // int
+inline constexpr std::string_view hinttiltball = "hinttiltball";  // int
+inline constexpr std::string_view hintbubbles = "hintbubbles";    // int
+// 1 once a tilt-ball level has been picked: the first one opens with the level's help.
+inline constexpr std::string_view tiltballplayed = "tiltballplayed";  // int
 }  // namespace key
 
 /// Values seeded under the keys above when they are missing.

@@ -69,6 +69,10 @@ class Game_man : public Script {
   Routine WaitForAnimation();
   void Winanim();
 
+  /// The next level start opens with the help overlay (`ftimeplayed`): the first level a player
+  /// picks in the level select screen.
+  static void show_help_at_next_start() { ftimeplayed = true; }
+
  private:
   static bool ftimeplayed;
 

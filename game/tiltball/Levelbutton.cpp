@@ -1,11 +1,14 @@
 #include "game/tiltball/Levelbutton.h"
 
 #include "engine/levels/level_manager.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
 #include "game/common/vocabulary.h"
+#include "game/tiltball/Game_man.h"
+#include "game/tiltball/medal_look.h"
 
 namespace pa {
 
@@ -39,21 +42,28 @@ void Levelbutton::Refresh() {
   const LevelProfile profile = levels().profile();
   unlocked = broken.empty() && Unlocked(level);
   if (button) button->interactable = unlocked;
+  // A locked cell shows its lock where the stars would be.
   if (lockmark) lockmark->set_active(!unlocked);
   if (note) note->text = broken;
   const std::string_view keys[] = {profile::star_1, profile::star_2, profile::star_3};
   for (size_t i = 0; i < stars.size(); ++i) {
-    if (stars[i]) stars[i]->color = profile.get_bool(level, keys[i]) ? star_lit : star_unlit;
+    if (!stars[i]) continue;
+    stars[i]->object().set_active(unlocked);
+    stars[i]->color = profile.get_bool(level, keys[i]) ? star_lit : star_unlit;
   }
-  if (!medal) return;
-  medal->text = profile.get_string(level, profile::medal);
-  if (medal->text == profile::bronze) medal->color = bronze;
-  if (medal->text == profile::silver) medal->color = silver;
-  if (medal->text == profile::gold) medal->color = gold;
+  const std::string won = profile.get_string(level, profile::medal);
+  const std::string caption = medal_caption(won);
+  if (medal) medal->text = caption;
+  if (medalbadge) medalbadge->color = medal_colour(won);
+  if (medalmark) medalmark->set_active(unlocked && !caption.empty());
 }
 
 void Levelbutton::Onlevelbut() {
   if (!broken.empty() || !Unlocked(level)) return;
+  if (prefs().get_int(key::tiltballplayed) == 0) {
+    prefs().set_int(key::tiltballplayed, 1);
+    Game_man::show_help_at_next_start();
+  }
   world().time().set_time_scale(1);
   levels().load_level(level);
 }

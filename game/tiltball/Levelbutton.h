@@ -1,6 +1,7 @@
 // One cell of the level select grid: the level's number, its stars and medal from the level
-// profile, and a lock until the level before it in its group is completed. A level whose data
-// cannot be played stays locked for good, with a note saying so.
+// profile, and a lock in place of the stars until the level before it in its group is
+// completed. A level whose data cannot be played stays locked for good, with a note saying so.
+// The first level a player picks opens with the level's help.
 #pragma once
 
 #include <array>
@@ -20,16 +21,15 @@ class Levelbutton : public Script {
   std::string level;  ///< the level's name in the level configuration
   Ref<Button> button;
   std::array<Ref<Image>, 3> stars;  ///< lit for "star_1", "star_2", "star_3"
-  Ref<Text> medal;
+  Ref<Text> medal;                  ///< the medal's name
+  Ref<Image> medalbadge;            ///< the medal's disc, drawn in its metal
+  Ref<SceneObject> medalmark;       ///< the whole medal, hidden without one
   Ref<SceneObject> lockmark;
   /// Why the level cannot be played ("" when it can); shown on the cell in `note`.
   std::string broken;
   Ref<Text> note;
   Color star_lit = Color::rgb8(255, 210, 60);
   Color star_unlit = Color::rgb8(70, 70, 90);
-  /// The medal's name is written in its own metal.
-  Color bronze = Color::rgb8(214, 140, 80), silver = Color::rgb8(206, 214, 228),
-        gold = Color::rgb8(255, 214, 80);
 
   const OperationList& operations() const override;
   void inspect(Inspector& in) const override;

@@ -30,7 +30,7 @@ void Ringslabel::every_frame() {
   if (left == 0) {
     label->text.assign("GATE OPEN");
   } else {
-    const LogLine text("RINGS : ", std::max(left, 0));
+    const LogLine text(std::max(left, 0), " left");
     label->text.assign(std::string_view(text));
   }
 }

@@ -1,5 +1,5 @@
-// Tells the player how many rings still keep the finish gate shut; on a level without rings its
-// object hides itself.
+// Tells the player how many rings still keep the finish gate shut ("3 left", beside a ring
+// drawn by the scene); on a level without rings its object hides itself.
 #pragma once
 
 #include "engine/scene/handle.h"

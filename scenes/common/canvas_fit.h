@@ -28,4 +28,13 @@ class CanvasFit : public Script {
   bool landscape_ = false;
 };
 
+/// The references of a canvas that turns with the screen: a unit is about as big on screen
+/// either way, so controls keep their size on their side.
+inline constexpr Vec2 kPortraitReference{720, 1280};
+inline constexpr Vec2 kLandscapeReference{1280, 720};
+
+/// Fits the canvas on `canvas_object` to the screen, laid out on kPortraitReference upright and
+/// kLandscapeReference on its side; `also` hears every turn after the reference has changed.
+CanvasFit& fit_turning(SceneObject& canvas_object, std::function<void(bool landscape)> also = {});
+
 }  // namespace pa

@@ -1,8 +1,6 @@
 // "hub": the screen that opens the app. Three big cards, each with a picture of its game, lead to
 // the games (a column on portrait screens, a row on landscape ones), the back key quits, and the
 // app's ads object is born here so it keeps its name for the whole run.
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "engine/audio/sound_source.h"
@@ -19,6 +17,7 @@
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/soft_glow.h"
 #include "scenes/hub/card_pictures.h"
 #include "scenes/hub/hub_layout.h"
 
@@ -48,24 +47,6 @@ const ClipPtr& ambient_loop() {
                        Mix{.layers = {chords, fifths, air}, .length = 16, .loop = true});
   }();
   return loop;
-}
-
-// A light behind the title that fades out well inside its rectangle, so it shows no edge.
-Sprite soft_glow() {
-  static const Sprite glow = [] {
-    constexpr int kSize = 128;
-    auto t = std::make_shared<Texture>(kSize, kSize, Color::clear(), "hubglow");
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) {
-        const float u = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
-        const float v = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-        const float fade = std::clamp(1 - std::sqrt(u * u + v * v), 0.0f, 1.0f);
-        t->set_pixel(x, y, Color{1, 1, 1, fade * fade});
-      }
-    }
-    return Sprite::from_texture(std::move(t), kSize);
-  }();
-  return glow;
 }
 
 // The card's final place and text sizes are set by lay_out for the screen's shape.

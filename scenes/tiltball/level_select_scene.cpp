@@ -1,12 +1,15 @@
 // "levelselecter": the tilt-ball game's menu and level select screen. Home (name, play, help,
-// sound, rate, exit and the way back to the hub), help, sound with its slider, the exit
-// question, and the level grid: one page per level group, each level with its number, stars,
-// medal and lock, the pages turned by arrows.
+// sound, rate, exit behind its question, and the way back to the hub in the corner), help,
+// sound with its slider, the exit question, and the level grid: one page per level group, the
+// pages turned by arrows, each level with its number (the one its level shows), stars or a lock,
+// and its medal. Upright screens are laid out on 720 x 1280 units, screens on their side on
+// 1280 x 720.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/levels/level_manager.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_builder.h"
@@ -17,8 +20,9 @@
 #include "game/tiltball/MenuUImy.h"
 #include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
-#include "scenes/common/star_texture.h"
+#include "scenes/common/oriented_layout.h"
 #include "scenes/tiltball/checked_levels.h"
+#include "scenes/tiltball/tilt_ui.h"
 
 namespace pa::tiltball {
 namespace {
@@ -26,85 +30,137 @@ namespace {
 namespace ui = ui_build;
 
 constexpr Color kBackground = Color::rgb8(30, 60, 96);
-constexpr Color kGold = Color::rgb8(255, 214, 80);
-constexpr Color kSoft = Color::rgb8(214, 222, 240);
 constexpr Color kCell = Color::rgb8(48, 96, 150);
 
-Button& button(SceneObject& parent, Vec2 size, Vec2 at, std::string caption, SceneObject& target,
-               std::string_view operation, Color color) {
-  return ui::button(parent, UiLayout::at({0.5f, 0.5f}, size, at), std::move(caption), target,
-                    operation, color);
+/// A control or label at (x, y) from the middle upright and at (lx, ly) on a screen on its side.
+UiLayout mid(Vec2 size, Vec2 at) { return UiLayout::at({0.5f, 0.5f}, size, at); }
+
+Button& button(SceneObject& parent, Vec2 size, Vec2 at, Vec2 landscape_at, std::string caption,
+               SceneObject& target, std::string_view operation, Color color) {
+  Button& b = tilt_button(parent, mid(size, at), std::move(caption), target, operation, color);
+  lay_out_landscape(b.object(), mid(size, landscape_at));
+  return b;
+}
+
+Text& label(SceneObject& parent, std::string name, Vec2 size, Vec2 at, Vec2 landscape_size,
+            Vec2 landscape_at, std::string text, float font_size, Color color) {
+  Text& t = ui::label(parent, std::move(name), mid(size, at), std::move(text), font_size, color);
+  lay_out_landscape(t.object(), mid(landscape_size, landscape_at));
+  return t;
 }
 
 SceneObject& page(SceneObject& canvas, std::string name, std::string title) {
   SceneObject& p = ui::group(canvas, std::move(name), UiLayout::stretch());
   // Below the game's name, which stays up over every page.
-  ui::label(p, "title", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 270}), std::move(title), 72,
-            kGold)
-      .bold = true;
+  label(p, "title", {660, 110}, {0, 270}, {900, 100}, {0, 120}, std::move(title), 72, kGold).bold =
+      true;
   p.set_active(false);
   return p;
 }
 
 void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   SceneObject& m = menu.object();
-  Text& name = ui::label(canvas, "name_label_ui", UiLayout::at({0.5f, 0.5f}, {680, 160}, {0, 420}),
-                         "TILT-BALL", 110, kGold);
+  Text& name = label(canvas, "name_label_ui", {680, 160}, {0, 420}, {900, 150}, {0, 250},
+                     "TILT-BALL", 110, kGold);
   name.bold = true;
   menu.name_label_ui = name.object();
 
   SceneObject& home = ui::group(canvas, "homeui", UiLayout::stretch());
-  button(home, {460, 120}, {0, 170}, "PLAY", m, "Onplay_but", button_colour::go);
-  button(home, {460, 100}, {0, 40}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav);
-  button(home, {460, 100}, {0, -80}, "SOUND", m, "OnSoundbut", button_colour::nav);
-  button(home, {460, 100}, {0, -200}, "RATE US", m, "OnRatebut", button_colour::rate);
-  button(home, {460, 100}, {0, -320}, "EXIT", m, "OnExitbut", button_colour::stop);
-  button(home, {220, 80}, {0, -460}, "< HUB", hubnav, "Backtohub", button_colour::quiet);
+  button(home, {460, 120}, {0, 170}, {0, 80}, "PLAY", m, "Onplay_but", button_colour::go);
+  button(home, {460, 104}, {0, 40}, {-250, -60}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav);
+  button(home, {460, 104}, {0, -84}, {250, -60}, "SOUND", m, "OnSoundbut", button_colour::nav);
+  button(home, {460, 104}, {0, -208}, {-250, -184}, "RATE US", m, "OnRatebut", button_colour::rate);
+  // Leaving the app is at the foot of the list, behind its question, far from the hub's corner.
+  button(home, {460, 104}, {0, -332}, {250, -184}, "EXIT", m, "OnExitbut", button_colour::stop);
+  ui::button(home, UiLayout::at({0, 1}, {210, 100}, {24, -24}), "< HUB", hubnav, "Backtohub",
+             button_colour::quiet);
   menu.homeui = home;
 
   SceneObject& help = page(canvas, "helpui", "HOW TO PLAY");
-  ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 400}, {0, -10}),
-            "Hold the < and > buttons, the arrow keys, or tilt the phone to roll the ball. It only "
-            "rolls where it rests on the ground.\n\nPass every ring to open the gate before the "
-            "finish. Checkpoints bring you back after a fall.\n\nCollect more than half the coins "
-            "for two stars, more than three quarters for three.",
-            34, kSoft);
-  button(help, {300, 100}, {0, -320}, "BACK", m, "Onhelpback_but", button_colour::quiet);
+  label(help, "helptext", {620, 420}, {0, -10}, {1100, 250}, {0, -60},
+        "Hold the < and > buttons, the arrow keys, or tilt the phone to roll the ball. It only "
+        "rolls where it rests on the ground.\n\nPass every ring to open the gate before the "
+        "finish. Checkpoints bring you back after a fall.\n\nCollect more than half the coins "
+        "for two stars, more than three quarters for three.",
+        34, kSoft);
+  button(help, {300, 104}, {0, -330}, {0, -280}, "BACK", m, "Onhelpback_but", button_colour::quiet);
   menu.helpui = help;
 
   SceneObject& sound = page(canvas, "soundui", "SOUND");
-  ui::label(sound, "volumelabel", UiLayout::at({0.5f, 0.5f}, {540, 60}, {0, 110}), "Volume", 40,
-            kSoft);
-  menu.soundslider =
-      &ui::slider(sound, "soundslider", UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, 30}), m,
-                  "Onsoundslider", button_colour::go);
-  button(sound, {300, 100}, {0, -200}, "BACK", m, "Onsoundback_but", button_colour::quiet);
+  label(sound, "volumelabel", {540, 60}, {0, 110}, {540, 60}, {0, 30}, "Volume", 40, kSoft);
+  menu.soundslider = &ui::slider(sound, "soundslider", mid({540, 100}, {0, 20}), m, "Onsoundslider",
+                                 button_colour::go);
+  lay_out_landscape(menu.soundslider->object(), mid({540, 100}, {0, -60}));
+  button(sound, {300, 104}, {0, -200}, {0, -250}, "BACK", m, "Onsoundback_but",
+         button_colour::quiet);
   menu.soundui = sound;
 
   SceneObject& exit = page(canvas, "exitui", "QUIT?");
-  ui::label(exit, "exittext", UiLayout::at({0.5f, 0.5f}, {600, 100}, {0, 150}),
-            "Leave Pocket Arcade?", 40, kSoft);
-  button(exit, {240, 100}, {-140, 0}, "YES", m, "OnExit_yes_but", button_colour::stop);
-  button(exit, {240, 100}, {140, 0}, "NO", m, "OnExit_no_but", button_colour::go);
+  label(exit, "exittext", {600, 100}, {0, 150}, {600, 80}, {0, 20}, "Leave Pocket Arcade?", 40,
+        kSoft);
+  button(exit, {240, 104}, {-140, 0}, {-140, -130}, "YES", m, "OnExit_yes_but",
+         button_colour::stop);
+  button(exit, {240, 104}, {140, 0}, {140, -130}, "NO", m, "OnExit_no_but", button_colour::go);
   menu.exitui = exit;
 }
 
-/// A lock drawn as a shackle over a body, below the level's number so the number still reads.
+/// A lock drawn as a shackle over a body, where the stars would be and below the level's number.
 void lock_mark(SceneObject& cell) {
   SceneObject& lock = ui::group(cell, "lockmark", UiLayout::stretch());
   ui::panel(lock, "shade", UiLayout::stretch(), Color::rgb8(10, 14, 24, 170),
             {.corner_radius = 24});
-  ui::panel(lock, "shackle", UiLayout::at({0.5f, 0.5f}, {50, 56}, {0, -30}), Color{0, 0, 0, 0},
+  ui::panel(lock, "shackle", mid({50, 56}, {0, -12}), Color{0, 0, 0, 0},
             {.corner_radius = 25, .border_width = 9, .border_color = kSoft});
-  ui::panel(lock, "body", UiLayout::at({0.5f, 0.5f}, {76, 58}, {0, -66}), kSoft,
-            {.corner_radius = 8});
+  ui::panel(lock, "body", mid({76, 58}, {0, -50}), kSoft, {.corner_radius = 8});
+  for (const Placement* p : lock.placement().children())
+    p->object().get_component<Image>()->raycast_target = false;
 }
 
-void build_cell(SceneObject& grid_page, const LevelEntry& level, int index) {
-  constexpr int kColumns = 3;
-  const float x = -210.0f + 210.0f * static_cast<float>(index % kColumns);
-  const float y = 150.0f - 250.0f * static_cast<float>(index / kColumns);
-  Button& b = button(grid_page, {190, 220}, {x, y}, "", grid_page, "Onlevelbut", kCell);
+/// The level's number as the level itself shows it: its place among all the level scene's
+/// levels, in configuration order.
+int level_number(const LevelEntry& level) {
+  int number = 0;
+  for (const LevelEntry& e : levels().configured_levels()) {
+    if (e.scene != scene::tiltlevels) continue;
+    ++number;
+    if (&e == &level) return number;
+  }
+  return level.order;
+}
+
+/// Where the cells of a page go: as many as fit across, in rows that share the space below the
+/// page's arrows, each cell at most 1.8 times as tall as it is wide.
+struct GridShape {
+  int columns;
+  Vec2 region, centre;
+};
+
+GridShape grid_shape(int count, bool landscape) {
+  if (landscape) {
+    return {count <= 6 ? std::max(count, 1) : (count + 1) / 2, {1180, 360}, {0, -50}};
+  }
+  return {count <= 9 ? 3 : 4, {660, 790}, {0, -45}};
+}
+
+UiLayout cell_layout(int index, int count, bool landscape) {
+  constexpr float kGap = 20;
+  const GridShape g = grid_shape(count, landscape);
+  const int rows = (count + g.columns - 1) / g.columns;
+  const float cols = static_cast<float>(g.columns);
+  float w = (g.region.x - kGap * (cols - 1)) / cols;
+  float h = (g.region.y - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  h = std::min(h, w * 1.8f);
+  w = std::min(w, h * 1.1f);
+  const int col = index % g.columns, row = index / g.columns;
+  const float x = (static_cast<float>(col) - (cols - 1) / 2) * (w + kGap);
+  const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * (h + kGap);
+  return mid({w, h}, g.centre + Vec2{x, y});
+}
+
+void build_cell(SceneObject& grid_page, const LevelEntry& level, int index, int count) {
+  Button& b =
+      ui::button(grid_page, cell_layout(index, count, false), "", grid_page, "Onlevelbut", kCell);
+  lay_out_landscape(b.object(), cell_layout(index, count, true));
   SceneObject& cell = b.object();
   cell.set_name("level" + level.name);
   b.clear_on_click();
@@ -113,51 +169,56 @@ void build_cell(SceneObject& grid_page, const LevelEntry& level, int index) {
   auto& lb = cell.add_component<Levelbutton>();
   lb.level = level.name;
   lb.button = b;
-  Text& number = ui::label(cell, "number", UiLayout::at({0.5f, 1}, {180, 100}, {0, -10}),
-                           std::to_string(level.order), 72, Color::white());
+  Text& number = ui::label(cell, "number", UiLayout::at({0.5f, 1}, {170, 100}, {0, -14}),
+                           std::to_string(level_number(level)), 80, Color::white());
   number.bold = true;
   for (int s = 0; s < 3; ++s) {
-    SceneObject& dot = ui::panel(
-        cell, "star" + std::to_string(s + 1),
-        UiLayout::at({0.5f, 0.5f}, {44, 44}, {-52.0f + 52.0f * static_cast<float>(s), -20}),
-        lb.star_unlit);
-    dot.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 128);
-    lb.stars[static_cast<size_t>(s)] = dot.get_component<Image>();
+    lb.stars[static_cast<size_t>(s)] =
+        &star(cell, "star" + std::to_string(s + 1),
+              mid({46, 46}, {-52.0f + 52.0f * static_cast<float>(s), -30}), lb.star_unlit);
   }
-  lb.medal = &ui::label(cell, "medal", UiLayout::at({0.5f, 0}, {180, 50}, {0, 12}), "", 28, kGold);
+  const MedalBadge badge = medal_badge(cell, "medal", UiLayout::at({0.5f, 0}, {56, 64}, {-52, 18}));
+  lb.medalbadge = &badge.disc;
+  lb.medalmark = badge.mark;
+  lb.medal = &ui::label(cell, "medalword", UiLayout::at({0.5f, 0}, {124, 44}, {28, 28}), "", 28,
+                        Color::white(), TextAnchor::middle_left);
+  lb.medal->bold = true;
   lock_mark(cell);
   lb.lockmark = cell.placement().find_child("lockmark")->object();
   // A level file that does not read leaves the level locked with a note (the log says why).
   if (level.scene == scene::tiltlevels && !checked_level_file(level.file).layout) {
     lb.broken = "CAN'T LOAD";
   }
-  lb.note = &ui::label(cell, "note", UiLayout::at({0.5f, 0}, {186, 40}, {0, 60}), "", 26, kGold);
+  lb.note = &ui::label(cell, "note", UiLayout::at({0.5f, 0}, {170, 44}, {0, 40}), "", 28, kGold);
 }
 
 void build_grid(SceneObject& canvas, MenuUImy& menu) {
   SceneObject& m = menu.object();
   SceneObject& frame = ui::group(canvas, "select_levelui", UiLayout::stretch());
-  ui::label(frame, "selecttitle", UiLayout::at({0.5f, 0.5f}, {660, 100}, {0, 500}), "SELECT LEVEL",
-            60, kGold)
+  label(frame, "selecttitle", {660, 100}, {0, 550}, {660, 90}, {0, 305}, "SELECT LEVEL", 60, kGold)
       .bold = true;
-  button(frame, {300, 100}, {0, -520}, "BACK", m, "Onselectlevel_back_but", button_colour::quiet);
+  button(frame, {300, 104}, {0, -550}, {0, -300}, "BACK", m, "Onselectlevel_back_but",
+         button_colour::quiet);
   frame.set_active(false);
   menu.select_levelui = frame;
 
   SceneObject& grid = ui::group(canvas, "gridlayout", UiLayout::stretch());
   auto& pages = grid.add_component<Levelgrid>();
-  pages.title = &ui::label(grid, "grouptitle", UiLayout::at({0.5f, 0.5f}, {400, 90}, {0, 390}), "",
-                           48, Color::white());
-  button(grid, {110, 90}, {-270, 390}, "<", grid, "Onprevgroup_but", button_colour::nav);
-  button(grid, {110, 90}, {270, 390}, ">", grid, "Onnextgroup_but", button_colour::nav);
+  pages.title =
+      &label(grid, "grouptitle", {400, 90}, {0, 430}, {400, 90}, {0, 205}, "", 48, Color::white());
+  button(grid, {120, 100}, {-270, 430}, {-300, 205}, "<", grid, "Onprevgroup_but",
+         button_colour::nav);
+  button(grid, {120, 100}, {270, 430}, {300, 205}, ">", grid, "Onnextgroup_but",
+         button_colour::nav);
   const LevelManager& lm = levels();
   for (const LevelGroup& group : lm.config().groups) {
     SceneObject& p = ui::group(grid, "group" + std::to_string(group.id), UiLayout::stretch());
-    int index = 0;
+    std::vector<const LevelEntry*> cells;
     for (const LevelEntry& level : lm.configured_levels()) {
-      if (level.group_id != group.id || level.type != LevelType::playable) continue;
-      build_cell(p, level, index++);
+      if (level.group_id == group.id && level.type == LevelType::playable) cells.push_back(&level);
     }
+    const int count = static_cast<int>(cells.size());
+    for (int i = 0; i < count; ++i) build_cell(p, *cells[static_cast<size_t>(i)], i, count);
     pages.pages.emplace_back(&p);
     pages.titles.push_back(group.name);
   }
@@ -181,8 +242,7 @@ void build(World& w) {
   ui::panel(canvas, "Background", UiLayout::stretch(), kBackground);
   build_home(canvas, menu, hubnav);
   build_grid(canvas, menu);
-  auto& fit = canvas.add_component<CanvasFit>();
-  fit.canvas = canvas.get_component<Canvas>();
+  fit_turning(canvas);
 }
 
 const SceneRegistration registration{std::string(scene::levelselecter), build};

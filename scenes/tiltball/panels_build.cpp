@@ -1,83 +1,155 @@
 // The panels of a play: the level and coin labels with the pause button, the steering buttons
-// on their own canvas, pause, failed and help panels, and the finish screen with its level
-// texts, result texts, star displays and the way on.
+// on their own canvas, pause, failed and help panels, the first-play hint, and the finish card
+// with its level texts, result texts, star displays, the coins and medal at rest and the way on.
+// Upright screens are laid out on 720 x 1280 units, screens on their side on 1280 x 720.
 #include <string>
 
 #include "engine/levels/level_sprite.h"
-#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_builder.h"
+#include "game/common/Firstplayhint.h"
+#include "game/common/vocabulary.h"
+#include "game/tiltball/Finishcard.h"
 #include "game/tiltball/Game_man.h"
 #include "game/tiltball/Mousedragmy.h"
+#include "game/tiltball/Playnotes.h"
 #include "game/tiltball/Ringslabel.h"
 #include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
-#include "scenes/common/star_texture.h"
+#include "scenes/common/oriented_layout.h"
+#include "scenes/common/pulse.h"
+#include "scenes/common/soft_glow.h"
 #include "scenes/tiltball/level_scene_build.h"
+#include "scenes/tiltball/tilt_ui.h"
 
 namespace pa::tiltball {
 namespace {
 
 namespace ui = ui_build;
 
-constexpr Color kSheet = Color::rgb8(16, 22, 40, 225);
-constexpr Color kGold = Color::rgb8(255, 214, 80);
-constexpr Color kSoft = Color::rgb8(210, 216, 235);
 constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
+constexpr Color kBar = Color::rgb8(16, 22, 40, 150);
 
-Button& button(SceneObject& parent, Vec2 anchor, Vec2 size, Vec2 at, std::string caption,
-               SceneObject& target, std::string_view operation, Color color) {
-  return ui::button(parent, UiLayout::at(anchor, size, at), std::move(caption), target, operation,
-                    color);
-}
-
-/// A full-screen page with a title, hidden until shown.
-SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
-  SceneObject& page = ui::panel(canvas, name, UiLayout::stretch(), kSheet);
-  ui::label(page, name + "title", UiLayout::at({0.5f, 0.5f}, {680, 120}, {0, 330}),
-            std::move(title), 76, kGold)
-      .bold = true;
+/// A full-screen page with a title, hidden until shown; the title sits lower on a tall screen.
+SceneObject& sheet(SceneObject& canvas, std::string name, std::string title, float landscape_y) {
+  SceneObject& page = ui::panel(canvas, name, UiLayout::stretch(), kPageSheet);
+  Text& t = ui::label(page, name + "title", UiLayout::at({0.5f, 0.5f}, {680, 120}, {0, 330}),
+                      std::move(title), 76, kGold);
+  t.bold = true;
+  lay_out_landscape(t.object(), UiLayout::at({0.5f, 0.5f}, {900, 110}, {0, landscape_y}));
   page.set_active(false);
   return page;
 }
 
-/// Three buttons stacked in the middle of a page.
-void choices(SceneObject& page, SceneObject& target,
-             std::initializer_list<std::pair<std::string, std::string_view>> items) {
-  float y = 120;
-  for (const auto& [caption, operation] : items) {
-    button(page, {0.5f, 0.5f}, {440, 110}, {0, y}, caption, target, operation,
-           operation == "Menubut" ? button_colour::quiet : button_colour::go);
+struct Choice {
+  std::string caption;
+  std::string_view operation;
+  Color color;
+};
+
+/// Buttons stacked in the middle of a page, from `top` down (portrait and landscape).
+void choices(SceneObject& page, SceneObject& target, std::initializer_list<Choice> items,
+             float top = 120, float landscape_top = 100) {
+  float y = top, ly = landscape_top;
+  for (const Choice& c : items) {
+    Button& b = tilt_button(page, UiLayout::at({0.5f, 0.5f}, {460, 110}, {0, y}), c.caption, target,
+                            c.operation, c.color);
+    lay_out_landscape(b.object(), UiLayout::at({0.5f, 0.5f}, {460, 104}, {0, ly}));
     y -= 140;
+    ly -= 124;
   }
 }
 
-void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
+/// The coins collected and the level's total beside them, right and left of the middle.
+void coin_labels(SceneObject& gameui, Game_man& gm) {
+  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {-130, -5}),
+                         "COINS : 0", 40, kGold, TextAnchor::middle_right);
+  Text& total = ui::label(gameui, "coinstotal", UiLayout::at({0.5f, 1}, {140, 100}, {102, -5}),
+                          "/ 0", 40, kGold, TextAnchor::middle_left);
+  total.object().add_component<Coinstotal>().label = total;
+  lay_out_landscape(gm.coinui->object(), UiLayout::at({0.5f, 1}, {300, 96}, {-130, 0}));
+  lay_out_landscape(total.object(), UiLayout::at({0.5f, 1}, {140, 96}, {102, 0}));
+}
+
+/// The rings still keeping the gate shut, under the top bar: a ring and "3 left".
+void rings_label(SceneObject& gameui) {
+  SceneObject& plate = ui::panel(gameui, "ringsui", UiLayout::at({0.5f, 1}, {250, 64}, {0, -122}),
+                                 kBar, {.corner_radius = 32});
+  plate.get_component<Image>()->raycast_target = false;
+  lay_out_landscape(plate, UiLayout::at({0.5f, 1}, {250, 64}, {0, -108}));
+  ring_icon(plate, UiLayout::at({0, 0.5f}, {40, 40}, {20, 0}));
+  plate.add_component<Ringslabel>().label =
+      &ui::label(plate, "ringstext", UiLayout::at({0, 0.5f}, {170, 60}, {72, 0}), "", 34,
+                 Color::white(), TextAnchor::middle_left);
+}
+
+/// Over the first level played: what the arrows and the rings are for. Its halos circle the
+/// steering buttons; only GOT IT takes a touch, the arrows stay free under it.
+void first_play_hint(SceneObject& gameui, SceneObject& controls) {
+  SceneObject& hint = ui::group(gameui, "tilthint", UiLayout::stretch());
+  // Above the ball (which the camera keeps in the middle) upright, below it on a wide screen.
+  SceneObject& card = ui::panel(hint, "hintcard", UiLayout::at({0.5f, 0.5f}, {600, 330}, {0, 250}),
+                                Color::rgb8(16, 22, 40, 220),
+                                {.corner_radius = 28, .border_width = 4, .border_color = kGold});
+  card.get_component<Image>()->raycast_target = false;
+  lay_out_landscape(card, UiLayout::at({0.5f, 0}, {640, 300}, {0, 20}));
+  ui::label(card, "hinthold", UiLayout::at({0.5f, 1}, {560, 60}, {0, -28}), "HOLD < OR > TO ROLL",
+            40, kGold)
+      .bold = true;
+  ui::label(card, "hintrings", UiLayout::at({0.5f, 1}, {560, 100}, {0, -100}),
+            "Pass every ring to open the gate", 34, Color::white());
+  tilt_button(card, UiLayout::at({0.5f, 0}, {240, 100}, {0, 26}), "GOT IT", hint, "Skiphint",
+              button_colour::go);
+  // A pulsing halo round each steering button, on the buttons' own canvas so it sits on them;
+  // the halos come and go with the hint.
+  auto& script = hint.add_component<Firstplayhint>();
+  script.keyname = std::string(key::hinttiltball);
+  for (std::string_view name : {"Leftbutton", "Rightbutton"}) {
+    Placement* button = controls.placement().find_child(name);
+    if (!button) continue;
+    SceneObject& halo =
+        ui::panel(button->object(), "hinthalo", UiLayout::stretch(-14), Color::clear(),
+                  {.corner_radius = 200, .border_width = 10, .border_color = kGold});
+    halo.get_component<Image>()->raycast_target = false;
+    halo.add_component<Pulse>();
+    halo.set_active(false);
+    script.also.emplace_back(&halo);
+  }
+}
+
+void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager, SceneObject& controls) {
   SceneObject& gameui = ui::group(canvas, "gameui", UiLayout::stretch());
-  ui::panel(
+  SceneObject& bar = ui::panel(
       gameui, "topbar",
       UiLayout{
           .anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size_delta = {0, 110}},
-      Color::rgb8(16, 22, 40, 150));
+      kBar);
+  bar.get_component<Image>()->raycast_target = false;
+  lay_out_landscape(
+      bar,
+      UiLayout{
+          .anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size_delta = {0, 96}});
   gm.levelnameui = &ui::label(gameui, "levelnameui", UiLayout::at({0, 1}, {300, 100}, {30, -5}),
                               "LEVEL : ", 40, Color::white(), TextAnchor::middle_left);
-  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {0, -5}),
-                         "COINS : 0", 40, kGold);
-  button(gameui, {1, 1}, {110, 90}, {-20, -10}, "II", manager, "Pausebut", button_colour::quiet);
-  SceneObject& plate = ui::panel(gameui, "ringsui", UiLayout::at({0.5f, 1}, {300, 60}, {0, -122}),
-                                 Color::rgb8(16, 22, 40, 150), {.corner_radius = 30});
-  plate.add_component<Ringslabel>().label =
-      &ui::label(plate, "ringstext", UiLayout::stretch(), "", 34, Color::white());
+  lay_out_landscape(gm.levelnameui->object(), UiLayout::at({0, 1}, {300, 96}, {30, 0}));
+  coin_labels(gameui, gm);
+  Button& pause = tilt_button(gameui, UiLayout::at({1, 1}, {120, 100}, {-16, -5}), "II", manager,
+                              "Pausebut", button_colour::quiet);
+  lay_out_landscape(pause.object(), UiLayout::at({1, 1}, {120, 96}, {-16, 0}));
+  rings_label(gameui);
+  first_play_hint(gameui, controls);
   gameui.set_active(false);
   gm.gameui = gameui;
 }
 
 SceneObject& steering_button(SceneObject& canvas, std::string name, bool right) {
+  const float side = right ? 1.0f : 0.0f;
   const float x = right ? -40.0f : 40.0f;
-  SceneObject& b = ui::panel(canvas, std::move(name),
-                             UiLayout::at({right ? 1.0f : 0.0f, 0}, {250, 250}, {x, 40}), kSteer,
-                             {.corner_radius = 125});
+  SceneObject& b = ui::panel(canvas, std::move(name), UiLayout::at({side, 0}, {250, 250}, {x, 40}),
+                             kSteer, {.corner_radius = 125});
+  // On a screen on its side, in the pad at its edge, off the level.
+  lay_out_landscape(b, UiLayout::at({side, 0}, {230, 230}, {right ? -25.0f : 25.0f, 30}));
   ui::label(b, "Label", UiLayout::stretch(), right ? ">" : "<", 120, Color::rgb8(30, 40, 70)).bold =
       true;
   auto& drag = b.add_component<Mousedragmy>();
@@ -89,14 +161,31 @@ SceneObject& steering_button(SceneObject& canvas, std::string name, bool right) 
   return b;
 }
 
-void build_controls(World& w, Game_man& gm) {
+/// The steering buttons; on a screen on its side they sit in pads down both edges, which hide
+/// the level there, so no button covers a platform the ball may need.
+SceneObject& build_controls(World& w, Game_man& gm) {
   SceneObject& controls = ui::canvas(w, "gamecntlui", 0);
+  Ref<SceneObject> pads[2];
+  for (int i = 0; i < 2; ++i) {
+    const float side = static_cast<float>(i);
+    SceneObject& pad = ui::panel(controls, i ? "rightpad" : "leftpad",
+                                 UiLayout{.anchor_min = {side, 0},
+                                          .anchor_max = {side, 1},
+                                          .pivot = {side, 0.5f},
+                                          .size_delta = {280, 0}},
+                                 Color::rgb8(16, 22, 40, 215));
+    pad.get_component<Image>()->raycast_target = false;
+    pads[i] = pad;
+  }
   steering_button(controls, "Leftbutton", false);
   steering_button(controls, "Rightbutton", true);
-  auto& fit = controls.add_component<CanvasFit>();
-  fit.canvas = controls.get_component<Canvas>();
+  fit_turning(controls, [pads](bool landscape) {
+    for (const Ref<SceneObject>& pad : pads)
+      if (pad) pad->set_active(landscape);
+  });
   controls.set_active(false);
   gm.gamecntlui = controls;
+  return controls;
 }
 
 LevelTextSprite& text_sprite(SceneObject& parent, std::string name, UiLayout layout,
@@ -106,57 +195,137 @@ LevelTextSprite& text_sprite(SceneObject& parent, std::string name, UiLayout lay
   return t.object().add_component<LevelTextSprite>();
 }
 
-/// A star display: a plate with `count` stars below it.
-LevelSprite& star_display(SceneObject& root, int count) {
-  SceneObject& plate = ui::panel(root, "stars" + std::to_string(count),
-                                 UiLayout::at({0.5f, 0.5f}, {420, 150}, {0, -300}),
-                                 Color::rgb8(40, 48, 80, 230), {.corner_radius = 30});
+// The finish card, in units of its canvas, which keeps an upright reference on every screen:
+// the stars' flight is 700 units tall. Each star flies from its place in a cluster at the
+// bottom to its slot at the top, k-th star to the k-th slot; the title sits above the slots and
+// the lines shown at rest in the space the stars have flown through.
+constexpr float kStarSize = 110;
+constexpr float kSlotRow = 330;
+constexpr float kSlotGap = 220;
+constexpr float kStarRise = 700;
+constexpr float kStarStep = 150;  // the flight's sideways step per star
+constexpr float kTitleRow = 470;
+constexpr float kStarTurn = 240;
+
+float slot_x(int k) { return kSlotGap * static_cast<float>(k - 1); }
+
+/// A star display: a plate with `count` stars, each laid out so that its flight ends in its slot.
+LevelSprite& star_display(SceneObject& card, int count) {
+  // The display's own picture is a glow the stars leave from; it fades once they have landed.
+  SceneObject& plate = ui::panel(card, "stars" + std::to_string(count),
+                                 UiLayout::at({0.5f, 0.5f}, {460, 240}, {0, kSlotRow - kStarRise}),
+                                 kGold.with_alpha(0.9f));
+  plate.get_component<Image>()->sprite = soft_glow();
+  plate.get_component<Image>()->raycast_target = false;
   LevelSprite& display = plate.add_component<LevelSprite>();
   for (int k = 0; k < count; ++k) {
-    SceneObject& star = ui::panel(
-        plate, "star" + std::to_string(k + 1),
-        UiLayout::at({0.5f, 0.5f}, {110, 110}, {-120.0f + 120.0f * static_cast<float>(k), 0}),
-        kGold);
-    star.get_component<Image>()->sprite = Sprite::from_texture(star_texture(), 128);
-    star.add_component<LevelSprite>();
+    const float flight_x = -kStarStep + kStarStep * static_cast<float>(k);
+    Image& s =
+        star(plate, "star" + std::to_string(k + 1),
+             UiLayout::at({0.5f, 0.5f}, {kStarSize, kStarSize}, {slot_x(k) - flight_x, 0}), kGold);
+    s.object().add_component<LevelSprite>();
   }
   if (count == 0) {
-    ui::label(plate, "nostars", UiLayout::stretch(), "no stars", 40, kSoft)
+    ui::label(plate, "nostars", UiLayout::stretch(), "", 40, kSoft)
         .object()
         .add_component<LevelTextSprite>();
   }
   return display;
 }
 
-void build_finish(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
-  SceneObject& over = ui::panel(canvas, "gameoverui", UiLayout::stretch(), kSheet);
+/// The lines the card shows at rest, one under the other; there is room for one more.
+void rest_lines(SceneObject& card, Finishcard& script) {
+  SceneObject& lines =
+      ui::group(card, "cardlines", UiLayout::at({0.5f, 0.5f}, {600, 400}, {0, 30}));
+  ui::label(lines, "coinscaption", UiLayout::at({0.5f, 1}, {300, 60}, {-150, -10}), "COINS", 52,
+            kSoft)
+      .bold = true;
+  script.coinsline = &ui::label(lines, "coinsline", UiLayout::at({0.5f, 1}, {300, 80}, {150, 0}),
+                                "0 / 0", 64, kGold);
+  script.coinsline->bold = true;
+  ui::label(lines, "medalcaption", UiLayout::at({0.5f, 1}, {300, 60}, {-150, -140}), "MEDAL", 52,
+            kSoft)
+      .bold = true;
+  script.medalbadge =
+      &medal_badge(lines, "cardmedal", UiLayout::at({0.5f, 1}, {96, 110}, {60, -110})).disc;
+  script.medalword = &ui::label(lines, "medalword", UiLayout::at({0.5f, 1}, {200, 80}, {210, -125}),
+                                "", 52, Color::white(), TextAnchor::middle_left);
+  script.medalword->bold = true;
+  script.lines = lines;
+}
+
+/// RETRY, LEVELS and NEXT: along the card's foot upright, beside the card on a wide screen.
+void finish_buttons(SceneObject& over, SceneObject& manager) {
+  struct Place {
+    std::string caption;
+    std::string_view operation;
+    Color color;
+    float x;
+    UiLayout landscape;
+  };
+  const Place places[] = {
+      {"RETRY", "Restartbut", button_colour::nav, -225,
+       UiLayout::at({0, 0.5f}, {440, 190}, {90, -130})},
+      {"LEVELS", "Menubut", button_colour::quiet, 0,
+       UiLayout::at({0, 0.5f}, {440, 190}, {90, 130})},
+      {"NEXT >", "OnNextlevelbut", button_colour::go, 225,
+       UiLayout::at({1, 0.5f}, {440, 220}, {-90, 0})},
+  };
+  for (const Place& p : places) {
+    Button& b = tilt_button(over, UiLayout::at({0.5f, 0}, {205, 120}, {p.x, 50}), p.caption,
+                            manager, p.operation, p.color, 38);
+    lay_out_landscape(b.object(), p.landscape, 64);
+  }
+}
+
+void build_finish(World& w, Game_man& gm, SceneObject& manager) {
+  // A canvas of its own, upright on any screen (CanvasFit keeps its whole reference in view).
+  SceneObject& over = ui::canvas(w, "gameoverui", 2);
+  over.add_component<CanvasFit>().canvas = over.get_component<Canvas>();
+  ui::panel(over, "finishsheet", UiLayout::stretch(), kPageSheet);
+  // The card holds the title, the slots and the lines at rest; the stars rise into it from
+  // below. Its foot leaves room for one line more than it shows.
+  SceneObject& card =
+      ui::panel(over, "finishcard", UiLayout::at({0.5f, 0.5f}, {680, 740}, {0, 210}),
+                Color::rgb8(34, 44, 78, 240),
+                {.corner_radius = 40, .border_width = 5, .border_color = kGold});
+  card.get_component<Image>()->raycast_target = false;
   SceneObject& root = ui::group(over, "finishrootui", UiLayout::stretch());
+  // The level's own texts fade out under the slots, where the lines come at rest.
   gm.levelNameText = &text_sprite(
-      root, "levelNameText", UiLayout::at({0.5f, 0.5f}, {600, 110}, {0, 470}), "LEVEL", 80, kGold);
+      root, "levelNameText", UiLayout::at({0.5f, 0.5f}, {600, 100}, {0, 200}), "LEVEL", 72, kGold);
   gm.argumentsText = &text_sprite(root, "argumentsText",
-                                  UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 390}), "", 36, kSoft);
+                                  UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 120}), "", 52, kSoft);
   LevelTextSprite& back = text_sprite(
-      root, "backToMenu", UiLayout::at({0.5f, 0.5f}, {360, 70}, {0, 320}), "< LEVELS", 40, kSoft);
+      root, "backToMenu", UiLayout::at({0.5f, 0.5f}, {360, 70}, {0, 50}), "< LEVELS", 52, kSoft);
   back.label()->raycast_target = true;
   back.object().add_component<Button>().add_on_click(manager, "Menubut");
   gm.backToMenu = &back;
-  gm.levelCompletedText =
-      &text_sprite(root, "levelCompletedText", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
-                   "LEVEL COMPLETE!", 66, Color::white());
-  gm.levelNotCompletedText =
-      &text_sprite(root, "levelNotCompletedText", UiLayout::at({0.5f, 0.5f}, {660, 110}, {0, 150}),
-                   "NOT COMPLETED", 66, Color::white());
+  gm.levelCompletedText = &text_sprite(root, "levelCompletedText",
+                                       UiLayout::at({0.5f, 0.5f}, {640, 110}, {0, kTitleRow}),
+                                       "LEVEL COMPLETE!", 62, Color::white());
+  gm.levelNotCompletedText = &text_sprite(root, "levelNotCompletedText",
+                                          UiLayout::at({0.5f, 0.5f}, {640, 110}, {0, kTitleRow}),
+                                          "NOT COMPLETED", 62, Color::white());
   gm.levelCompletedText->set_visible(false);
   gm.levelNotCompletedText->set_visible(false);
+  // The empty slots the stars fly to: the stars missed stay dim.
+  for (int k = 0; k < 3; ++k) {
+    // Turned as the stars end their spin (240 degrees), so a landed star covers its slot.
+    star(root, "starslot" + std::to_string(k + 1),
+         UiLayout::at({0.5f, 0.5f}, {kStarSize, kStarSize}, {slot_x(k), kSlotRow}),
+         Color::rgb8(70, 78, 110))
+        .placement()
+        .set_local_euler_angles({0, 0, kStarTurn});
+  }
+  auto& script = root.add_component<Finishcard>();
+  rest_lines(root, script);
   for (int i = 0; i < 4; ++i) gm.other[static_cast<size_t>(i)] = &star_display(root, i);
-  Text& win = ui::label(over, "winetextui", UiLayout::at({0.5f, 0.5f}, {660, 100}, {0, 40}),
+  Text& win = ui::label(root, "winetextui", UiLayout::at({0.5f, 0.5f}, {600, 80}, {0, -200}),
                         "WELL ROLLED!", 52, kGold);
   win.set_enabled(false);
   gm.winetextui = &win;
-  button(over, {0.5f, 0}, {300, 110}, {-170, 90}, "LEVELS", manager, "Menubut",
-         button_colour::quiet);
-  button(over, {0.5f, 0}, {300, 110}, {170, 90}, "NEXT >", manager, "OnNextlevelbut",
-         button_colour::go);
+  finish_buttons(over, manager);
   over.set_active(false);
   root.set_active(false);
   gm.gameoverui = over;
@@ -167,32 +336,44 @@ void build_finish(SceneObject& canvas, Game_man& gm, SceneObject& manager) {
 
 void build_panels(World& w, Game_man& gm) {
   SceneObject& manager = gm.object();
-  build_controls(w, gm);
+  SceneObject& controls = build_controls(w, gm);
   SceneObject& canvas = ui::canvas(w, "Canvas", 1);
-  auto& fit = canvas.add_component<CanvasFit>();
-  fit.canvas = canvas.get_component<Canvas>();
-  build_game_ui(canvas, gm, manager);
+  build_game_ui(canvas, gm, manager, controls);
 
-  SceneObject& pause = sheet(canvas, "pausemenu", "PAUSED");
+  SceneObject& pause = sheet(canvas, "pausemenu", "PAUSED", 250);
   choices(pause, manager,
-          {{"RESUME", "Resumebit"}, {"RESTART", "Restartbut"}, {"LEVELS", "Menubut"}});
+          {{"RESUME", "Resumebit", button_colour::go},
+           {"RESTART", "Restartbut", button_colour::nav},
+           {"LEVELS", "Menubut", button_colour::quiet}});
   gm.pausemenu = pause;
 
-  SceneObject& failed = sheet(canvas, "gamefailedui", "YOU FELL!");
+  SceneObject& failed = sheet(canvas, "gamefailedui", "YOU FELL!", 270);
+  Text& note = ui::label(failed, "continuenote", UiLayout::at({0.5f, 0.5f}, {620, 100}, {0, 230}),
+                         "", 36, kSoft);
+  lay_out_landscape(note.object(), UiLayout::at({0.5f, 0.5f}, {900, 60}, {0, 190}));
+  note.object().add_component<Continuenote>().label = note;
   choices(failed, manager,
-          {{"CONTINUE", "Restart_check_but"}, {"RESTART", "Restartbut"}, {"LEVELS", "Menubut"}});
+          {{"CONTINUE", "Restart_check_but", button_colour::go},
+           {"RESTART", "Restartbut", button_colour::nav},
+           {"LEVELS", "Menubut", button_colour::quiet}},
+          100, 90);
   gm.gamefailedui = failed;
 
-  SceneObject& help = sheet(canvas, "gamehelpui", "HOW TO ROLL");
-  ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 360}, {0, 80}),
-            "Hold < or > (or tilt the phone) to roll the ball while it rests on the ground.\n"
-            "Pass every ring to open the gate, and collect the coins for stars.",
-            36, kSoft);
-  button(help, {0.5f, 0.5f}, {480, 110}, {0, -200}, "TAP TO CONTINUE", manager, "Taptocontinuebut",
-         button_colour::go);
+  SceneObject& help = sheet(canvas, "gamehelpui", "HOW TO ROLL", 270);
+  Text& text = ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 360}, {0, 80}),
+                         "Hold < or > (or tilt the phone) to roll the ball while it rests on the "
+                         "ground.\nPass every ring to open the gate, and collect the coins for "
+                         "stars.",
+                         36, kSoft);
+  lay_out_landscape(text.object(), UiLayout::at({0.5f, 0.5f}, {1000, 240}, {0, 60}));
+  Button& go = tilt_button(help, UiLayout::at({0.5f, 0.5f}, {480, 110}, {0, -200}),
+                           "TAP TO CONTINUE", manager, "Taptocontinuebut", button_colour::go);
+  lay_out_landscape(go.object(), UiLayout::at({0.5f, 0.5f}, {480, 104}, {0, -190}));
   gm.gamehelpui = help;
 
-  build_finish(canvas, gm, manager);
+  // Added once every piece is there, so the first layout finds them all.
+  fit_turning(canvas);
+  build_finish(w, gm, manager);
 }
 
 }  // namespace pa::tiltball

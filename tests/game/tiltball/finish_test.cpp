@@ -7,7 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/levels/level_sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game/common/vocabulary.h"
+#include "game/tiltball/medal_look.h"
 #include "support/field_reader.h"
 #include "tilt_fixture.h"
 
@@ -58,7 +62,7 @@ TEST_P(FinishTable, CoinShareGivesStarsMedalAndDisplay) {
   EXPECT_EQ(Star(profile::star_3), r.stars >= 3);
   EXPECT_EQ(Medal(), r.medal);
   EXPECT_TRUE(levels().profile().is_completed("1-1"));
-  EXPECT_EQ(Chosen(), "Canvas/gameoverui/finishrootui/stars" + std::to_string(r.stars));
+  EXPECT_EQ(Chosen(), "gameoverui/finishrootui/stars" + std::to_string(r.stars));
 }
 
 // Strictly above a half for two stars, strictly above three quarters for three.
@@ -125,6 +129,43 @@ TEST_F(FinishTest, TheFinishScreenFadesTheTextsAndFliesTheChosenStarsUp) {
   }
   Frames(90);  // past 4.5 s from the finish
   EXPECT_NEAR(sprite("stars3")->tint().a, 0, 1e-3f);
+}
+
+// The card is laid out round the stars' flight: no star crosses the title on its way, the
+// coins and the medal come once the stars rest, and RETRY, LEVELS and NEXT are buttons.
+TEST_F(FinishTest, TheCardShowsCoinsAndMedalAtRestAroundTheFlight) {
+  Finish(3, 5);
+  Frames(60);  // the finish screen comes after a second
+  const Rect title = Find("levelCompletedText").get_component<UiRect>()->screen_rect();
+  const auto stars = sprites_below(Find("stars2"));
+  ASSERT_EQ(stars.size(), 2u);
+  const Text& coins = *Find("coinsline").get_component<Text>();
+  for (int f = 0; f < 150; ++f) {  // the flight and the spin
+    for (const LevelSprite* star : stars) {
+      const Rect r = star->object().get_component<UiRect>()->screen_rect();
+      EXPECT_TRUE(r.y_max() <= title.y || r.y >= title.y_max()) << "frame " << f;
+    }
+    if (f < 110) {
+      EXPECT_FLOAT_EQ(coins.color.a, 0) << "not before the stars rest, frame " << f;
+    }
+    Frames(1);
+  }
+  Frames(2);
+  EXPECT_EQ(coins.text, "3 / 5");
+  EXPECT_GT(coins.color.a, 0.99f);
+  EXPECT_EQ(Find("medalword").get_component<Text>()->text, "SILVER");
+  EXPECT_EQ(Find("cardmedaldisc").get_component<Image>()->color, medal_colour(profile::silver));
+  const auto shown = [&](std::string_view name) {
+    for (const auto& o : world().objects())
+      if (!o->destroyed() && o->name() == name && o->active_in_hierarchy()) return true;
+    return false;
+  };
+  for (const char* control : {"Restartbut", "Menubut", "OnNextlevelbut"}) {
+    EXPECT_TRUE(shown(control)) << control;
+  }
+  ASSERT_TRUE(ui().click("OnNextlevelbut"));
+  Frames(1);
+  EXPECT_EQ(levels().current_level_name(), "1-2");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/common/vocabulary.h"
 #include "game/tiltball/Levelbutton.h"
+#include "game/tiltball/medal_look.h"
 #include "tilt_fixture.h"
 
 namespace pa::testing {
@@ -45,8 +46,11 @@ TEST_F(LevelSelectTest, CellsShowTheProfileAndOnlyOpenLevelsStart) {
   Open("levelselecter");
   ShowGrid();
   Levelbutton& first = Cell("1-1");
-  EXPECT_EQ(first.medal->text, "silver");
-  EXPECT_EQ(first.medal->color, first.silver);
+  EXPECT_EQ(first.medal->text, "SILVER");
+  EXPECT_EQ(first.medalbadge->color, medal_colour(profile::silver));
+  EXPECT_TRUE(first.medalmark->active_in_hierarchy());
+  EXPECT_FALSE(Cell("1-2").medalmark->active_in_hierarchy()) << "no medal yet";
+  EXPECT_FALSE(Cell("1-3").stars[0]->object().active_in_hierarchy()) << "a lock in their place";
   EXPECT_EQ(first.stars[1]->color, first.star_lit);
   EXPECT_EQ(first.stars[2]->color, first.star_unlit);
   EXPECT_FALSE(first.lockmark->active_self());

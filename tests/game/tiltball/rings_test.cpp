@@ -96,9 +96,9 @@ TEST_F(RingsLabelTest, CountsTheRingsLeftUntilTheGateOpens) {
   Frames(2);
   const Text& label = *Find("ringstext").get_component<Text>();
   EXPECT_TRUE(Shown("ringsui"));
-  EXPECT_EQ(label.text, "RINGS : 3");
+  EXPECT_EQ(label.text, "3 left");
   const Placement& rings = world().find_first<Ringscount>()->placement();
-  for (const char* shown : {"RINGS : 2", "RINGS : 1", "GATE OPEN"}) {
+  for (const char* shown : {"2 left", "1 left", "GATE OPEN"}) {
     const int next = 3 - Ringscount::countrings;
     rings.child(next)->object().get_component<Ringtrig>()->on_trigger_entry(
         *Ball().get_component<Collider>());

@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, Replays,
                                            ReplayCase{"failed", "gamefailedui", 720, 1280},
                                            ReplayCase{"failed", "gamefailedui", 1280, 720},
                                            ReplayCase{"select", "gridlayout", 720, 1280},
-                                           ReplayCase{"select", "gridlayout", 1280, 720}),
+                                           ReplayCase{"select", "gridlayout", 1280, 720},
+                                           ReplayCase{"first_level", "tilthint", 720, 1280},
+                                           ReplayCase{"first_level", "tilthint", 1280, 720},
+                                           ReplayCase{"level_pause", "pausemenu", 720, 1280},
+                                           ReplayCase{"level_pause", "pausemenu", 1280, 720}),
                          [](const auto& info) {
                            return std::string(info.param.script) + "_" +
                                   std::to_string(info.param.width);

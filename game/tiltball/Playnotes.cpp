@@ -1,0 +1,20 @@
+#include "game/tiltball/Playnotes.h"
+
+#include "engine/ui/graphics.h"
+#include "game/tiltball/Game_man.h"
+
+namespace pa {
+
+void Coinstotal::every_frame() {
+  if (!label || shown_ == Game_man::totalcoins) return;
+  shown_ = Game_man::totalcoins;
+  label->text = "/ " + std::to_string(shown_);
+}
+
+void Continuenote::on_enable() {
+  if (!label) return;
+  label->text = Game_man::checkpointcrossed ? "CONTINUE rolls on from the last checkpoint"
+                                            : "CONTINUE starts again from the start";
+}
+
+}  // namespace pa
