@@ -18,9 +18,11 @@
 #include "game/tiltball/Follow_Targetmy.h"
 #include "game/tiltball/Tiltballcntl.h"
 #include "scenes/common/parts.h"
+#include "scenes/tiltball/backdrop_art.h"
 #include "scenes/tiltball/backdrop_fit.h"
 #include "scenes/tiltball/level_art.h"
 #include "scenes/tiltball/level_scene_build.h"
+#include "scenes/tiltball/view_fit.h"
 
 namespace pa::tiltball {
 namespace {
@@ -29,43 +31,28 @@ constexpr Color kSky = Color::rgb8(126, 184, 232);
 /// The square of level always in view, in world units.
 constexpr float kView = 15;
 
-/// What stands at the foot of a sky.
-enum class Skyline { hills, mesas, peaks };
-
-/// A sky from `top` to `low` with a row of `ground` hills, flat-topped mesas or snow-capped
-/// peaks at its foot.
-TexturePtr sky(Color top, Color low, Color ground, Skyline line, std::string name) {
-  constexpr int kSize = 256;
-  auto t = std::make_shared<Texture>(kSize, kSize, top, std::move(name));
-  for (int x = 0; x < kSize; ++x) {
-    const float u = static_cast<float>(x) / kSize;
-    float h = 0.2f + 0.06f * std::sin(u * 13.0f) + 0.04f * std::sin(u * 29.0f + 1.3f);
-    if (line == Skyline::mesas) h = std::round(h * 12) / 12 + 0.03f;
-    // Peaks: sharp ridges, the highest white with snow.
-    const float ridge = 0.18f + 0.22f * std::fabs(std::fmod(u * 5.0f + 0.3f, 1.0f) - 0.5f) * 2 +
-                        0.05f * std::sin(u * 41.0f);
-    const float peak = 0.45f - ridge * 0.6f;
-    if (line == Skyline::peaks) h = peak;
-    for (int y = 0; y < kSize; ++y) {
-      const float v = static_cast<float>(y) / kSize;
-      Color c = lerp(low, top, v);
-      if (v < h) c = ground * (0.85f + 0.6f * v);
-      if (line == Skyline::peaks && v < h && v > h - 0.05f && h > 0.3f) c = Color::white();
-      c.a = 1;
-      t->set_pixel(x, y, c);
-    }
-  }
-  return t;
-}
-
-SceneObject& backdrop(World& w, SceneObject& cam, std::string name, TexturePtr texture) {
-  // Beyond everything the camera draws, facing it, grown with the window's shape.
+SceneObject& backdrop(World& w, SceneObject& cam, std::string name, Look look) {
+  // Beyond everything the camera draws, facing it, grown with the window's shape: the far sky,
+  // and in front of it the nearer skyline, each drifting at its own rate as the camera moves.
+  Camera* camera = cam.get_component<Camera>();
   SceneObject& o =
       part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1}, Color::white());
   Material& m = o.get_component<MeshRenderer>()->material();
-  m.set_main_texture(std::move(texture));
+  m.set_main_texture(art::far_sky(look));
   m.unlit = true;
-  o.add_component<BackdropFit>().camera = cam.get_component<Camera>();
+  o.add_component<BackdropFit>().camera = camera;
+  auto& far = o.add_component<Parallax>();
+  far.camera = camera;
+  far.rate = 0.002f;
+  SceneObject& near =
+      part(w, o, "nearskyline", Primitive::quad, {0, 0, -0.05f}, {1, 1, 1}, Color::white());
+  Material& n = near.get_component<MeshRenderer>()->material();
+  n.set_main_texture(art::near_skyline(look));
+  n.unlit = true;
+  n.blend = BlendMode::alpha;
+  auto& drift = near.add_component<Parallax>();
+  drift.camera = camera;
+  drift.rate = 0.008f;
   o.set_active(false);
   return o;
 }
@@ -122,18 +109,13 @@ SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops) {
   camera.background = kSky;
   camera.far_plane = 200;
   cam.add_component<AudioListener>();
-  backdrops.meadow = &backdrop(w, cam, "meadowsky",
-                               sky(Color::rgb8(110, 170, 230), Color::rgb8(200, 228, 246),
-                                   Color::rgb8(150, 196, 140), Skyline::hills, "meadowsky"));
-  backdrops.canyon = &backdrop(w, cam, "canyonsky",
-                               sky(Color::rgb8(96, 140, 200), Color::rgb8(246, 206, 160),
-                                   Color::rgb8(168, 104, 86), Skyline::mesas, "canyonsky"));
-  backdrops.peaks = &backdrop(w, cam, "peakssky",
-                              sky(Color::rgb8(60, 80, 150), Color::rgb8(190, 200, 235),
-                                  Color::rgb8(96, 104, 140), Skyline::peaks, "peakssky"));
+  backdrops.meadow = &backdrop(w, cam, "meadowsky", Look::meadow);
+  backdrops.canyon = &backdrop(w, cam, "canyonsky", Look::canyon);
+  backdrops.peaks = &backdrop(w, cam, "peakssky", Look::peaks);
   auto& follow = cam.add_component<Follow_Targetmy>();
   follow.target = ball;
   follow.offset = {1.5f, 30, 4.3f};
+  cam.add_component<ViewFit>();
 
   SceneObject& sun = w.create_object("Sun");
   sun.placement().look_at({0.35f, -1, -0.6f});
