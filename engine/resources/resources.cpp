@@ -14,6 +14,10 @@ std::map<std::string, std::string, std::less<>>& overrides() {
 
 std::optional<std::string_view> find(std::string_view name) {
   if (auto it = overrides().find(name); it != overrides().end()) return it->second;
+  return find_packed(name);
+}
+
+std::optional<std::string_view> find_packed(std::string_view name) {
   for (const auto& a : detail::embedded_assets()) {
     if (name == a.name) return std::string_view(reinterpret_cast<const char*>(a.data), a.size);
   }

@@ -19,6 +19,9 @@ struct EmbeddedAsset {
 
 /// The asset's bytes, or none when there is no such asset.
 std::optional<std::string_view> find(std::string_view name);
+/// The asset as it was packed into the binary, whatever override stands in for it: what to
+/// fall back on when the content in use is unusable.
+std::optional<std::string_view> find_packed(std::string_view name);
 /// Every packed asset name.
 std::vector<std::string> names();
 /// Makes `name` resolve to `content` (tests and tools); cleared by remove_override.

@@ -25,9 +25,9 @@ class Levels : public Singleton<Levels> {
   int Count() const;
   /// The level at `number` (>= 0), or nullptr when there is none. Loads first if needed.
   const LevelData* GetLevel(int number);
-  /// Parses the level file once. A level with a line longer than the board is logged with its
-  /// line number and skipped; without a level file nothing is marked loaded and the next call
-  /// tries again.
+  /// Parses the level file once (see parse_level_file). A file with no level holding a bubble,
+  /// or larger than kMaxLevelFileBytes, is logged and the packed level file played instead;
+  /// without a level file nothing is marked loaded and the next call tries again.
   void Load();
 
   void before_first_frame() override;

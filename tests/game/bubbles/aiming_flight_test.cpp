@@ -97,7 +97,10 @@ TEST_F(Shooting, NextBubbleIsSmallAndBecomesTheShooter) {
 }
 
 TEST_F(Shooting, WithAnEmptyBoardNothingIsDealtAndFiringDoesNothing) {
-  start(level({"--------"}));
+  // A file of empty levels alone is replaced by the packed one; beside a level with bubbles,
+  // an empty level is dealt as it is (the seed draws it).
+  start(level({"--------"}) + level({"01234567"}), 1);
+  ASSERT_EQ(levels().Count(), 2);
   EXPECT_EQ(manager->shooter(), nullptr);
   EXPECT_EQ(manager->next(), nullptr);
   world->input().stage_touch(0, TouchPhase::began, {360, 900});

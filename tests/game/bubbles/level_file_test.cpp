@@ -16,6 +16,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/Levels.h"
 #include "game/bubbles/Misc.h"
+#include "game/bubbles/level_file.h"
 
 namespace pa {
 namespace {
@@ -115,12 +116,81 @@ TEST_F(LevelFile, MultiByteCharactersFillOneCellEach) {
   EXPECT_EQ(row(levels, 0, 0), u"\u25CF0------");
 }
 
-TEST_F(LevelFile, AnEmptyFileGivesNoLevelAndAWarning) {
+// A file that gives no board to shoot at is reported once, and the packed levels are played.
+TEST_F(LevelFile, AFileWithNoBubbleAtAllFallsBackToThePackedLevels) {
+  const int packed = [&] {
+    LogCapture quiet;
+    return parse(std::string(*resources::find_packed("leveldata"))).Count();
+  }();
+  ASSERT_GE(packed, 30);
+  struct Case {
+    std::string text;
+    const char* warning;
+  };
+  const std::string blank(std::string(*resources::find_packed("leveldata")).size(), '\n');
+  for (const Case& c : {Case{"",
+                             "leveldata holds no complete level; the packed level file is "
+                             "played instead"},
+                        Case{blank,
+                             "none of the 296 levels of leveldata holds a bubble; the "
+                             "packed level file is played instead"},
+                        Case{std::string(kMaxLevelFileBytes + 1, '0'),
+                             "leveldata holds 1048577 bytes, more than the 1 MiB a level file "
+                             "may hold; the packed level file is played instead"}}) {
+    LogCapture log;
+    Levels& levels = parse(c.text);
+    EXPECT_EQ(levels.Count(), packed) << c.warning;
+    EXPECT_EQ(log.count(LogLevel::warning, c.warning), 1) << c.warning;
+    EXPECT_EQ(log.count(LogLevel::warning), 1) << "one line says it all: " << c.warning;
+  }
+}
+
+// What the parse keeps as it is but a designer needs told, each with the line it is on.
+TEST_F(LevelFile, SuspectTextIsReportedWithItsLine) {
+  std::string empty_level;
+  for (int i = 0; i < 10; ++i) empty_level += "--\n";
+  std::string not_utf8 = level_text('1');
+  not_utf8.replace(not_utf8.find("--\n"), 2, "0\xff\xfe");  // line 24: three cells
+  std::string text = level_text('0') + empty_level + "empty\n" + not_utf8 + "0000\n00";
   LogCapture log;
-  Levels& levels = parse("");
-  EXPECT_EQ(levels.Count(), 0);
-  EXPECT_EQ(levels.GetLevel(0), nullptr);
-  EXPECT_EQ(log.count(LogLevel::warning, "no complete level"), 1);
+  Levels& levels = parse(text);
+  ASSERT_EQ(levels.Count(), 3) << "the empty level and the bytes are kept as the format says";
+  EXPECT_EQ(row(levels, 2, 1), u"0\uFFFD\uFFFD-----");
+  for (const char* line : {"leveldata lines 12-21: a level with no bubble",
+                           "leveldata line 24: holds bytes that are not UTF-8",
+                           "leveldata ends within a level: lines 34-35 are dropped",
+                           "leveldata line 35 has no line end: the file may have been cut short"}) {
+    EXPECT_EQ(log.count(LogLevel::warning, line), 1) << line;
+  }
+  EXPECT_EQ(log.count(LogLevel::warning), 4);
+}
+
+// The packed file cut after its first level and the start of its separator keeps that level
+// and says the file may have been cut; cut after its first line, it keeps nothing and falls back.
+TEST_F(LevelFile, ACutFileIsReported) {
+  const std::string packed(*resources::find_packed("leveldata"));
+  {
+    LogCapture log;
+    EXPECT_EQ(parse(packed.substr(0, 100)).Count(), 1);
+    EXPECT_EQ(log.count(LogLevel::warning, "line 11 has no line end"), 1);
+  }
+  LogCapture log;
+  EXPECT_GE(parse(packed.substr(0, 9)).Count(), 30);
+  EXPECT_EQ(log.count(LogLevel::warning, "leveldata ends within a level: line 1 is dropped"), 1);
+}
+
+// Many lines of one kind: a few are named, the rest counted.
+TEST_F(LevelFile, ManyReportsOfOneKindAreCounted) {
+  std::string text = level_text('0');
+  for (int level = 0; level < 8; ++level) {
+    for (int i = 0; i < 10; ++i) text += "\n";
+    text += "empty\n";
+  }
+  LogCapture log;
+  EXPECT_EQ(parse(text).Count(), 9);
+  EXPECT_EQ(log.count(LogLevel::warning, "a level with no bubble"), 6);
+  EXPECT_EQ(
+      log.count(LogLevel::warning, "leveldata: 3 more like the above: a level with no bubble"), 1);
 }
 
 TEST_F(LevelFile, TheResourceIsFetchedByNameWhenNoTextIsSet) {
