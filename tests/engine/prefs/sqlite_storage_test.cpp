@@ -284,8 +284,9 @@ TEST_P(FirstLayout, IsAdoptedWithEveryValueAndRewrittenWithSeals) {
     for (const auto& [key, value] : c.read) {
       SCOPED_TRACE(key);
       std::optional<PreferenceValue> found;
+      const std::string& wanted = key;
       store.for_each_entry([&](std::string_view k, const PreferenceValue& v) {
-        if (k == key) found = v;
+        if (k == wanted) found = v;
       });
       EXPECT_EQ(found, value);
     }

@@ -64,7 +64,8 @@ std::vector<std::string> changed_keys() {
 }
 
 void write_values(PreferenceStore& store, const Values& values) {
-  for (const auto& [key, value] : values) {
+  for (const auto& entry : values) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -76,7 +77,7 @@ void write_values(PreferenceStore& store, const Values& values) {
             store.set_string(key, v);
           }
         },
-        value);
+        entry.second);
   }
 }
 
