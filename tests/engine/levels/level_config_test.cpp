@@ -119,7 +119,7 @@ TEST(LevelConfig, ThePackedConfigurationReadsCleanly) {
   EXPECT_EQ(config->find_level("levelselecter")->type, LevelType::other);
   int playable = 0;
   for (const LevelEntry& l : config->levels) playable += l.type == LevelType::playable;
-  EXPECT_EQ(playable, 12);
+  EXPECT_EQ(playable, 24);
 }
 
 // One entry's number past a double's range costs that entry, not the other levels.
@@ -133,7 +133,7 @@ TEST(LevelConfig, ANumberTooLargeToReadCostsOnlyItsEntry) {
   auto config = parse_level_config(text, "levelconfig.json");
   ASSERT_TRUE(config);
   EXPECT_EQ(config->find_level("1-3"), nullptr);
-  EXPECT_EQ(config->levels.size(), 12u) << "the other eleven levels and the level select";
+  EXPECT_EQ(config->levels.size(), 24u) << "the other 23 levels and the level select";
   EXPECT_EQ(log.count(LogLevel::error,
                       "levelconfig.json: levels[3]: \"order\" is a number too "
                       "large to read; entry skipped"),

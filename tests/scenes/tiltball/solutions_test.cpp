@@ -11,6 +11,7 @@
 
 #include "autopilot.h"
 #include "engine/core/log.h"
+#include "engine/levels/level_config.h"
 #include "engine/levels/level_manager.h"
 #include "engine/resources/resources.h"
 #include "game/common/vocabulary.h"
@@ -94,6 +95,24 @@ TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {
   EXPECT_EQ(log.count(LogLevel::info, "fall in killzone"), 1);
   EXPECT_EQ(log.count(LogLevel::info, "Loading checkpoint"), 1);
   EXPECT_TRUE(levels().profile().is_completed(fall_route().level));
+}
+
+// Past the first two levels of each group a level asks for more than one arrow: holding > (or
+// <) from start to end never finishes it.
+TEST(Solutions, NoLevelPastTheFirstTwoOfItsGroupFinishesOnOneArrowAlone) {
+  const auto config = load_level_config();
+  ASSERT_TRUE(config);
+  int checked = 0;
+  for (const LevelEntry& level : config->levels) {
+    if (level.type != LevelType::playable || level.order <= 2) continue;
+    for (const char* script : {"hold_right", "hold_left"}) {
+      const PreparedRun run = Replay(level.name, script);
+      ASSERT_TRUE(run.world);
+      EXPECT_FALSE(levels().profile().is_completed(level.name)) << level.name << ", " << script;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 18) << "seven levels in each of the first two groups, four in the third";
 }
 
 // Past the opening levels, coins lie off the easy line: holding > from start to end may finish
