@@ -169,7 +169,7 @@ void build_cell(SceneObject& grid_page, const LevelEntry& level, int index, int 
   auto& lb = cell.add_component<Levelbutton>();
   lb.level = level.name;
   lb.button = b;
-  Text& number = ui::label(cell, "number", UiLayout::at({0.5f, 1}, {170, 100}, {0, -14}),
+  Text& number = ui::label(cell, "number", UiLayout::at({0.5f, 1}, {170, 90}, {0, -10}),
                            std::to_string(level_number(level)), 80, Color::white());
   number.bold = true;
   for (int s = 0; s < 3; ++s) {
