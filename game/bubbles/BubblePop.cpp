@@ -1,6 +1,6 @@
 #include "game/bubbles/BubblePop.h"
 
-#include <string>
+#include <string_view>
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/inspector.h"
@@ -31,7 +31,7 @@ void BubblePop::every_frame() {
 
 void BubblePop::pop() {
   const Vec3 at = placement().position();
-  auto burst = [&](const std::string& name, int count) {
+  auto burst = [&](std::string_view name, int count) {
     SceneObject* fx = world().find(name);
     auto* ps = fx ? fx->get_component<ParticleSystem>() : nullptr;
     if (!ps) return;
@@ -41,7 +41,11 @@ void BubblePop::pop() {
   burst("burstflash", 1);
   const auto* bubble = object().get_component<Bubble>();
   const int colour = bubble ? static_cast<int>(bubble->type) : 0;
-  if (colour > 0) burst("burstbits" + std::to_string(colour), kFragments);
+  // Names spelled out, so a pop builds no string.
+  static constexpr std::string_view kBits[] = {"burstbits1", "burstbits2", "burstbits3",
+                                               "burstbits4", "burstbits5", "burstbits6",
+                                               "burstbits7", "burstbits8"};
+  if (colour >= 1 && colour <= 8) burst(kBits[colour - 1], kFragments);
 }
 
 }  // namespace pa
