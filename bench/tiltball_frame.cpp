@@ -81,11 +81,15 @@ void BM_TiltballFrame(benchmark::State& state, const std::string& level) {
   log::set_sink({});
 }
 
-// The first level (floors only) and the last (lifts, rings, gate, checkpoints, most objects).
+// The first level (floors only), the last of the second group (lifts, rings, gate, checkpoints).
 BENCHMARK_CAPTURE(BM_TiltballFrame, first_level, std::string("1-1"))
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20000);
 BENCHMARK_CAPTURE(BM_TiltballFrame, last_level, std::string("2-6"))
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
+// The largest: belts of ice, a bumper, a crumbling platform, a lift, wind and ten coins.
+BENCHMARK_CAPTURE(BM_TiltballFrame, largest_level, std::string("3-6"))
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20000);
 
