@@ -172,7 +172,8 @@ fs::path SqliteStorage::last_good_copy(const fs::path& file) {
 
 fs::path SqliteStorage::lock_file(const fs::path& file) { return with_suffix(file, ".lock"); }
 
-std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file,
+                                                   std::chrono::milliseconds copy_interval) {
   const std::string name = file.string();
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -181,7 +182,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const fs::path& file) {
                             "); preferences are kept in memory for this run");
     return nullptr;
   }
-  std::unique_ptr<SqliteStorage> s(new SqliteStorage(file));
+  std::unique_ptr<SqliteStorage> s(new SqliteStorage(file, copy_interval));
   std::string holder;
   if (DataFolderLock::take(lock_file(file), s->lock_, holder) == DataFolderLock::Outcome::held) {
     s->open_shared(holder);
@@ -541,9 +542,8 @@ int SqliteStorage::write_rows(std::span<const PreferenceItem> items, bool own_tr
   return SQLITE_OK;
 }
 
-bool SqliteStorage::copy_due() const {
-  return copy_wanted_ && makes_copies_ &&
-         std::chrono::steady_clock::now() - last_copy_ >= kCopyInterval;
+bool SqliteStorage::copy_interval_passed() const {
+  return makes_copies_ && std::chrono::steady_clock::now() - last_copy_ >= copy_interval_;
 }
 
 void SqliteStorage::sync() {
@@ -553,7 +553,7 @@ void SqliteStorage::sync() {
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
   // A log folded whole starts again with the next commit; one a reader holds stays due.
   if (rc == SQLITE_OK && folded == in_log) log_frames_ = 0;
-  if (copy_due()) make_copy();
+  if (copy_wanted_ && copy_interval_passed()) make_copy();
 }
 
 // SQLite's backup of the store into a file of its own, checked before it replaces the copy

@@ -49,8 +49,10 @@ class SqliteStorage final : public PreferenceStorage {
   /// ".foreign-N", both logged as errors, and replaced by a store of every value recovered. A
   /// journal beside the file that does not belong to it is set aside, never replayed. A file
   /// that cannot be written now is read as far as possible and retried by save(). Null, logged,
-  /// only when the directory cannot be had.
-  static std::unique_ptr<SqliteStorage> open(const std::filesystem::path& file);
+  /// only when the directory cannot be had. `copy_interval` is the shortest time between two
+  /// copies of the last good state while commits come.
+  static std::unique_ptr<SqliteStorage> open(
+      const std::filesystem::path& file, std::chrono::milliseconds copy_interval = kCopyInterval);
   ~SqliteStorage() override;  ///< copies the last good state when it changed, then closes
   SqliteStorage(const SqliteStorage&) = delete;
   SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -58,12 +60,16 @@ class SqliteStorage final : public PreferenceStorage {
   std::vector<StoredPreference> load() override;
   bool save(std::span<const PreferenceItem> items) override;
   void sync() override;
-  bool sync_due() const override { return log_frames_ >= kLogFramesBeforeSync || copy_due(); }
+  /// Also when the copy's interval has passed: the sync after the batch then makes the copy.
+  bool sync_due() const override {
+    return log_frames_ >= kLogFramesBeforeSync || copy_interval_passed();
+  }
   void wait_for_locks(int milliseconds) override;
 
   /// Pages written to the log since it was last folded into the file that make a sync due.
   static constexpr int kLogFramesBeforeSync = 1000;
-  /// The shortest time between two copies of the last good state while commits come.
+  /// The shortest time between two copies of the last good state while commits come: a
+  /// minute of play, so a copy costs the commit thread a few milliseconds a minute.
   static constexpr std::chrono::seconds kCopyInterval{60};
 
   /// Where the copy of the last good state of the store at `file` lies.
@@ -78,7 +84,9 @@ class SqliteStorage final : public PreferenceStorage {
   bool held_by_another_run() const override { return shared_; }
 
  private:
-  explicit SqliteStorage(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit SqliteStorage(std::filesystem::path file,
+                         std::chrono::milliseconds copy_interval = kCopyInterval)
+      : file_(std::move(file)), copy_interval_(copy_interval) {}
   void open_own();
   void open_shared(const std::string& holder);
   Recovery recover(const StoreCheck& found, const LogFrames& log);
@@ -90,7 +98,7 @@ class SqliteStorage final : public PreferenceStorage {
   bool prepare_statements();
   int write_rows(std::span<const PreferenceItem> items, bool own_transaction);
   void committed();
-  bool copy_due() const;
+  bool copy_interval_passed() const;
   void make_copy();
   void report_failure(std::string_view what, std::string_view why);
 
@@ -112,6 +120,7 @@ class SqliteStorage final : public PreferenceStorage {
   bool makes_copies_ = true;  // false for the store a salvage builds, which is not the player's yet
   bool copy_wanted_ = false;  // committed since the last copy was made
   bool copy_failing_ = false;
+  std::chrono::milliseconds copy_interval_;
   std::chrono::steady_clock::time_point last_copy_ = std::chrono::steady_clock::now();
 };
 
