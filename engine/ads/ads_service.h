@@ -24,6 +24,11 @@ class AdsService : public Service {
   /// The ad unit identifier, the setting "ads.unit_id".
   std::string ad_unit_id() const;
   void on_frame(float scaled_dt, float unscaled_dt) override;
+  /// A hold on cards ends with the scene that asked for it.
+  void on_scene_unload() override;
+  /// No card covers the screen for `seconds` of real time; one due meanwhile shows after, or
+  /// as the next scene starts.
+  void hold_cards(float seconds) { provider_->hold_cards(seconds); }
   /// An advertisement covers the screen now.
   bool ad_on_screen() const { return provider_->covering_screen(); }
 

@@ -1,7 +1,6 @@
 #include "engine/ads/house_ads.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/app/settings.h"
@@ -25,7 +24,7 @@ const HouseCard& next_card(const HouseCards& cards, std::string_view playing) {
   return cards.front();
 }
 
-// The panel's close button lands here and tells its advertisement.
+// The card's close button, and the shade beside the card, land here and tell its advertisement.
 class HouseAdPanel : public Script {
  public:
   const OperationList& operations() const override {
@@ -35,15 +34,11 @@ class HouseAdPanel : public Script {
   void Close() {
     if (owner) owner->request_close();
   }
-  // As on a phone, the back key closes the advertisement once it may be closed. The card stays
-  // whole on screen however the window turns.
+  // As on a phone, the back key closes the advertisement. The card stays whole on screen
+  // however the window turns.
   void every_frame() override {
     if (Canvas* canvas = object().get_component<Canvas>()) fit_to_screen(*canvas, world().screen());
-    if (!world().input().key_down(Key::Escape)) return;
-    Placement* close = placement().find_child("Card");
-    close = close ? close->find_child("Close") : nullptr;
-    Button* button = close ? close->object().get_component<Button>() : nullptr;
-    if (button && button->interactable) Close();
+    if (world().input().key_down(Key::Escape)) Close();
   }
   HouseInterstitial* owner = nullptr;  ///< cleared by the advertisement before it goes
 };
@@ -51,7 +46,10 @@ class HouseAdPanel : public Script {
 }  // namespace
 
 HouseInterstitial::~HouseInterstitial() {
-  if (state_ == State::showing) *screen_taken_ = false;
+  if (state_ == State::showing || state_ == State::waiting) {
+    network_->screen_taken = false;
+    network_->covering = false;
+  }
   remove_panel();
 }
 
@@ -68,20 +66,34 @@ std::string_view HouseInterstitial::load_failure() const {
 }
 
 void HouseInterstitial::show() {
-  if (state_ != State::loaded || *screen_taken_) return;
-  *screen_taken_ = true;
-  state_ = State::showing;
-  timer_ = timing_.close_seconds;
-  opened_ = false;
+  if (state_ != State::loaded || network_->screen_taken) return;
+  network_->screen_taken = true;
+  state_ = State::waiting;
   close_requested_ = false;
+}
+
+void HouseInterstitial::open() {
+  state_ = State::showing;
+  network_->covering = true;
   build_panel();
+  opening.emit();
+}
+
+void HouseInterstitial::finish_close() {
+  remove_panel();
+  network_->screen_taken = false;
+  network_->covering = false;
+  network_->next_fill = network_->clock + timing_.fill_interval;
+  state_ = State::closed;
+  closed.emit();
 }
 
 void HouseInterstitial::update(float dt) {
   switch (state_) {
     case State::loading:
       timer_ -= dt;
-      if (timer_ > 0) return;
+      // The network fills no card before its interval since the last one has passed.
+      if (timer_ > 0 || network_->clock < network_->next_fill) return;
       if (const std::string_view failure = load_failure(); !failure.empty()) {
         state_ = State::idle;
         failed_to_load.emit(failure);
@@ -90,34 +102,13 @@ void HouseInterstitial::update(float dt) {
         loaded.emit();
       }
       return;
-    case State::showing: {
-      if (!opened_) {
-        opened_ = true;
-        opening.emit();
-      }
-      timer_ = std::max(0.0f, timer_ - dt);
-      SceneObject* panel = panel_.get();
-      if (panel) {
-        if (auto* close = panel->placement().find_child("Card")) {
-          if (auto* b = close->find_child("Close")) {
-            Button* button = b->object().get_component<Button>();
-            button->interactable = timer_ <= 0;
-            if (auto* l = b->find_child("Label")) {
-              l->object().get_component<Text>()->text =
-                  timer_ > 0 ? std::to_string(static_cast<int>(std::ceil(timer_))) : "Close";
-            }
-          }
-        }
-      }
-      // A panel destroyed from outside (e.g. the world closing) counts as closed too.
-      if (close_requested_ || !panel) {
-        remove_panel();
-        *screen_taken_ = false;
-        state_ = State::closed;
-        closed.emit();
-      }
+    case State::waiting:
+      if (network_->clock >= network_->hold_until) open();
       return;
-    }
+    case State::showing:
+      // A panel destroyed from outside (e.g. the world closing) counts as closed too.
+      if (close_requested_ || !panel_) finish_close();
+      return;
     default:
       return;
   }
@@ -128,26 +119,30 @@ namespace {
 /// Where the parts of a card sit: one layout for portrait screens, one for landscape ones.
 struct CardLayout {
   Vec2 reference, card;
-  UiLayout art, tagline, blurb, close;
+  UiLayout art, title, tagline, blurb, close;
 };
 
 CardLayout card_layout(const Screen& screen) {
   if (screen.width > screen.height) {
-    // Art on the left, words and the close button on the right.
+    // The game's picture on the left, words and the close button on the right.
     return {.reference = {1280, 720},
             .card = {1080, 600},
-            .art = UiLayout::at({0, 0.5f}, {460, 520}, {40, 0}),
-            .tagline = UiLayout::at({1, 1}, {500, 60}, {-40, -60}),
-            .blurb = UiLayout::at({1, 1}, {500, 240}, {-40, -130}),
-            .close = UiLayout::at({1, 0}, {260, 90}, {-160, 40})};
+            .art = UiLayout::at({0, 0.5f}, {480, 300}, {40, 40}),
+            .title = UiLayout::at({1, 1}, {500, 90}, {-40, -44}),
+            .tagline = UiLayout::at({1, 1}, {500, 44}, {-40, -136}),
+            .blurb = UiLayout::at({1, 1}, {500, 220}, {-40, -190}),
+            .close = UiLayout::at({1, 0}, {300, 104}, {-140, 40})};
   }
   return {.reference = {720, 1280},
-          .card = {600, 860},
-          .art = UiLayout::at({0.5f, 1}, {520, 360}, {0, -40}),
-          .tagline = UiLayout::at({0.5f, 1}, {520, 60}, {0, -430}),
-          .blurb = UiLayout::at({0.5f, 1}, {520, 200}, {0, -500}),
-          .close = UiLayout::at({0.5f, 0}, {260, 90}, {0, 40})};
+          .card = {600, 880},
+          .art = UiLayout::at({0.5f, 1}, {520, 325}, {0, -40}),
+          .title = UiLayout::at({0.5f, 1}, {520, 90}, {0, -375}),
+          .tagline = UiLayout::at({0.5f, 1}, {520, 44}, {0, -465}),
+          .blurb = UiLayout::at({0.5f, 1}, {520, 200}, {0, -515}),
+          .close = UiLayout::at({0.5f, 0}, {300, 104}, {0, 40})};
 }
+
+Color darker(Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}; }
 
 }  // namespace
 
@@ -162,27 +157,26 @@ void HouseInterstitial::build_panel() {
   fit_to_screen(canvas, w.screen());
   root.set_keep_across_loads(true);
   root.add_component<HouseAdPanel>().owner = this;
-  ui_build::panel(root, "Shade", UiLayout::stretch(), Color{0.02f, 0.03f, 0.08f, 0.88f});
+  // A tap beside the card closes it; the shade takes it, so it never reaches the game below.
+  SceneObject& shade =
+      ui_build::panel(root, "Shade", UiLayout::stretch(), Color{0.02f, 0.03f, 0.08f, 0.88f});
+  shade.add_component<Button>().add_on_click(root, "Close");
   SceneObject& body = ui_build::panel(
       root, "Card", UiLayout::at({0.5f, 0.5f}, layout.card), Color::rgb8(250, 246, 236),
       {.corner_radius = 36, .border_width = 6, .border_color = card.color});
   SceneObject& art = ui_build::panel(body, "Art", layout.art, card.color, {.corner_radius = 26});
-  // A few bright discs make the art read as a game card, not a blank box.
-  const Vec2 discs[] = {{-150, 60}, {-40, -50}, {90, 40}, {170, -70}};
-  for (size_t i = 0; i < std::size(discs); ++i) {
-    float size = 70 + 20.0f * static_cast<float>(i % 2);
-    ui_build::panel(art, "Disc", UiLayout::at({0.5f, 0.5f}, {size, size}, discs[i]),
-                    Color{1, 1, 1, 0.35f + 0.15f * static_cast<float>(i)},
-                    {.corner_radius = size / 2});
+  if (card.picture.valid()) {
+    SceneObject& picture = ui_build::panel(art, "Picture", UiLayout::stretch(8), Color::white(),
+                                           {.corner_radius = 20});
+    Image& image = *picture.get_component<Image>();
+    image.sprite = card.picture;
+    image.preserve_aspect = true;
   }
-  ui_build::label(art, "Title", UiLayout::stretch(20), card.title, 84).bold = true;
+  ui_build::label(body, "Title", layout.title, card.title, 64, darker(card.color)).bold = true;
   ui_build::label(body, "Tagline", layout.tagline, "Also in Pocket Arcade", 30,
                   Color::rgb8(120, 110, 100));
   ui_build::label(body, "Blurb", layout.blurb, card.blurb, 32, Color::rgb8(40, 40, 50));
-  Button& close =
-      ui_build::button(body, layout.close, std::to_string(static_cast<int>(timing_.close_seconds)),
-                       root, "Close", card.color);
-  close.interactable = false;
+  ui_build::button(body, layout.close, "Close", root, "Close", card.color);
   w.end_build();
   panel_ = &root;
 }
@@ -196,11 +190,16 @@ void HouseInterstitial::remove_panel() {
 }
 
 std::shared_ptr<Interstitial> HouseAdsProvider::create_interstitial(std::string_view) {
-  live_.push_back(std::make_shared<HouseInterstitial>(timing_, screen_taken_, cards_));
+  live_.push_back(std::make_shared<HouseInterstitial>(timing_, network_, cards_));
   return live_.back();
 }
 
+void HouseAdsProvider::hold_cards(float seconds) {
+  network_->hold_until = std::max(network_->hold_until, network_->clock + seconds);
+}
+
 void HouseAdsProvider::update(float unscaled_dt) {
+  network_->clock += unscaled_dt;
   // Handlers may drop their interstitial or ask for new ones: walk a copy that keeps them alive.
   walk_.assign(live_.begin(), live_.end());
   for (auto& ad : walk_) ad->update(unscaled_dt);

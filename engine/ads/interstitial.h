@@ -51,6 +51,11 @@ class AdsProvider {
   virtual void update(float unscaled_dt) = 0;
   /// An advertisement covers the screen now: the game behind it cannot be seen or touched.
   virtual bool covering_screen() const { return false; }
+  /// The game asks that no advertisement cover the screen for `seconds` of real time (an
+  /// animation it wants seen); one due meanwhile shows after. Providers may ignore it.
+  virtual void hold_cards(float seconds) { (void)seconds; }
+  /// Ends a hold early (the screen that asked for it has gone).
+  virtual void release_cards() {}
 };
 
 }  // namespace pa

@@ -36,7 +36,7 @@ void Addscript::inspect(Inspector& in) const {
 
 void Addscript::on_create() {
   // The shell hands the games' catalogue to the house advertisements, which know no games.
-  ads().set_house_cards(house_cards());
+  ads().set_house_cards(cards.empty() ? house_cards() : cards);
   object().set_keep_across_loads(true);
   // The first ads object stays for the app's life; a copy from a later scene removes itself.
   if (world().find_all<Addscript>().size() > 1) world().destroy_now(object());

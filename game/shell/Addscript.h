@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/ads/house_ads.h"
 #include "engine/ads/interstitial.h"
 #include "engine/scene/script.h"
 
@@ -13,6 +14,9 @@ class Addscript : public Script {
  public:
   /// The request counter value at which "Showads" shows an advertisement.
   static int intershownum;
+  /// The games the house advertisements show (a scene setting, with their pictures); empty
+  /// takes the games' catalogue without pictures.
+  HouseCards cards;
 
   const OperationList& operations() const override;
   void inspect(Inspector& in) const override;

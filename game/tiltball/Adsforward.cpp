@@ -1,5 +1,6 @@
 #include "game/tiltball/Adsforward.h"
 
+#include "engine/ads/ads_service.h"
 #include "engine/scene/world.h"
 #include "game/common/vocabulary.h"
 #include "game/shell/Addscript.h"
@@ -13,11 +14,12 @@ const OperationList& Adsforward::operations() const {
 }
 
 void Adsforward::Showads() {
-  if (auto* ads = world().find_first<Addscript>()) ads->Showads();
+  if (hold_seconds > 0) ads().hold_cards(hold_seconds);
+  if (auto* script = world().find_first<Addscript>()) script->Showads();
 }
 
 void Adsforward::Showadsnow() {
-  if (auto* ads = world().find_first<Addscript>()) ads->Showadsnow();
+  if (auto* script = world().find_first<Addscript>()) script->Showadsnow();
 }
 
 }  // namespace pa

@@ -17,8 +17,8 @@
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/card_pictures.h"
 #include "scenes/common/soft_glow.h"
-#include "scenes/hub/card_pictures.h"
 #include "scenes/hub/hub_layout.h"
 
 namespace pa::hub {
@@ -84,7 +84,7 @@ void build(World& w) {
   cam.background = Color::rgb8(22, 26, 48);
 
   SceneObject& ads = w.create_object(std::string(name::Admobman));
-  ads.add_component<Addscript>();
+  ads.add_component<Addscript>().cards = illustrated_house_cards();
 
   SceneObject& quit = w.create_object("Quitbut");
   quit.add_component<Quitbut>();

@@ -19,6 +19,7 @@
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
 #include "scenes/common/button_colours.h"
+#include "scenes/common/card_pictures.h"
 #include "scenes/common/oriented_layout.h"
 #include "scenes/common/touch_size.h"
 #include "scenes/runner/menu_sounds.h"
@@ -45,40 +46,66 @@ struct RowSize {
   float width = 360, height = 104, span = 660, font = 34;
 };
 
+constexpr float kGap = 20;
+
+/// The x of each of `n` buttons `width` wide side by side, centred on 0.
+float row_x(size_t i, size_t n, float width) {
+  return (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * (width + kGap);
+}
+
 /// Buttons side by side, centred on `anchor` of the parent and raised by `y`.
-void row(SceneObject& parent, Vec2 anchor, float y, std::initializer_list<Choice> choices,
-         RowSize size = {}) {
-  constexpr float kGap = 20;
+std::vector<SceneObject*> row(SceneObject& parent, Vec2 anchor, float y,
+                              std::initializer_list<Choice> choices, RowSize size = {}) {
   const float n = static_cast<float>(choices.size());
   const float width = std::min(size.width, (size.span - kGap * (n - 1)) / n);
-  float x = -(width + kGap) * (n - 1) / 2;
+  std::vector<SceneObject*> made;
   for (const Choice& c : choices) {
+    const float x = row_x(made.size(), choices.size(), width);
     Button& b = ui::button(parent, UiLayout::at(anchor, {width, size.height}, {x, y}), c.caption,
                            c.target, c.operation, c.color);
     descendant(b.object(), "Label").get_component<Text>()->font_size = size.font;
-    x += width + kGap;
+    made.push_back(&b.object());
+  }
+  return made;
+}
+
+/// On a landscape screen, the row's buttons side by side at `anchor` of the parent, their
+/// middle at `at`.
+void landscape_row(const std::vector<SceneObject*>& buttons, Vec2 anchor, Vec2 at, Vec2 size) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    lay_out_landscape(*buttons[i],
+                      UiLayout::at(anchor, size, at + Vec2{row_x(i, buttons.size(), size.x), 0}));
   }
 }
 
 /// A full-screen menu page with its title; hidden until a button shows it.
 SceneObject& sheet(SceneObject& canvas, std::string name, std::string title) {
   SceneObject& sheet = ui::panel(canvas, name, UiLayout::stretch(), palette::sheet);
-  ui::label(sheet, name + "title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}), std::move(title),
-            72, colour::gold)
-      .bold = true;
+  Text& t = ui::label(sheet, name + "title", UiLayout::at({0.5f, 1}, {680, 120}, {0, -130}),
+                      std::move(title), 72, colour::gold);
+  t.bold = true;
+  lay_out_landscape(t.object(), UiLayout::at({0.5f, 1}, {900, 100}, {0, -24}));
   sheet.set_active(false);
   return sheet;
 }
 
-/// Running text in the middle of a page.
-Text& body(SceneObject& page, std::string name, std::string text, float height, float y = 0) {
-  return ui::label(page, std::move(name), UiLayout::at({0.5f, 0.5f}, {620, height}, {0, y}),
-                   std::move(text), 36, palette::soft);
+/// A row of buttons at the foot of a page, on either screen.
+void page_buttons(SceneObject& page, std::initializer_list<Choice> choices) {
+  landscape_row(row(page, {0.5f, 0}, 140, choices), {0.5f, 0}, {0, 30}, {360, 104});
+}
+
+/// Running text in the middle of a page; on a landscape screen `landscape` places it.
+Text& body(SceneObject& page, std::string name, std::string text, float height, float y,
+           UiLayout landscape) {
+  Text& t = ui::label(page, std::move(name), UiLayout::at({0.5f, 0.5f}, {620, height}, {0, y}),
+                      std::move(text), 36, palette::soft);
+  lay_out_landscape(t.object(), landscape);
+  return t;
 }
 
 /// The home page's other controls, smaller than RIDE and grouped: the four pages above RIDE
 /// (a column at the left on landscape screens), the arcade and quit in the top corners, the
-/// rating and privacy links small at the bottom.
+/// rating and privacy links at the bottom.
 void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   constexpr Vec2 kBottom{0.5f, 0};
   row(home, kBottom, 410,
@@ -86,19 +113,19 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
        {"BEST", gui, "Topb", button_colour::nav},
        {"OPTIONS", gui, "Optionb", button_colour::nav},
        {"HELP", gui, "Helpb", button_colour::nav}},
-      {.width = 156, .height = 96, .span = 680, .font = 26});
-  row(home, kBottom, 36,
+      {.width = 156, .height = 100, .span = 680, .font = 26});
+  row(home, kBottom, 24,
       {{"RATE US", gui, "Ratemy", button_colour::rate},
        {"PRIVACY", gui, "Privacypolicy", button_colour::quiet}},
-      {.width = 200, .height = 64, .span = 420, .font = 24});
-  float y = 300;
+      {.width = 210, .height = 100, .span = 440, .font = 28});
+  float y = 175;
   for (std::string_view page : {"Storeb", "Topb", "Optionb", "Helpb"}) {
-    lay_out_landscape(descendant(home, page), UiLayout::at({0, 0.5f}, {360, 110}, {80, y}));
-    y -= 135;
+    lay_out_landscape(descendant(home, page), UiLayout::at({0, 0.5f}, {320, 100}, {60, y}), 30);
+    y -= 120;
   }
-  lay_out_landscape(descendant(home, "Ratemy"), UiLayout::at({0, 0}, {200, 64}, {80, 50}));
-  lay_out_landscape(descendant(home, "Privacypolicy"), UiLayout::at({0, 0}, {200, 64}, {300, 50}));
-  constexpr RowSize kCorner{.width = 170, .height = 76, .span = 170, .font = 26};
+  lay_out_landscape(descendant(home, "Ratemy"), UiLayout::at({0, 0}, {200, 100}, {60, 20}));
+  lay_out_landscape(descendant(home, "Privacypolicy"), UiLayout::at({0, 0}, {200, 100}, {280, 20}));
+  constexpr RowSize kCorner{.width = 190, .height = 100, .span = 190, .font = 28};
   row(home, {0, 1}, 0, {{"ARCADE", hubnav, "Backtohub", button_colour::quiet}}, kCorner);
   row(home, {1, 1}, 0, {{"QUIT", gui, "Showquitui", button_colour::stop}}, kCorner);
   descendant(home, "Backtohub").get_component<UiRect>()->layout.anchored_position = {24, -24};
@@ -109,44 +136,48 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   descendant(home, "Rollcamcon").get_component<Button>()->add_on_click(gui, "StopBGM");
 }
 
-/// A slider of the options page with its caption above; its handle stays finger-sized on any
-/// screen.
+/// A slider of the options page with its caption above, in the middle upright and at `column`
+/// on a landscape screen; its handle stays finger-sized on any screen.
 Slider& option_slider(SceneObject& page, std::string name, std::string caption, float y,
-                      std::string_view operation) {
-  ui::label(page, name + "label", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, y + 80}),
-            std::move(caption), 40)
-      .bold = true;
-  Slider& slider = ui::slider(page, name, UiLayout::at({0.5f, 0.5f}, {540, 44}, {0, y}), page,
+                      float column, std::string_view operation) {
+  Text& label = ui::label(page, name + "label", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, y + 90}),
+                          std::move(caption), 40);
+  label.bold = true;
+  lay_out_landscape(label.object(), UiLayout::at({0.5f, 0.5f}, {540, 60}, {column, 150}));
+  Slider& slider = ui::slider(page, name, UiLayout::at({0.5f, 0.5f}, {540, 100}, {0, y}), page,
                               operation, button_colour::go);
+  lay_out_landscape(slider.object(), UiLayout::at({0.5f, 0.5f}, {500, 100}, {column, 60}));
   // The script sits on the slider's own object, so the slider tells that object.
   slider.clear_on_value_changed();
   slider.add_on_value_changed(slider.object(), std::string(operation));
   SceneObject& handle = descendant(slider.object(), "Handle");
   auto& touch = handle.add_component<TouchSize>();
-  touch.size = {56, 56};
+  touch.size = {60, 60};
   handle.get_component<Image>()->panel.corner_radius = 200;  // round at any size
   return slider;
 }
 
 SceneObject& build_options(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "optionui", "OPTIONS");
-  Slider& volume = option_slider(page, "Soundvolslider", "SOUND VOLUME", 280, "Soundvolslider");
+  Slider& volume =
+      option_slider(page, "Soundvolslider", "SOUND VOLUME", 280, -300, "Soundvolslider");
   volume.object().add_component<Audiovolslider>();
 
-  Slider& tilt =
-      option_slider(page, "Tiltsensitivityslider", "TILT SENSITIVITY", 80, "Tiltsensitivityslider");
+  Slider& tilt = option_slider(page, "Tiltsensitivityslider", "TILT SENSITIVITY", 60, 300,
+                               "Tiltsensitivityslider");
   auto& tilting = tilt.object().add_component<Tiltoptions>();
   tilting.sensitivity = tilt;
-  Text& status = ui::label(page, "tiltstatus", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -10}), "",
+  Text& status = ui::label(page, "tiltstatus", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -25}), "",
                            30, palette::soft);
+  lay_out_landscape(status.object(), UiLayout::at({0.5f, 0.5f}, {560, 50}, {300, -10}));
   tilting.status = status;
-  Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {600, 130}, {0, -130}),
+  Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {600, 130}, {0, -140}),
                                  "calibrate: hold the phone as you like to play and tap",
                                  tilt.object(), "Calibratetilt", button_colour::nav);
   descendant(calibrate.object(), "Label").get_component<Text>()->font_size = 32;
-  row(page, {0.5f, 0}, 140,
-      {{"HOW TO PLAY", gui, "Helpb", button_colour::nav},
-       {"BACK", gui, "Homeb", button_colour::quiet}});
+  lay_out_landscape(calibrate.object(), UiLayout::at({0.5f, 0.5f}, {700, 104}, {0, -145}));
+  page_buttons(page, {{"HOW TO PLAY", gui, "Helpb", button_colour::nav},
+                      {"BACK", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -158,10 +189,9 @@ SceneObject& build_help(SceneObject& canvas, SceneObject& gui) {
        "FIRE and QUAKE unleash a power attack; each use spends one from your stock.\n\n"
        "Grab coins on the road and spend them in the store.\n\n"
        "In OPTIONS, set how far you tilt to steer and how you hold the phone when level.",
-       760, 20);
-  row(page, {0.5f, 0}, 140,
-      {{"OPTIONS", gui, "Optionb", button_colour::nav},
-       {"HOME", gui, "Homeb", button_colour::quiet}});
+       760, 20, UiLayout::at({0.5f, 0.5f}, {1100, 420}, {0, 0}));
+  page_buttons(page, {{"OPTIONS", gui, "Optionb", button_colour::nav},
+                      {"HOME", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -178,9 +208,12 @@ Text& stored_number(SceneObject& page, std::string_view key, std::string prefix,
 
 SceneObject& build_top(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "topui", "BEST SCORE");
-  body(page, "toptext", "Your longest ride so far", 60, 160);
-  stored_number(page, key::hiscore, "", UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, 20}), 150);
-  row(page, {0.5f, 0}, 140, {{"HOME", gui, "Homeb", button_colour::quiet}});
+  body(page, "toptext", "Your longest ride so far", 60, 160,
+       UiLayout::at({0.5f, 0.5f}, {620, 60}, {0, 120}));
+  Text& number =
+      stored_number(page, key::hiscore, "", UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, 20}), 150);
+  lay_out_landscape(number.object(), UiLayout::at({0.5f, 0.5f}, {620, 180}, {0, -20}));
+  page_buttons(page, {{"HOME", gui, "Homeb", button_colour::quiet}});
   return page;
 }
 
@@ -217,22 +250,26 @@ void offer_picture(SceneObject& card, const Offer& offer) {
 
 /// One row of the store list: a picture, what it sells, how many are owned and what they
 /// count, and a buy button.
-void build_offer(SceneObject& list, const Offer& offer, float y, SceneObject& coinshort) {
+void build_offer(SceneObject& list, const Offer& offer, float y, UiLayout landscape,
+                 SceneObject& coinshort) {
   const std::string key(offer.keyname);
   SceneObject& card = ui::panel(list, key + "offer", UiLayout::at({0.5f, 1}, {660, 128}, {0, y}),
                                 palette::card, {.corner_radius = 16});
+  lay_out_landscape(card, landscape);
   offer_picture(card, offer);
   ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {210, 50}, {128, 22}), offer.caption, 34,
             Color::white(), TextAnchor::middle_left)
       .bold = true;
-  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 56}, {128, -26}), offer.detail, 22,
-            palette::soft, TextAnchor::middle_left);
+  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 60}, {128, -28}), offer.detail, 28,
+            palette::soft, TextAnchor::middle_left)
+      .line_spacing = 0.9f;
   Text& count =
       ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {100, 50}, {-234, 16}), "x 0", 36);
   count.bold = true;
   count.wrap = false;  // "x 1000" runs a little wide rather than breaking onto its unit
-  ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {110, 56}, {-229, -28}), offer.unit, 20,
-            palette::soft);
+  ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {120, 60}, {-226, -30}), offer.unit, 28,
+            palette::soft)
+      .line_spacing = 0.9f;
   // "x N" is what the player holds; each purchase adds one.
   ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
              "+1\n" + std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
@@ -253,8 +290,9 @@ SceneObject& build_coin_short(SceneObject& store, SceneObject& gui) {
   ui::label(notice, "coinshorttitle", UiLayout::at({0.5f, 1}, {580, 70}, {0, -40}),
             "NOT ENOUGH COINS", 46, palette::coins)
       .bold = true;
-  body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10);
-  row(notice, {0.5f, 0}, 36, {{"OK", gui, "Exitcoinshort", button_colour::go}});
+  body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10,
+       UiLayout::at({0.5f, 0.5f}, {580, 120}, {0, 10}));
+  row(notice, {0.5f, 0}, 30, {{"OK", gui, "Exitcoinshort", button_colour::go}});
   notice.set_active(false);
   return notice;
 }
@@ -265,11 +303,15 @@ struct Store {
 
 Store build_store(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "storeui", "STORE");
-  stored_number(page, key::totalcoin, "COINS  ", UiLayout::at({0.5f, 1}, {620, 60}, {0, -250}), 44);
+  Text& purse = stored_number(page, key::totalcoin, "COINS  ",
+                              UiLayout::at({0.5f, 1}, {620, 60}, {0, -250}), 44);
+  lay_out_landscape(purse.object(), UiLayout::at({0.5f, 1}, {620, 56}, {0, -134}));
   SceneObject& coinshort = build_coin_short(page, gui);
-  // Between the coin count under the title and the buttons at the bottom.
+  // Between the coin count under the title and the buttons at the bottom; two columns on a
+  // landscape screen.
   SceneObject& list =
       ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 688}, {0, -40}));
+  lay_out_landscape(list, UiLayout::at({0.5f, 0.5f}, {1240, 380}, {0, -10}));
   constexpr Color kFire = Color::rgb8(240, 110, 40), kFlame = Color::rgb8(255, 210, 70);
   constexpr Color kQuake = Color::rgb8(80, 140, 255), kBubble = Color::rgb8(120, 220, 255);
   constexpr Color kSteel = Color::rgb8(180, 186, 196), kClear = Color::clear();
@@ -290,15 +332,15 @@ Store build_store(SceneObject& canvas, SceneObject& gui) {
         {{0, 0}, {22, 22}, kQuake}}},
       {key::shieldtime,
        "SHIELD",
-       "shield pickups last longer",
-       "seconds of shield",
+       "shields last longer",
+       "seconds",
        100,
        {{{0, 0}, {72, 72}, kBubble.with_alpha(0.5f), 4, kBubble},
         {{-14, 14}, {18, 18}, Color::white()}}},
       {key::healvalue,
        "HEAL",
-       "armour pickups heal more",
-       "points of healing",
+       "armour heals more",
+       "points",
        100,
        {{{0, 0}, {72, 72}, Color::white()},
         {{0, 0}, {20, 54}, Color::rgb8(220, 50, 50)},
@@ -306,19 +348,21 @@ Store build_store(SceneObject& canvas, SceneObject& gui) {
       {key::armourkey,
        "ARMOUR",
        "blows cost less health",
-       "points of armour",
+       "points",
        150,
        {{{0, 4}, {64, 70}, kSteel, 4, Color::rgb8(110, 116, 126)},
         {{0, 4}, {14, 56}, Color::rgb8(110, 116, 126)}}},
   };
-  float y = 0;
-  for (const Offer& offer : offers) {
-    build_offer(list, offer, y, coinshort);
-    y -= 140;
+  for (size_t i = 0; i < std::size(offers); ++i) {
+    const float column = i < 3 ? -315.0f : 315.0f;
+    const float y = -130.0f * static_cast<float>(i < 3 ? i : i - 3);
+    build_offer(list, offers[i], -140.0f * static_cast<float>(i),
+                UiLayout::at({0.5f, 1}, {610, 120}, {column, y}), coinshort);
   }
-  row(page, {0.5f, 0}, 100,
-      {{"GET COINS", gui, "Getmoreb", button_colour::go},
-       {"BACK", gui, "Homeb", button_colour::quiet}});
+  landscape_row(row(page, {0.5f, 0}, 100,
+                    {{"GET COINS", gui, "Getmoreb", button_colour::go},
+                     {"BACK", gui, "Homeb", button_colour::quiet}}),
+                {0.5f, 0}, {0, 16}, {360, 104});
   return {&page, &list, &coinshort};
 }
 
@@ -328,8 +372,8 @@ SceneObject& build_purchase(SceneObject& canvas, SceneObject& gui) {
        "Coins come from riding.\n\n"
        "Every coin you grab on the road goes to your purse when the ride ends, and "
        "gifts and beaten riders add to your score.\n\nRide longer, earn more!",
-       620, 20);
-  row(page, {0.5f, 0}, 140, {{"BACK TO STORE", gui, "Storeb", palette::coins}});
+       620, 20, UiLayout::at({0.5f, 0.5f}, {1000, 360}, {0, 10}));
+  page_buttons(page, {{"BACK TO STORE", gui, "Storeb", palette::coins}});
   return page;
 }
 
@@ -357,34 +401,40 @@ SceneObject& build_pause(SceneObject& canvas, SceneObject& ride, SceneObject& pa
              button_colour::quiet);
   SceneObject& page = sheet(canvas, "pauseui", "PAUSED");
   page.get_component<Image>()->color.a = kPauseSheetAlpha;
-  body(page, "pausetext", "Take a breath. The road will wait.", 120, 80);
+  body(page, "pausetext", "Take a breath. The road will wait.", 120, 80,
+       UiLayout::at({0.5f, 0.5f}, {900, 80}, {0, 60}));
   SceneObject& count = build_resume_count(ride, pauseresume, hero, page);
-  row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", button_colour::go}});
+  landscape_row(row(page, {0.5f, 0.5f}, -120, {{"RESUME", count, "Startcount", button_colour::go}}),
+                {0.5f, 0.5f}, {0, -100}, {360, 104});
   return page;
 }
 
 SceneObject& build_quit(SceneObject& canvas, SceneObject& gui) {
   SceneObject& page = sheet(canvas, "quitui", "QUIT?");
-  body(page, "quittext", "Leave Pocket Arcade?", 80, 80);
-  row(page, {0.5f, 0.5f}, -100,
-      {{"YES", gui, "QuitYesbut", button_colour::stop},
-       {"NO", gui, "QuitNobut", button_colour::go}});
+  body(page, "quittext", "Leave Pocket Arcade?", 80, 80,
+       UiLayout::at({0.5f, 0.5f}, {900, 80}, {0, 60}));
+  landscape_row(row(page, {0.5f, 0.5f}, -100,
+                    {{"YES", gui, "QuitYesbut", button_colour::stop},
+                     {"NO", gui, "QuitNobut", button_colour::go}}),
+                {0.5f, 0.5f}, {0, -100}, {320, 104});
   return page;
 }
 
 /// The store, best score and home choices after a ride ends. Home starts the scene afresh: the
 /// ride that just ended cannot go on behind the home menu.
 void game_over_choices(SceneObject& over, SceneObject& gui, SceneObject& hubnav, Playercntl& hero) {
-  row(over, {0.5f, 0}, 60,
-      {{"STORE", gui, "Storebgover", palette::coins},
-       {"BEST", gui, "Topbgover", button_colour::nav},
-       {"HOME", gui, "Homeb", button_colour::quiet}});
+  landscape_row(row(over, {0.5f, 0}, 60,
+                    {{"STORE", gui, "Storebgover", palette::coins},
+                     {"BEST", gui, "Topbgover", button_colour::nav},
+                     {"HOME", gui, "Homeb", button_colour::quiet}}),
+                {0.5f, 0}, {300, 24}, {190, 100});
   descendant(over, "Homeb").get_component<Button>()->add_on_click(hubnav, "Playrunner");
   // The continue offer's count ends by offering the way on.
   SceneObject& timer = *hero.savemetimer.get();
   auto& countdown = timer.add_component<Countdown>();
   countdown.seconds = 5;
   countdown.label = *timer.get_component<Text>();
+  countdown.prefix = "continue in ";
   countdown.on_done = {{gui, "Disabletimer"}};
 }
 
@@ -392,7 +442,8 @@ void game_over_choices(SceneObject& over, SceneObject& gui, SceneObject& hubnav,
 
 void build_menus(World& w, Hero& hero, SceneObject& canvas) {
   Playercntl& p = *hero.control;
-  w.create_object(std::string(name::Admobman)).add_component<Addscript>();
+  w.create_object(std::string(name::Admobman)).add_component<Addscript>().cards =
+      illustrated_house_cards();
   SceneObject& hubnav = w.create_object("Hubnav");
   hubnav.add_component<Hubnav>();
 

@@ -14,6 +14,10 @@
 namespace pa::tiltball {
 namespace {
 
+/// From the ball entering the finish until its animation has come to rest (the display's fade
+/// ends 4.5 s in), with a moment to take it in.
+constexpr float kFinishRest = 5.5f;
+
 void build(World& w) {
   SceneObject& ball = build_ball(w);
   Backdrops backdrops;
@@ -33,8 +37,10 @@ void build(World& w) {
   build_panels(w, gm);
 
   // The level game asks for ads under these names; the app's ads object keeps its own.
+  // The finish asks "adman": its card waits out the finish's second and its animation.
   for (std::string_view name : {name::admobman, name::adman}) {
-    w.create_object(std::string(name)).add_component<Adsforward>();
+    w.create_object(std::string(name)).add_component<Adsforward>().hold_seconds =
+        name == name::adman ? kFinishRest : 0;
   }
 }
 

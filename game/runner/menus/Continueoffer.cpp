@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
-#include "engine/scene/inspector.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
 #include "game/common/vocabulary.h"
 
@@ -14,22 +12,13 @@ namespace {
 constexpr int kMostShown = 999;
 }  // namespace
 
-void Continueoffer::inspect(Inspector& in) const { in.field("spent_color", spent_color); }
-
 void Continueoffer::on_enable() {
   const int left = prefs().get_int(key::totallifesaver);
-  auto* face = object().get_component<Image>();
-  if (face && !face_known_) {
-    face_color_ = face->color;
-    face_known_ = true;
-  }
-  if (face) face->color = left > 0 ? face_color_ : spent_color;
-  if (auto* button = object().get_component<Button>()) button->interactable = left > 0;
   Placement* caption = placement().find_child("Label");
   Text* text = caption ? caption->object().get_component<Text>() : nullptr;
   if (!text) return;
   if (left <= 0) {
-    text->text = "NO LIFE SAVERS LEFT";
+    text->text = "CONTINUE  (NONE LEFT)";
     return;
   }
   // A hoard past three digits would run the caption onto a second line.

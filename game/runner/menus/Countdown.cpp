@@ -7,6 +7,7 @@
 #include "engine/scene/inspector.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "game/common/log_line.h"
 #include "game/common/panel_steps.h"
 
 namespace pa {
@@ -39,7 +40,14 @@ void Countdown::Startcount() {
 void Countdown::restart() {
   remaining = static_cast<float>(seconds);
   running = true;
-  if (Text* t = label.get()) t->text = std::to_string(seconds);
+  display(seconds);
+}
+
+void Countdown::display(int left) {
+  Text* t = label.get();
+  if (!t) return;
+  const LogLine line(prefix, left);
+  if (t->text != std::string_view(line)) t->text.assign(std::string_view(line));
 }
 
 void Countdown::every_frame() {
@@ -47,7 +55,7 @@ void Countdown::every_frame() {
   if (!running || ads().ad_on_screen()) return;
   remaining -= world().time().unscaled_delta_time();
   if (remaining > 0) {
-    if (Text* t = label.get()) t->text = std::to_string(static_cast<int>(std::ceil(remaining)));
+    display(static_cast<int>(std::ceil(remaining)));
     return;
   }
   running = false;

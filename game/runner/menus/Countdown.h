@@ -1,8 +1,10 @@
 // A visible count down on real time (it runs while the game is paused): shows N, N-1 ... 1 in
-// its label, then calls its bindings once. Used for the resume count and the continue offer.
-// While an advertisement covers the screen the count holds, so the player gets its whole time.
+// its label (after a prefix that says what it counts to), then calls its bindings once. Used for
+// the resume count and the continue offer. While an advertisement covers the screen the count
+// holds, so the player gets its whole time.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/script.h"
@@ -17,6 +19,8 @@ class Countdown : public Script {
  public:
   int seconds = 3;
   Ref<Text> label;
+  /// Put before the count, e.g. "continue in ".
+  std::string prefix;
   /// Start whenever the object is shown (else only through Startcount).
   bool start_on_enable = true;
   std::vector<Ref<SceneObject>> show_on_start, hide_on_start;
@@ -32,6 +36,7 @@ class Countdown : public Script {
 
  private:
   void restart();
+  void display(int left);
   float remaining = 0;
   bool running = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/settings.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/static_state.h"
 #include "engine/scene/world.h"
@@ -46,7 +47,7 @@ class HouseAdsTest : public ::testing::Test {
   int loaded_ = 0, failed_ = 0, opened_ = 0, closed_ = 0;
 };
 
-TEST_F(HouseAdsTest, LoadsShowsAPanelThatClosesOnlyAfterTheWait) {
+TEST_F(HouseAdsTest, LoadsShowsACardThatClosesAtOnce) {
   auto ad = loaded_ad();
   ASSERT_EQ(loaded_, 1);
   ASSERT_TRUE(ad->is_loaded());
@@ -54,8 +55,7 @@ TEST_F(HouseAdsTest, LoadsShowsAPanelThatClosesOnlyAfterTheWait) {
   run(0.2f);
   EXPECT_EQ(opened_, 1);
   ASSERT_NE(panel(), nullptr);
-  EXPECT_FALSE(ui().click("Close"));  // locked for the first seconds
-  run(2.0f);
+  EXPECT_TRUE(provider_.covering_screen());
   EXPECT_TRUE(ui().click("Close"));
   run(0.2f);
   EXPECT_EQ(closed_, 1);
@@ -63,13 +63,72 @@ TEST_F(HouseAdsTest, LoadsShowsAPanelThatClosesOnlyAfterTheWait) {
   EXPECT_FALSE(ad->is_loaded());
 }
 
-TEST_F(HouseAdsTest, BackKeyClosesOnceUnlocked) {
+// A tap beside the card closes it and goes no further; a tap on the card does nothing.
+TEST_F(HouseAdsTest, ATapBesideTheCardClosesItAndReachesNothingBelow) {
   auto ad = loaded_ad();
   ad->show();
-  run(2.5f);
+  run(0.2f);
+  const Rect card = world_.find("Card")->get_component<UiRect>()->screen_rect();
+  auto tap = [&](Vec2 at) {
+    world_.input().stage_touch(0, TouchPhase::began, at);
+    run(0.1f);
+    world_.input().stage_touch(0, TouchPhase::ended, at);
+    run(0.2f);
+  };
+  tap(card.center());
+  EXPECT_EQ(closed_, 0);
+  const Vec2 beside{card.x / 2, card.center().y};
+  EXPECT_STREQ(ui().hit_test(beside)->object().name().c_str(), "Shade");
+  tap(beside);
+  EXPECT_EQ(closed_, 1);
+  EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(HouseAdsTest, BackKeyClosesTheCard) {
+  auto ad = loaded_ad();
+  ad->show();
+  run(0.2f);
   world_.input().stage_key(Key::Escape, true);
   run(0.2f);
   EXPECT_EQ(closed_, 1);
+}
+
+// The network fills the next card only a while after the last one closed; a card due while
+// the game holds cards back waits, and shows once the hold ends or is released.
+TEST_F(HouseAdsTest, CardsComeNoOftenerThanTheIntervalAndWaitOutAHold) {
+  HouseAdsProvider paced{HouseAdTiming{.load_seconds = 1, .fill_interval = 60}, cards_};
+  auto first = paced.create_interstitial("unit");
+  first->load(AdRequest{});
+  auto step = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      paced.update(0.1f);
+      world_.frame(0.1f);
+    }
+  };
+  step(1.1f);
+  ASSERT_TRUE(first->is_loaded()) << "the first card comes at once";
+  paced.hold_cards(3);
+  first->show();
+  step(2.5f);
+  EXPECT_EQ(panel(), nullptr) << "held back";
+  EXPECT_FALSE(paced.covering_screen());
+  step(0.7f);
+  ASSERT_NE(panel(), nullptr);
+  ASSERT_TRUE(ui().click("Close"));
+  step(0.2f);
+  auto second = paced.create_interstitial("unit");
+  second->load(AdRequest{});
+  step(50);
+  EXPECT_FALSE(second->is_loaded());
+  step(11);
+  EXPECT_TRUE(second->is_loaded());
+  paced.hold_cards(100);
+  second->show();
+  step(1);
+  EXPECT_EQ(panel(), nullptr);
+  paced.release_cards();
+  step(0.2f);
+  EXPECT_NE(panel(), nullptr);
 }
 
 TEST_F(HouseAdsTest, OneAdvertisementOnScreenAtATime) {
@@ -84,7 +143,6 @@ TEST_F(HouseAdsTest, OneAdvertisementOnScreenAtATime) {
   for (auto& o : world_.objects())
     if (!o->destroyed() && o->name() == "HouseAd") panels.push_back(o.get());
   EXPECT_EQ(panels.size(), 1u);
-  run(2.5f);
   ui().click("Close");
   run(0.2f);
   EXPECT_TRUE(second->is_loaded());  // free again
@@ -100,7 +158,6 @@ TEST_F(HouseAdsTest, TheCardsTakeTurnsAndSkipTheGameBeingPlayed) {
     ad->show();
     run(0.2f);
     titles.push_back(world_.find("Title")->get_component<Text>()->text);
-    run(2.5f);
     ASSERT_TRUE(ui().click("Close"));
     run(0.2f);
   }

@@ -282,11 +282,11 @@ TEST_F(RunnerMenus, PausingDuringTheResumeCountHoldsTheCount) {
 
 TEST_F(RunnerMenus, ContinueOfferCountsDownThenOffersNext) {
   game_over();
-  EXPECT_EQ(text("savemetimer"), "5");
+  EXPECT_EQ(text("savemetimer"), "continue in 5");
   EXPECT_FALSE(shown("nextbut"));
   Frames(4 * 60);
   EXPECT_TRUE(shown("savemetimer"));
-  EXPECT_EQ(text("savemetimer"), "1");
+  EXPECT_EQ(text("savemetimer"), "continue in 1");
   Frames(65);
   EXPECT_FALSE(shown("savemetimer"));
   EXPECT_TRUE(shown("nextbut"));
@@ -298,12 +298,12 @@ TEST_F(RunnerMenus, TheContinueCountHoldsWhileAnAdvertisementCoversTheScreen) {
   world_->send_message(object("Admobman"), "Showads");
   Frames(3 * 60);
   ASSERT_TRUE(ads().ad_on_screen());
-  EXPECT_EQ(text("savemetimer"), "5") << "the count waits behind the advertisement";
+  EXPECT_EQ(text("savemetimer"), "continue in 5") << "the count waits behind the advertisement";
   close_advertisement();
   Frames(2);
   ASSERT_FALSE(ads().ad_on_screen());
   Frames(4 * 60);
-  EXPECT_EQ(text("savemetimer"), "1");
+  EXPECT_EQ(text("savemetimer"), "continue in 1");
   Frames(65);
   EXPECT_TRUE(shown("nextbut"));
 }
@@ -320,25 +320,65 @@ TEST_F(RunnerMenus, TheContinueButtonSaysHowManyLifeSaversAreLeft) {
   struct Case {
     int left;
     std::string caption;
-    bool pressable;
   };
-  for (const Case& c :
-       {Case{5, "CONTINUE  (5 LEFT)", true}, Case{1, "CONTINUE  (1 LEFT)", true},
-        Case{0, "NO LIFE SAVERS LEFT", false}, Case{123456, "CONTINUE  (999+ LEFT)", true}}) {
+  for (const Case& c : {Case{5, "CONTINUE  (5 LEFT)"}, Case{1, "CONTINUE  (1 LEFT)"},
+                        Case{0, "CONTINUE  (NONE LEFT)"}, Case{123456, "CONTINUE  (999+ LEFT)"}}) {
     SetUp();
     prefs().set_int("totallifesaver", c.left);
     game_over();
-    SceneObject& button = object("savemebut");
-    EXPECT_EQ(descendant_text(button, "Label"), c.caption);
-    EXPECT_EQ(button.get_component<Button>()->interactable, c.pressable) << c.left;
-    EXPECT_EQ(ui().click("savemebut"), c.pressable) << c.left;
+    EXPECT_EQ(descendant_text(object("savemebut"), "Label"), c.caption);
+    EXPECT_TRUE(ui().click("savemebut")) << "pressable with " << c.left << " left";
   }
-  // Greyed, it stays greyed; with life savers back it is green again.
-  prefs().set_int("totallifesaver", 2);
-  object("goverui").set_active(false);
+}
+
+// With no life saver left a press on CONTINUE still answers: the shortage notice and the way on
+// replace the offer and its count, and no continue is granted.
+TEST_F(RunnerMenus, ContinueWithNoLifeSaverLeftShowsTheShortageAndNext) {
+  prefs().set_int("totallifesaver", 0);
   game_over();
-  EXPECT_TRUE(object("savemebut").get_component<Button>()->interactable);
-  EXPECT_NE(object("savemebut").get_component<Image>()->color, Color::rgb8(96, 100, 112));
+  ASSERT_TRUE(shown("savemetimer"));
+  click("savemebut");
+  Frames(2);
+  EXPECT_EQ(world_->scene_name(), "varnak1");
+  EXPECT_FALSE(Playercntl::saveme);
+  EXPECT_TRUE(shown("coinshortui"));
+  EXPECT_TRUE(shown("nextbut"));
+  EXPECT_FALSE(shown("savemebut"));
+  EXPECT_FALSE(shown("savemetimer"));
+  EXPECT_EQ(prefs().get_int("totallifesaver"), 0);
+  click("nextbut");
+  for (int i = 0; i < 1200 && !shown("gameui"); ++i) Frames(1);
+  EXPECT_TRUE(shown("gameui")) << "NEXT rides again";
+  EXPECT_EQ(Playercntl::score, 0);
+}
+
+// The first ride teaches steering and fighting over the road without stopping it; the first
+// swipe attack ends the hint for good, and GOT IT does too.
+TEST_F(RunnerMenus, TheFirstRideHintGoesWithTheFirstAttackAndStaysGone) {
+  ride();
+  ASSERT_TRUE(shown("runhint"));
+  EXPECT_FLOAT_EQ(time_scale(), 1);
+  // A swipe over the hint attacks, as anywhere else: the hint takes no touch but GOT IT's.
+  world_->input().stage_touch(0, TouchPhase::began, {200, 900});
+  Frames(1);
+  world_->input().stage_touch(0, TouchPhase::moved, {420, 905});
+  Frames(1);
+  world_->input().stage_touch(0, TouchPhase::ended, {420, 905});
+  Frames(1);
+  EXPECT_TRUE(Playercntl::playerattacking);
+  Frames(1);
+  EXPECT_FALSE(shown("runhint"));
+  EXPECT_EQ(prefs().get_int("hintrunner"), 1);
+  world_->load_scene("varnak1");
+  Frames(2);
+  ride();
+  EXPECT_FALSE(shown("runhint"));
+
+  SetUp();
+  ride();
+  click("Skiphint");
+  EXPECT_FALSE(shown("runhint"));
+  EXPECT_EQ(prefs().get_int("hintrunner"), 1);
 }
 
 TEST_F(RunnerMenus, TheTiltControlsStoreTheSensitivityAndTheLevelPose) {

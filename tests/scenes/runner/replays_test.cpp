@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(dumped_shown(d, "goverui"));
                      EXPECT_FALSE(dumped_shown(d, "HouseAd"));
                      EXPECT_EQ(dumped_text(d, "ridescore").rfind("SCORE ", 0), 0u);
-                     EXPECT_EQ(dumped_text(d, "savemetimer"), "5")
+                     EXPECT_EQ(dumped_text(d, "savemetimer"), "continue in 5")
                          << "held behind the advertisement";
                    }},
         ReplayCase{"no_life_savers.txt",
                    [](const Json& d) {
                      EXPECT_EQ(Stored(d, "totallifesaver"), 0);
-                     EXPECT_EQ(
-                         dumped_object(d, "savemebut")["components"]["Button"]["interactable"],
-                         false);
+                     EXPECT_TRUE(dumped_shown(d, "coinshortui"));
+                     EXPECT_TRUE(dumped_shown(d, "nextbut"));
+                     EXPECT_FALSE(dumped_shown(d, "savemebut"));
                    }},
         ReplayCase{"options.txt",
                    [](const Json& d) {

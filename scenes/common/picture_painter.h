@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
-namespace pa::hub {
+namespace pa {
 
 class PicturePainter {
  public:
@@ -48,4 +48,4 @@ class PicturePainter {
   float scale_ = 1;
 };
 
-}  // namespace pa::hub
+}  // namespace pa

@@ -1,11 +1,11 @@
-#include "scenes/hub/picture_painter.h"
+#include "scenes/common/picture_painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-namespace pa::hub {
+namespace pa {
 namespace {
 
 Color over(Color below, Color above, float cover) {
@@ -113,4 +113,4 @@ void PicturePainter::ball(Vec2 at_centre, float at_radius, Color colour) {
         [&](Vec2 q) { return coverage(ellipse_distance(q, spot, spot_radii)); });
 }
 
-}  // namespace pa::hub
+}  // namespace pa

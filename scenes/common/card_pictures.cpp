@@ -1,12 +1,13 @@
-#include "scenes/hub/card_pictures.h"
+#include "scenes/common/card_pictures.h"
 
 #include <map>
 #include <string>
 
+#include "game/common/game_catalogue.h"
 #include "game/common/vocabulary.h"
-#include "scenes/hub/picture_painter.h"
+#include "scenes/common/picture_painter.h"
 
-namespace pa::hub {
+namespace pa {
 namespace {
 
 constexpr int kWidth = 320;
@@ -153,4 +154,10 @@ Sprite card_picture(std::string_view scene_name) {
   return at->second;
 }
 
-}  // namespace pa::hub
+HouseCards illustrated_house_cards() {
+  HouseCards cards = house_cards();
+  for (HouseCard& card : cards) card.picture = card_picture(card.scene);
+  return cards;
+}
+
+}  // namespace pa
