@@ -447,10 +447,11 @@ bool SqliteStorage::connect() {
   const StoreCheck& found = o.verdict;
   if (!read_at_start_ && found.usable()) loaded_ = entries_of(found.rows);
   next_commit_ = std::max(next_commit_, found.last_commit + 1);
-  const std::vector<StoredPreference> none;
-  int rc = found.usable()
-               ? take_connection(o.db, found.kind, found.kind == Kind::older ? loaded_ : none)
-               : found.error;
+  // A store of the first layout is rewritten with the rows this connection read: what the
+  // store took at start is no longer here.
+  const std::vector<StoredPreference> rows =
+      found.kind == Kind::older ? entries_of(found.rows) : std::vector<StoredPreference>();
+  int rc = found.usable() ? take_connection(o.db, found.kind, rows) : found.error;
   if (rc != SQLITE_OK) {
     o.close();
     if (!read_at_start_) loaded_.clear();

@@ -472,6 +472,28 @@ TEST_F(StoreTrouble, AReadOnlyFileIsReadAndWrittenOnceItIsWritableAgain) {
   EXPECT_EQ(log.count(LogLevel::info, "works again"), 1);
 }
 
+// A store of the first layout that cannot be written at start is rewritten with seals only once
+// it can be, with every row it holds.
+TEST_F(StoreTrouble, AStoreOfTheFirstLayoutReadOnlyAtStartKeepsEveryValueWhenRewritten) {
+  fs::remove(file);
+  exec(file, "PRAGMA journal_mode = WAL;" + std::string(kFirstPrefsSchema) +
+                 "; INSERT INTO prefs VALUES ('totalcoin', 0, 530), ('soundvol', 1, 0.5)");
+  std::optional<FaultyVfs> vfs(std::in_place);
+  vfs->read_only = true;
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("totalcoin"), 530);
+    store.set_int("power1", 3);
+    EXPECT_FALSE(store.flush());
+    vfs.reset();
+    EXPECT_TRUE(store.flush());
+  }
+  PreferenceStore after(file);
+  EXPECT_EQ(after.get_int("totalcoin"), 530);
+  EXPECT_EQ(after.get_float("soundvol"), 0.5f);
+  EXPECT_EQ(after.get_int("power1"), 3);
+}
+
 // A real read-only folder, where SQLite cannot make the log's index: permissions bind only an
 // unprivileged user, so a privileged test runs the store in a child as one.
 TEST_F(StoreTrouble, AReadOnlyFolderIsReadAndItsChangesWaitInMemory) {
