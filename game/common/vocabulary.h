@@ -58,6 +58,9 @@ inline constexpr std::string_view medal = "medal";
 inline constexpr std::string_view bronze = "bronze";
 inline constexpr std::string_view silver = "silver";
 inline constexpr std::string_view gold = "gold";
+// The app's own, beside the stars and the medal: the level's best run from the spawn to the
+// finish, a string of seconds with two decimals ("12.34").
+inline constexpr std::string_view best_time = "best_time";
 }  // namespace profile
 
 /// Tags the scripts test.

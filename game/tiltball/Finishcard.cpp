@@ -10,15 +10,18 @@
 #include "game/common/vocabulary.h"
 #include "game/tiltball/Game_man.h"
 #include "game/tiltball/medal_look.h"
+#include "game/tiltball/run_time.h"
 
 namespace pa {
 namespace {
 
-void collect(Placement& at, std::vector<UiGraphic*>& out) {
+/// The graphics at and below `at`, leaving out those under `skip`.
+void collect(Placement& at, const SceneObject* skip, std::vector<UiGraphic*>& out) {
+  if (&at.object() == skip) return;
   for (const auto& c : at.object().components()) {
     if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && !g->destroyed()) out.push_back(g);
   }
-  for (Placement* child : at.children()) collect(*child, out);
+  for (Placement* child : at.children()) collect(*child, skip, out);
 }
 
 }  // namespace
@@ -35,11 +38,13 @@ void Finishcard::on_enable() {
       levels().profile().get_string(levels().current_level_name(), profile::medal);
   if (medalword) medalword->text = medal_caption(medal);
   if (medalbadge) medalbadge->color = medal_colour(medal);
+  show_time();
   // The colours as built (the badge's as just set) are where the fade ends.
   faded_.clear();
   if (SceneObject* root = lines.get()) {
     std::vector<UiGraphic*> graphics;
-    collect(root->placement(), graphics);
+    // The glow comes at rest and pulses on its own.
+    collect(root->placement(), newbestglow.get(), graphics);
     for (UiGraphic* g : graphics) {
       const auto* image = dynamic_cast<Image*>(g);
       faded_.push_back({g, g->color, image ? image->panel.border_color : Color::clear()});
@@ -53,7 +58,25 @@ void Finishcard::every_frame() {
   shown_for_ += world().time().delta_time();
   const float amount = fade_time > 0 ? (shown_for_ - rest_delay) / fade_time : 1;
   set_fade(std::clamp(amount, 0.0f, 1.0f));
-  if (shown_for_ >= rest_delay + fade_time) faded_.clear();  // at rest: nothing left to do
+  if (shown_for_ >= rest_delay + fade_time) {
+    faded_.clear();  // at rest: nothing left to do but the glow of a new best
+    if (newbestglow) newbestglow->set_active(Game_man::newbest);
+  }
+}
+
+void Finishcard::show_time() {
+  const bool best = Game_man::newbest;
+  if (timeline) {
+    timeline->text = run_time_caption(Game_man::runsteps);
+    timeline->color = best ? best_colour : time_colour;
+  }
+  if (timecaption) timecaption->object().set_active(!best);
+  if (newbestmark) newbestmark->set_active(best);
+  if (newbestglow) newbestglow->set_active(false);
+  if (bestline) {
+    bestline->object().set_active(!best && Game_man::bestbefore > 0);
+    bestline->text = "BEST " + run_time_caption(Game_man::bestbefore);
+  }
 }
 
 void Finishcard::set_fade(float amount) {

@@ -28,10 +28,16 @@ int Game_man::totalcoins = 0;
 Vec3 Game_man::currcheckpointpos{};
 bool Game_man::checkpointcrossed = false;
 bool Game_man::ftimeplayed = false;
+int Game_man::runsteps = 0;
+bool Game_man::runfinished = false;
+bool Game_man::newbest = false;
+int Game_man::bestbefore = 0;
 
 namespace {
-const static_state::Initial initial{Game_man::coinsearned, Game_man::totalcoins,
-                                    Game_man::currcheckpointpos, Game_man::checkpointcrossed};
+const static_state::Initial initial{Game_man::coinsearned,       Game_man::totalcoins,
+                                    Game_man::currcheckpointpos, Game_man::checkpointcrossed,
+                                    Game_man::runsteps,          Game_man::runfinished,
+                                    Game_man::newbest,           Game_man::bestbefore};
 constexpr std::string_view kLog = "Game_man";
 constexpr float kFallDrag = 2;
 
@@ -69,6 +75,10 @@ void Game_man::inspect(Inspector& in) const {
   in.field("currcheckpointpos", currcheckpointpos);
   in.field("checkpointcrossed", checkpointcrossed);
   in.field("ftimeplayed", ftimeplayed);
+  in.field("runsteps", runsteps);
+  in.field("runfinished", runfinished);
+  in.field("newbest", newbest);
+  in.field("bestbefore", bestbefore);
   in.field("spawn_place", spawn_place);
   in.field("admobman", admobman);
   in.field("bomb_time", bomb_time);
@@ -81,6 +91,10 @@ void Game_man::inspect(Inspector& in) const {
 void Game_man::before_first_frame() {
   coinsearned = 0;
   totalcoins = 0;
+  runsteps = 0;
+  runfinished = false;
+  newbest = false;
+  bestbefore = 0;
   admobman = world().find(name::admobman);
   const std::string argument = levels().current_argument();
   // The finish display names the level being played.
@@ -130,6 +144,7 @@ void Game_man::PlaceBall() {
 }
 
 void Game_man::every_step() {
+  if (!runfinished) ++runsteps;
   // Rebuilt only when the count changed: the label stays off the heap on a quiet step.
   if (!coinui) return;
   const LogLine text("COINS : ", coinsearned);

@@ -41,6 +41,12 @@ class Game_man : public Script {
   static int totalcoins;
   static Vec3 currcheckpointpos;
   static bool checkpointcrossed;
+  // The run's clock: physics steps from the level start to the first finish entry (pauses stop
+  // it; a fall and its continue count), and how that time stood against the level's best.
+  static int runsteps;
+  static bool runfinished;
+  static bool newbest;
+  static int bestbefore;  ///< the best time before this run, in steps; 0 for none
 
   const OperationList& operations() const override;
   void inspect(Inspector& in) const override;
@@ -83,6 +89,8 @@ class Game_man : public Script {
   /// The back key, by the panel on screen.
   void OnBackKey();
   Routine WaitForFinishing();
+  /// Stops the run's clock and keeps its time as the level's best when it beats it.
+  void StopRunClock();
 
   Ref<SceneObject> spawn_place;
   Ref<SceneObject> admobman;

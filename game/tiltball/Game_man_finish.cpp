@@ -14,6 +14,7 @@
 #include "game/common/vocabulary.h"
 #include "game/tiltball/Game_man.h"
 #include "game/tiltball/MenuUImy.h"
+#include "game/tiltball/run_time.h"
 
 namespace pa {
 namespace {
@@ -32,6 +33,7 @@ void fade_to(const Ref<LevelTextSprite>& text, Color target) {
 }  // namespace
 
 void Game_man::OnFinish() {
+  StopRunClock();
   const float c = static_cast<float>(coinsearned);
   const float t = static_cast<float>(totalcoins);
   EarnStar(profile::star_1);
@@ -53,6 +55,16 @@ void Game_man::OnFinish() {
   WaitForFinishing();
   checkpointcrossed = false;
   if (SceneObject* adman = world().find(name::adman)) world().send_message(*adman, msg::Showads);
+}
+
+void Game_man::StopRunClock() {
+  // A second entry into the finish keeps the first one's time.
+  if (runfinished) return;
+  runfinished = true;
+  const std::string& level = levels().current_level_name();
+  bestbefore = best_time_steps(level).value_or(0);
+  newbest = bestbefore == 0 || runsteps < bestbefore;
+  if (newbest) set_best_time(level, runsteps);
 }
 
 void Game_man::EarnStar(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "game/common/vocabulary.h"
 #include "game/tiltball/Game_man.h"
 #include "game/tiltball/medal_look.h"
+#include "game/tiltball/run_time.h"
 
 namespace pa {
 
@@ -53,7 +54,15 @@ void Levelbutton::Refresh() {
   }
   const std::string won = profile.get_string(level, profile::medal);
   const std::string caption = medal_caption(won);
-  if (medal) medal->text = caption;
+  const std::optional<int> best = best_time_steps(level);
+  if (medal) {
+    medal->text = caption;
+    medal->object().set_active(!best);
+  }
+  if (besttime) {
+    besttime->text = best ? run_time_caption(*best) : "";
+    besttime->object().set_active(unlocked && best);
+  }
   if (medalbadge) medalbadge->color = medal_colour(won);
   if (medalmark) medalmark->set_active(unlocked && !caption.empty());
 }

@@ -1,5 +1,5 @@
-// One cell of the level select grid: the level's number, its stars and medal from the level
-// profile, and a lock in place of the stars until the level before it in its group is
+// One cell of the level select grid: the level's number, its stars, medal and best time from
+// the level profile, and a lock in place of the stars until the level before it in its group is
 // completed. A level whose data cannot be played stays locked for good, with a note saying so.
 // The first level a player picks opens with the level's help.
 #pragma once
@@ -21,7 +21,8 @@ class Levelbutton : public Script {
   std::string level;  ///< the level's name in the level configuration
   Ref<Button> button;
   std::array<Ref<Image>, 3> stars;  ///< lit for "star_1", "star_2", "star_3"
-  Ref<Text> medal;                  ///< the medal's name
+  Ref<Text> medal;                  ///< the medal's name, shown until there is a best time
+  Ref<Text> besttime;               ///< the best time, beside the medal in the name's place
   Ref<Image> medalbadge;            ///< the medal's disc, drawn in its metal
   Ref<SceneObject> medalmark;       ///< the whole medal, hidden without one
   Ref<SceneObject> lockmark;

@@ -2,8 +2,8 @@
 // sound, rate, exit behind its question, and the way back to the hub in the corner), help,
 // sound with its slider, the exit question, and the level grid: one page per level group, the
 // pages turned by arrows, each level with its number (the one its level shows), stars or a lock,
-// and its medal. Upright screens are laid out on 720 x 1280 units, screens on their side on
-// 1280 x 720.
+// its medal and its best time. Upright screens are laid out on 720 x 1280 units, screens on their
+// side on 1280 x 720.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -157,10 +157,51 @@ UiLayout cell_layout(int index, int count, bool landscape) {
   return mid({w, h}, g.centre + Vec2{x, y});
 }
 
+/// Where a cell's parts go for its height: the number across the top, the medal with its name
+/// or the best time along the foot, the stars halfway between; a short cell (a screen on its
+/// side) has a smaller number and smaller stars, so no row runs into another.
+struct CellRows {
+  UiLayout number;
+  float number_font;
+  float star_size, star_gap, star_y;
+  float foot;  ///< the medal's distance from the cell's bottom edge
+};
+
+CellRows cell_rows(float height) {
+  constexpr float kShort = 170, kTall = 245, kBadgeHeight = 64;
+  const float k = std::clamp((height - kShort) / (kTall - kShort), 0.0f, 1.0f);
+  const auto between = [k](float short_cell, float tall_cell) {
+    return short_cell + (tall_cell - short_cell) * k;
+  };
+  const float number_top = between(2, 10), number_height = between(52, 90);
+  const float foot = between(12, 18);
+  const float number_bottom = height / 2 - number_top - number_height;
+  const float foot_top = -height / 2 + foot + kBadgeHeight;
+  return {.number = UiLayout::at({0.5f, 1}, {170, number_height}, {0, -number_top}),
+          .number_font = between(50, 80),
+          .star_size = between(34, 46),
+          .star_gap = between(44, 52),
+          .star_y = (number_bottom + foot_top) / 2,
+          .foot = foot};
+}
+
+UiLayout star_at(const CellRows& r, int s) {
+  return mid({r.star_size, r.star_size}, {r.star_gap * static_cast<float>(s - 1), r.star_y});
+}
+UiLayout badge_at(const CellRows& r) { return UiLayout::at({0.5f, 0}, {56, 64}, {-52, r.foot}); }
+UiLayout word_at(const CellRows& r) {
+  return UiLayout::at({0.5f, 0}, {124, 44}, {28, r.foot + 10});
+}
+UiLayout time_at(const CellRows& r) {
+  return UiLayout::at({0.5f, 0}, {128, 44}, {38, r.foot + 10});
+}
+
 void build_cell(SceneObject& grid_page, const LevelEntry& level, int index, int count) {
-  Button& b =
-      ui::button(grid_page, cell_layout(index, count, false), "", grid_page, "Onlevelbut", kCell);
-  lay_out_landscape(b.object(), cell_layout(index, count, true));
+  const UiLayout upright = cell_layout(index, count, false),
+                 turned = cell_layout(index, count, true);
+  const CellRows rows = cell_rows(upright.size_delta.y), side = cell_rows(turned.size_delta.y);
+  Button& b = ui::button(grid_page, upright, "", grid_page, "Onlevelbut", kCell);
+  lay_out_landscape(b.object(), turned);
   SceneObject& cell = b.object();
   cell.set_name("level" + level.name);
   b.clear_on_click();
@@ -169,20 +210,28 @@ void build_cell(SceneObject& grid_page, const LevelEntry& level, int index, int 
   auto& lb = cell.add_component<Levelbutton>();
   lb.level = level.name;
   lb.button = b;
-  Text& number = ui::label(cell, "number", UiLayout::at({0.5f, 1}, {170, 90}, {0, -10}),
-                           std::to_string(level_number(level)), 80, Color::white());
+  Text& number = ui::label(cell, "number", rows.number, std::to_string(level_number(level)),
+                           rows.number_font, Color::white());
   number.bold = true;
+  lay_out_landscape(number.object(), side.number, side.number_font);
   for (int s = 0; s < 3; ++s) {
-    lb.stars[static_cast<size_t>(s)] =
-        &star(cell, "star" + std::to_string(s + 1),
-              mid({46, 46}, {-52.0f + 52.0f * static_cast<float>(s), -30}), lb.star_unlit);
+    Image& lit = star(cell, "star" + std::to_string(s + 1), star_at(rows, s), lb.star_unlit);
+    lay_out_landscape(lit.object(), star_at(side, s));
+    lb.stars[static_cast<size_t>(s)] = &lit;
   }
-  const MedalBadge badge = medal_badge(cell, "medal", UiLayout::at({0.5f, 0}, {56, 64}, {-52, 18}));
+  const MedalBadge badge = medal_badge(cell, "medal", badge_at(rows));
+  lay_out_landscape(badge.mark, badge_at(side));
   lb.medalbadge = &badge.disc;
   lb.medalmark = badge.mark;
-  lb.medal = &ui::label(cell, "medalword", UiLayout::at({0.5f, 0}, {124, 44}, {28, 28}), "", 28,
-                        Color::white(), TextAnchor::middle_left);
+  lb.medal =
+      &ui::label(cell, "medalword", word_at(rows), "", 28, Color::white(), TextAnchor::middle_left);
   lb.medal->bold = true;
+  lay_out_landscape(lb.medal->object(), word_at(side));
+  // The best time takes the medal's name's place once there is one: the disc's metal names it.
+  lb.besttime =
+      &ui::label(cell, "besttime", time_at(rows), "", 27, Color::white(), TextAnchor::middle_left);
+  lb.besttime->bold = true;
+  lay_out_landscape(lb.besttime->object(), time_at(side));
   lock_mark(cell);
   lb.lockmark = cell.placement().find_child("lockmark")->object();
   // A level file that does not read leaves the level locked with a note (the log says why).

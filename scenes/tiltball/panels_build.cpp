@@ -233,7 +233,38 @@ LevelSprite& star_display(SceneObject& card, int count) {
   return display;
 }
 
-/// The lines the card shows at rest, one under the other; there is room for one more.
+/// The run's time under the medal: "TIME" and the time, the best time under it; on a new best
+/// a gold NEW BEST! mark stands in the caption's place, a glow pulsing behind it at rest.
+void time_line(SceneObject& lines, Finishcard& script) {
+  SceneObject& glow =
+      ui::panel(lines, "newbestglow", UiLayout::at({0.5f, 1}, {440, 200}, {-150, -195}),
+                kGold.with_alpha(0.8f));
+  glow.get_component<Image>()->sprite = soft_glow();
+  glow.get_component<Image>()->raycast_target = false;
+  glow.add_component<Pulse>().faint = 0.2f;
+  glow.set_active(false);
+  script.newbestglow = glow;
+  script.timecaption = &ui::label(
+      lines, "timecaption", UiLayout::at({0.5f, 1}, {300, 60}, {-150, -270}), "TIME", 52, kSoft);
+  script.timecaption->bold = true;
+  script.timeline = &ui::label(lines, "timeline", UiLayout::at({0.5f, 1}, {300, 80}, {150, -260}),
+                               "0:00.00", 60, Color::white());
+  script.timeline->bold = true;
+  script.time_colour = Color::white();
+  script.best_colour = kGold;
+  script.bestline =
+      &ui::label(lines, "bestline", UiLayout::at({0.5f, 1}, {300, 44}, {150, -336}), "", 32, kSoft);
+  SceneObject& mark =
+      ui::panel(lines, "newbestmark", UiLayout::at({0.5f, 1}, {270, 76}, {-150, -262}), kGold,
+                {.corner_radius = 38});
+  mark.get_component<Image>()->raycast_target = false;
+  ui::label(mark, "newbesttext", UiLayout::stretch(), "NEW BEST!", 40, Color::rgb8(34, 44, 78))
+      .bold = true;
+  mark.set_active(false);
+  script.newbestmark = mark;
+}
+
+/// The lines the card shows at rest, one under the other.
 void rest_lines(SceneObject& card, Finishcard& script) {
   SceneObject& lines =
       ui::group(card, "cardlines", UiLayout::at({0.5f, 0.5f}, {600, 400}, {0, 30}));
@@ -251,6 +282,7 @@ void rest_lines(SceneObject& card, Finishcard& script) {
   script.medalword = &ui::label(lines, "medalword", UiLayout::at({0.5f, 1}, {200, 80}, {210, -125}),
                                 "", 52, Color::white(), TextAnchor::middle_left);
   script.medalword->bold = true;
+  time_line(lines, script);
   script.lines = lines;
 }
 
