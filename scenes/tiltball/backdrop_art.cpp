@@ -99,7 +99,8 @@ TexturePtr near_skyline(Look look) {
   auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear(), "nearskyline");
   for (int x = 0; x < kWidth; ++x) {
     const float u = (static_cast<float>(x) + 0.5f) / kWidth;
-    float h = skyline(look, 1, u);
+    // Painted for the lower half of the backdrop, which its quad covers.
+    float h = skyline(look, 1, u) * 2;
     // Meadow hills carry round trees along their crests.
     if (look == Look::meadow) {
       const float tree = std::fmod(u * 24, 1.0f) - 0.5f;
@@ -112,9 +113,9 @@ TexturePtr near_skyline(Look look) {
       if (a <= 0) continue;
       // Lit along the top, darker towards the foot; canyon rock in strata.
       float shade = 0.8f + 0.3f * v / std::max(h, 0.01f);
-      if (look == Look::canyon) shade *= 0.92f + 0.08f * std::sin(v * 140);
+      if (look == Look::canyon) shade *= 0.92f + 0.08f * std::sin(v * 70);
       Color c = s.near * shade;
-      if (look == Look::peaks && v > h - 0.03f && h > 0.24f) c = Color::rgb8(240, 244, 252);
+      if (look == Look::peaks && v > h - 0.06f && h > 0.48f) c = Color::rgb8(240, 244, 252);
       texture->set_pixel(x, y, c.with_alpha(a));
     }
   }

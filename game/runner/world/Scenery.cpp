@@ -46,6 +46,8 @@ void Scenery::after_every_frame() {
   auto rise = [&](const Ref<SceneObject>& piece, float from) {
     if (!piece) return;
     const float up = smooth((at.z - (from - kBlend)) / kBlend);  // risen by `from`
+    // Sunk out of sight it is not drawn at all.
+    if (piece->active_self() != (up > 0)) piece->set_active(up > 0);
     piece->placement().set_position({0, (up - 1) * 40, at.z + horizon_ahead});
   };
   rise(hills, hills_from);
