@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 
@@ -34,6 +35,23 @@ bool parse_size(const std::string& s, int& w, int& h) {
   return w > 0 && h > 0 && std::max(w, h) <= kMaxScreenLong && std::min(w, h) <= kMaxScreenShort;
 }
 
+// "auto" adapts (0); otherwise a number from kMinRenderScale to 1.
+bool parse_render_scale(const std::string& s, float& out) {
+  if (s == "auto") {
+    out = 0;
+    return true;
+  }
+  float v = 0;
+  if (!parse_number(s, v) || v < kMinRenderScale || v > 1) return false;
+  out = v;
+  return true;
+}
+
+std::string render_scale_error(const std::string& given) {
+  static_assert(kMinRenderScale == 0.25f, "the message names the smallest scale");
+  return "--render-scale needs auto or a number from 0.25 to 1, not " + log::quoted(given);
+}
+
 int64_t frames_in(double seconds, float fps) {
   return static_cast<int64_t>(std::ceil(seconds * fps - 1e-9));
 }
@@ -50,6 +68,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions r;
   RunOptions& o = r.options;
   std::string seconds_text;
+  bool render_scale_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -105,6 +124,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(o.log_file)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
+    } else if (a == "--render-scale") {
+      if (!value(v)) return r;
+      if (!parse_render_scale(v, o.render_scale)) r.error = render_scale_error(v);
+      render_scale_given = true;
     } else {
       r.error = "unknown option " + log::quoted(a) + " (see --help)";
     }
@@ -116,6 +139,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     r.error =
         "--screenshot draws the frames, which a --headless run does not: leave out one of "
         "them";
+  }
+  if (const char* env = std::getenv(kRenderScaleVariable);
+      r.error.empty() && env && !render_scale_given && *env) {
+    if (!parse_render_scale(env, o.render_scale)) {
+      r.error = render_scale_error(env) + " (from $" + kRenderScaleVariable + ")";
+    }
   }
   // Checked once the frame rate is known, whichever came first.
   if (r.error.empty() && o.seconds >= 0 && o.seconds * o.fps > static_cast<double>(kMaxFrames)) {
@@ -159,6 +188,10 @@ Options:
   --log FILE        write the log to FILE instead of standard error
   --screenshot PNG  render the frames in a window of their own (not with --headless), write
                     the last one as PNG and quit
+  --render-scale S  the 3D scene's resolution, each way, as a share of the screen's: auto
+                    (default) adapts it to hold 60 frames a second, never below 0.5; a
+                    number from 0.25 to 1 pins it ($POCKET_ARCADE_RENDER_SCALE, where this
+                    is not given). Menus and text always keep the screen's resolution.
   --help            this text
 
 A headless run without --frames or --seconds lasts until one second after the input

@@ -13,6 +13,10 @@ inline constexpr int64_t kMaxFrames = 1'000'000'000'000;
 /// The largest screen, and so screenshot: an 8K display, either way up.
 inline constexpr int kMaxScreenLong = 7680;
 inline constexpr int kMaxScreenShort = 4320;
+/// The smallest scale the 3D scene may be pinned at.
+inline constexpr float kMinRenderScale = 0.25f;
+/// Where --render-scale is not given, this environment setting may give it.
+inline constexpr const char* kRenderScaleVariable = "POCKET_ARCADE_RENDER_SCALE";
 
 struct RunOptions {
   bool headless = false;
@@ -34,6 +38,9 @@ struct RunOptions {
   std::string data_dir;
   std::string log_file;
   std::string screenshot;  ///< desktop: write the last rendered frame here and quit
+  /// The share of the screen's resolution (each way) the 3D scene is drawn at: 0 adapts it to
+  /// the frame budget, a number from kMinRenderScale to 1 pins it. The UI keeps full resolution.
+  float render_scale = 0;
 
   /// Frames the run lasts, or -1 for no limit.
   int64_t frame_limit() const;

@@ -11,36 +11,19 @@
 
 namespace pa::gles {
 
-void FrameTimer::add(float real_dt) {
-  times_[next_] = real_dt;
-  next_ = (next_ + 1) % kFrames;
-  count_ = std::min(count_ + 1, kFrames);
-}
-
-float FrameTimer::average_ms() const {
-  if (count_ == 0) return 0;
-  float sum = 0;
-  for (size_t i = 0; i < count_; ++i) sum += times_[i];
-  return sum / static_cast<float>(count_) * 1000.0f;
-}
-
-float FrameTimer::fps() const {
-  float ms = average_ms();
-  return ms > 0 ? 1000.0f / ms : 0;
-}
-
-float FrameTimer::worst_ms() const {
-  float worst = 0;
-  for (size_t i = 0; i < count_; ++i) worst = std::max(worst, times_[i]);
-  return worst * 1000.0f;
-}
-
-std::vector<std::string> DebugOverlay::lines(World& world, Vec2 pointer_px,
-                                             const FrameStats& stats) const {
+std::vector<std::string> DebugOverlay::lines(World& world, Vec2 pointer_px, const FrameStats& stats,
+                                             const RenderScale& scale) const {
   std::vector<std::string> out;
   char buffer[160];
-  std::snprintf(buffer, sizeof buffer, "%.1f fps   %.2f ms (worst %.2f)", timer_.fps(),
-                timer_.average_ms(), timer_.worst_ms());
+  const float mean = pace_.recent_mean_ms(kRateFrames);
+  std::snprintf(buffer, sizeof buffer, "%.1f fps   %.2f ms", mean > 0 ? 1000 / mean : 0.0f, mean);
+  out.emplace_back(buffer);
+  std::snprintf(buffer, sizeof buffer, "pace %zu frames: p50 %.1f  p95 %.1f  worst %.1f ms",
+                pace_.frames(), pace_.percentile_ms(0.5f), pace_.percentile_ms(0.95f),
+                pace_.worst_ms());
+  out.emplace_back(buffer);
+  std::snprintf(buffer, sizeof buffer, "scene %.2f %s  %dx%d", scale.scale(),
+                scale.adapting() ? "adapting" : "pinned", stats.scene_width, stats.scene_height);
   out.emplace_back(buffer);
   std::snprintf(buffer, sizeof buffer, "%d draw calls   %d meshes   %d quads   %zu objects",
                 stats.draw_calls, stats.instances, stats.quads, world.object_count());

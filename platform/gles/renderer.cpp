@@ -15,9 +15,13 @@ constexpr int kCollectEvery = 120;  // frames between releasing GPU copies of dr
 
 Vec3 rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
-// Pixel rectangle of a camera, clamped to the framebuffer, in whole pixels.
-void viewport_of(const Camera& camera, int width, int height, GLint out[4]) {
+// Pixel rectangle of a camera in a `width` × `height` framebuffer standing for the screen,
+// clamped to it, in whole pixels.
+void viewport_of(const Camera& camera, const Screen& screen, int width, int height, GLint out[4]) {
   Rect r = camera.pixel_rect();
+  const float sx = static_cast<float>(width) / static_cast<float>(std::max(screen.width, 1));
+  const float sy = static_cast<float>(height) / static_cast<float>(std::max(screen.height, 1));
+  r = {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
   auto x0 = static_cast<GLint>(std::clamp(std::lround(r.x), 0L, static_cast<long>(width)));
   auto y0 = static_cast<GLint>(std::clamp(std::lround(r.y), 0L, static_cast<long>(height)));
   auto x1 = static_cast<GLint>(std::clamp(std::lround(r.x_max()), 0L, static_cast<long>(width)));
@@ -26,9 +30,9 @@ void viewport_of(const Camera& camera, int width, int height, GLint out[4]) {
 }
 
 // Whether the camera's own clear covers the framebuffer, so clearing it before is wasted fill.
-bool clears_whole_frame(const Camera& camera, int width, int height) {
+bool clears_whole_frame(const Camera& camera, const Screen& screen, int width, int height) {
   GLint vp[4];
-  viewport_of(camera, width, height, vp);
+  viewport_of(camera, screen, width, height, vp);
   return camera.clear_mode == ClearMode::color && vp[0] == 0 && vp[1] == 0 && vp[2] == width &&
          vp[3] == height;
 }
@@ -95,10 +99,10 @@ ViewSetup Renderer::view_for(const Camera& camera, RenderSystem& render) {
   return v;
 }
 
-void Renderer::draw_camera(Camera& camera, RenderSystem& render, int width, int height,
-                           FrameStats& stats) {
+void Renderer::draw_camera(Camera& camera, RenderSystem& render, const Screen& screen, int width,
+                           int height, FrameStats& stats) {
   GLint vp[4];
-  viewport_of(camera, width, height, vp);
+  viewport_of(camera, screen, width, height, vp);
   if (vp[2] <= 0 || vp[3] <= 0) return;
   glViewport(vp[0], vp[1], vp[2], vp[3]);
   glEnable(GL_SCISSOR_TEST);
@@ -123,36 +127,75 @@ void Renderer::draw_camera(Camera& camera, RenderSystem& render, int width, int 
   glDisable(GL_SCISSOR_TEST);
 }
 
-FrameStats Renderer::draw(World& world, int width, int height) {
-  FrameStats stats;
+void Renderer::draw_scene(RenderSystem* render, const Screen& screen, int width, int height,
+                          FrameStats& stats) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  RenderSystem* render = world.service<RenderSystem>();
-  // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
-  std::vector<Camera*>& cameras = cameras_;
-  cameras.clear();
-  if (render != nullptr) cameras.assign(render->cameras().begin(), render->cameras().end());
-  if (!ready() || cameras.empty() || !clears_whole_frame(*cameras.front(), width, height)) {
+  if (!ready() || cameras_.empty() ||
+      !clears_whole_frame(*cameras_.front(), screen, width, height)) {
     Color clear = render ? render->settings().clear_color : Color::black();
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  if (!ready()) return stats;
-  if (render != nullptr) adapt_quality(render->settings());
-  for (Camera* camera : cameras) draw_camera(*camera, *render, width, height, stats);
-  if (UiSystem* ui = world.service<UiSystem>()) {
-    const std::vector<UiDrawItem>& items = ui->draw_list();
-    if (!items.empty()) {
-      paint_screen(
-          width, height, [&](Painter& p) { paint_ui(items, p); }, stats);
-    }
+  if (!ready()) return;
+  for (Camera* camera : cameras_) draw_camera(*camera, *render, screen, width, height, stats);
+}
+
+FrameStats Renderer::draw(World& world, int width, int height, float scene_scale, Layers layers) {
+  FrameStats stats;
+  stats.scene_width = width;
+  stats.scene_height = height;
+  if (layers == Layers::ui) {
+    // A see-through layer: what is not UI shows the scene's layer under it.
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (ready()) draw_ui(world, width, height, stats);
+    return stats;
   }
+  RenderSystem* render = world.service<RenderSystem>();
+  // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
+  cameras_.clear();
+  if (render != nullptr) cameras_.assign(render->cameras().begin(), render->cameras().end());
+  if (ready() && render != nullptr) adapt_quality(render->settings());
+  const Screen& screen = world.screen();
+  const int scene_width = std::max(1, static_cast<int>(std::lround(width * scene_scale)));
+  const int scene_height = std::max(1, static_cast<int>(std::lround(height * scene_scale)));
+  const bool scaled = ready() && !cameras_.empty() && scene_width < width &&
+                      scene_height < height && scene_.resize(scene_width, scene_height);
+  if (scaled) {
+    GLint screen_framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen_framebuffer);
+    scene_.bind();
+    draw_scene(render, screen, scene_width, scene_height, stats);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_framebuffer));
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    scene_.present();
+    ++stats.draw_calls;
+    stats.scene_width = scene_width;
+    stats.scene_height = scene_height;
+  } else {
+    draw_scene(render, screen, width, height, stats);
+  }
+  if (!ready()) return stats;
+  if (layers == Layers::all) draw_ui(world, width, height, stats);
   if (++frames_ % kCollectEvery == 0) {
     textures_.collect();
     meshes_.collect();
   }
   return stats;
+}
+
+void Renderer::draw_ui(World& world, int width, int height, FrameStats& stats) {
+  UiSystem* ui = world.service<UiSystem>();
+  if (ui == nullptr) return;
+  const std::vector<UiDrawItem>& items = ui->draw_list();
+  if (items.empty()) return;
+  paint_screen(
+      width, height, [&](Painter& p) { paint_ui(items, p); }, stats);
 }
 
 void Renderer::adapt_quality(RenderSettings& settings) {

@@ -10,8 +10,9 @@ ScreenRenderer::~ScreenRenderer() = default;
 
 bool ScreenRenderer::ready() const { return renderer_->ready(); }
 
-FrameStats ScreenRenderer::draw(World& world, int width, int height) {
-  return renderer_->draw(world, width, height);
+FrameStats ScreenRenderer::draw(World& world, int width, int height, float scene_scale,
+                                Layers layers) {
+  return renderer_->draw(world, width, height, scene_scale, layers);
 }
 
 void ScreenRenderer::paint_screen(int width, int height, const std::function<void(Painter&)>& paint,

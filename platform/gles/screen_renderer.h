@@ -27,8 +27,11 @@ class ScreenRenderer {
 
   /// False when a program failed to build (logged); draw() then only clears.
   bool ready() const;
-  /// Draws the world into a `width` × `height` pixel framebuffer (the world's screen size).
-  FrameStats draw(World& world, int width, int height);
+  /// Draws the world into a `width` × `height` pixel framebuffer standing for the world's
+  /// screen: its cameras at `scene_scale` (in (0, 1]) of that resolution each way, the UI at
+  /// full; or one of the two layers alone (see Layers).
+  FrameStats draw(World& world, int width, int height, float scene_scale = 1,
+                  Layers layers = Layers::all);
   /// Paints on top of the last frame in screen pixels (origin bottom left); adds to `stats`.
   void paint_screen(int width, int height, const std::function<void(Painter&)>& paint,
                     FrameStats& stats);

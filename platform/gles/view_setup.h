@@ -34,11 +34,21 @@ struct ViewSetup {
   QualityLimits quality = quality_limits(RenderQuality::high);
 };
 
+/// What a draw puts into the framebuffer: everything, or one of two layers a page stacks (the
+/// scene in a canvas of its own under a see-through one holding the UI).
+enum class Layers {
+  all,    ///< the cameras, then the UI
+  scene,  ///< the cameras only
+  ui,     ///< the UI only, over a see-through clear
+};
+
 /// Draw statistics of one frame.
 struct FrameStats {
   int draw_calls = 0;
   int instances = 0;  ///< meshes drawn
   int quads = 0;      ///< sprites, particles, glyphs and UI pieces
+  /// The pixels the cameras were drawn at (the framebuffer's, unless scaled down).
+  int scene_width = 0, scene_height = 0;
 };
 
 }  // namespace pa::gles

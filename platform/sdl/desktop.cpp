@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
+#include "platform/gles/render_scale.h"
 #include "platform/gles/screen_renderer.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/desktop_services.h"
@@ -27,11 +28,12 @@ class DesktopSession {
  public:
   /// `frame_limit` < 0 plays until the game quits or the window closes.
   DesktopSession(Window& window, gles::ScreenRenderer& renderer, std::unique_ptr<World> world,
-                 InputScript script, int64_t frame_limit)
+                 InputScript script, int64_t frame_limit, float render_scale)
       : window_(window),
         renderer_(renderer),
         world_(std::move(world)),
         script_(std::move(script)),
+        scale_({.pinned = render_scale}),
         frame_limit_(frame_limit) {}
 
   void run() {
@@ -110,9 +112,9 @@ class DesktopSession {
 
   void draw() {
     const Screen& s = world_->screen();
-    stats_ = renderer_.draw(*world_, s.width, s.height);
+    stats_ = renderer_.draw(*world_, s.width, s.height, scale_.scale());
     if (!overlay_.visible()) return;
-    std::vector<std::string> lines = overlay_.lines(*world_, mapper_.pointer(), stats_);
+    std::vector<std::string> lines = overlay_.lines(*world_, mapper_.pointer(), stats_, scale_);
     renderer_.paint_screen(
         s.width, s.height, [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
   }
@@ -140,6 +142,7 @@ class DesktopSession {
     update_surface();
     follow_screen_sleep();
     overlay_.record_frame(dt);
+    scale_.record_frame(dt);
     mapper_.stage_tilt(dt, world_->input());
     script_.apply(*world_, frame_++, [](const std::string&) {});
     world_->frame(dt, [this] { draw(); });
@@ -154,6 +157,7 @@ class DesktopSession {
   InputMapper mapper_;
   FocusTracker focus_;
   gles::DebugOverlay overlay_;
+  gles::RenderScale scale_;
   gles::FrameStats stats_;
   bool controllers_ = false;
   bool screen_sleep_allowed_ = true;
@@ -181,7 +185,7 @@ int run_desktop(const RunOptions& options) {
   // The session owns the world, so it is destroyed (services shut down, preferences flushed)
   // while the window and its context still exist.
   DesktopSession(window, renderer, std::move(run.world), std::move(run.script),
-                 options.frame_limit())
+                 options.frame_limit(), options.render_scale)
       .run();
   return 0;
 }

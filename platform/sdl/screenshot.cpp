@@ -30,7 +30,11 @@ int run_screenshot(const RunOptions& options) {
   auto ignore_dump = [](const std::string&) {};
   gles::FrameStats stats;
   gles::Image image;
-  std::function<void()> draw = [&] { image = gles::render_snapshot(renderer, world, &stats); };
+  // A picture is the same at every run: the scene at full resolution unless pinned lower.
+  const float scale = options.render_scale > 0 ? options.render_scale : 1;
+  std::function<void()> draw = [&] {
+    image = gles::render_snapshot(renderer, world, &stats, scale);
+  };
   int64_t frame = 0;
   for (; frame < frames && !world.quit_requested(); ++frame) {
     run.script.apply(world, frame, ignore_dump);

@@ -33,6 +33,8 @@ bool open_sound(int sample_rate);
 void feed_sound();
 /// Suspends or resumes the sound (the page was hidden or shown).
 void set_sound_paused(bool paused);
+/// Shows or hides the scene's own canvas under the UI's (hidden: the UI's canvas draws it all).
+void show_scene_canvas(bool shown);
 /// The first frame is on the canvas: the loading screen goes.
 void game_ready();
 /// The game cannot start, for the reason given: the loading screen says so.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
+#include "platform/gles/render_scale.h"
 #include "platform/gles/screen_renderer.h"
 #include "platform/headless/state_dump.h"
 #include "platform/web/browser_canvas.h"
@@ -35,13 +36,32 @@ constexpr float kScreenDotsPerPixel = 160;
 
 class WebSession {
  public:
-  explicit WebSession(const RunOptions& options) : options_(options) {}
+  explicit WebSession(const RunOptions& options)
+      : options_(options), scale_({.pinned = options.render_scale}) {}
+  // Each renderer lets its GL objects go in its own canvas's context.
+  ~WebSession() {
+    if (scene_renderer_) scene_canvas_.make_current();
+    scene_renderer_.reset();
+    canvas_.make_current();
+    renderer_.reset();
+  }
 
   /// Why the game cannot start, or "" once it has.
   std::string start() {
     if (!canvas_.ok()) return canvas_.error();
+    // Each canvas has a context of its own, and so a renderer with its own programs and copies.
+    canvas_.make_current();
     renderer_ = std::make_unique<gles::ScreenRenderer>();
     if (!renderer_->ready()) return "this browser's WebGL2 did not build the game's shaders";
+    if (scene_canvas_.ok()) {
+      scene_canvas_.make_current();
+      scene_renderer_ = std::make_unique<gles::ScreenRenderer>();
+      if (!scene_renderer_->ready()) scene_renderer_.reset();
+    }
+    if (!scene_renderer_) {
+      log::warning("web", "no second WebGL2 canvas: the scene keeps the screen's resolution");
+      page::show_scene_canvas(false);
+    }
     auto file = open_file_storage(preference_file(options_.data_dir));
     std::unique_ptr<PreferenceStorage> storage;
     if (file) storage = std::make_unique<BrowserStorage>(std::move(file), persist_);
@@ -66,6 +86,7 @@ class WebSession {
     update_surface();
     follow_screen_sleep();
     overlay_.record_frame(dt);
+    scale_.record_frame(dt);
     input_->stage_frame(dt);
     run_.script.apply(world(), frame_++, [](const std::string&) {});
     double begin = emscripten_get_now();
@@ -116,6 +137,18 @@ class WebSession {
   /// Mean milliseconds a frame keeps the page busy, and of that the drawing's share.
   std::string frame_times() const {
     return std::to_string(mean_frame_ms_) + " " + std::to_string(mean_draw_ms_);
+  }
+
+  /// The pace of the frames kept so far (see FramePace) and the scene's resolution: frames,
+  /// median, 95th percentile and worst interval in milliseconds, the scene's scale, whether it
+  /// adapts, and its pixels. `restart` forgets the frames so far first.
+  std::string frame_pace(bool restart) {
+    gles::FramePace& pace = overlay_.pace();
+    if (restart) pace.clear();
+    return std::to_string(pace.frames()) + " " + std::to_string(pace.percentile_ms(0.5f)) + " " +
+           std::to_string(pace.percentile_ms(0.95f)) + " " + std::to_string(pace.worst_ms()) + " " +
+           std::to_string(scale_.scale()) + " " + (scale_.adapting() ? "1" : "0") + " " +
+           std::to_string(stats_.scene_width) + " " + std::to_string(stats_.scene_height);
   }
 
   std::string dump(const std::string& label) { return dump_text(dump_state(world(), label, log_)); }
@@ -182,6 +215,7 @@ class WebSession {
 
   void update_surface() {
     canvas_.follow_page();
+    if (scene_renderer_) scene_canvas_.follow_page(scale_.scale());
     Screen& screen = world().screen();
     screen.width = canvas_.width();
     screen.height = canvas_.height();
@@ -197,9 +231,21 @@ class WebSession {
 
   void draw() {
     const Screen& s = world().screen();
-    stats_ = renderer_->draw(world(), s.width, s.height);
+    if (scene_renderer_) {
+      // The scene into its canvas at the scale's resolution, which the page stretches over the
+      // screen; the UI over it at the screen's own.
+      scene_canvas_.make_current();
+      stats_ = scene_renderer_->draw(world(), scene_canvas_.width(), scene_canvas_.height(), 1,
+                                     gles::Layers::scene);
+      canvas_.make_current();
+      const gles::FrameStats ui = renderer_->draw(world(), s.width, s.height, 1, gles::Layers::ui);
+      stats_.draw_calls += ui.draw_calls;
+      stats_.quads += ui.quads;
+    } else {
+      stats_ = renderer_->draw(world(), s.width, s.height);
+    }
     if (!overlay_.visible()) return;
-    std::vector<std::string> lines = overlay_.lines(world(), input_->pointer(), stats_);
+    std::vector<std::string> lines = overlay_.lines(world(), input_->pointer(), stats_, scale_);
     renderer_->paint_screen(
         s.width, s.height, [&](gles::Painter& p) { overlay_.paint(p, lines, s.height); }, stats_);
   }
@@ -216,12 +262,16 @@ class WebSession {
 
   RunOptions options_;
   LogCollector log_;  // first: it sees every record of the run
-  BrowserCanvas canvas_;
+  // The UI's canvas (the touches' too) over the scene's.
+  BrowserCanvas scene_canvas_{{.selector = "#scene", .see_through = false, .depth = true}};
+  BrowserCanvas canvas_{{.selector = "#canvas", .see_through = true, .depth = false}};
   std::unique_ptr<gles::ScreenRenderer> renderer_;
+  std::unique_ptr<gles::ScreenRenderer> scene_renderer_;
   PersistSchedule persist_;
   PreparedRun run_;
   std::unique_ptr<BrowserInput> input_;
   gles::DebugOverlay overlay_;
+  gles::RenderScale scale_;
   gles::FrameStats stats_;
   double last_ = 0;
   double draw_ms_ = 0, mean_frame_ms_ = 0, mean_draw_ms_ = 0;
@@ -297,6 +347,11 @@ EMSCRIPTEN_KEEPALIVE const char* pa_web_command(const char* line) {
 
 EMSCRIPTEN_KEEPALIVE const char* pa_web_frame_times() {
   pa::reply = pa::session != nullptr ? pa::session->frame_times() : "";
+  return pa::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_frame_pace(int restart) {
+  pa::reply = pa::session != nullptr ? pa::session->frame_pace(restart != 0) : "";
   return pa::reply.c_str();
 }
 

@@ -322,6 +322,11 @@ mergeInto(LibraryManager.library, {
     if (paused) paSound.context.suspend(); else paSound.context.resume();
   },
 
+  pa_js_show_scene_canvas: function (shown) {
+    var scene = document.getElementById('scene');
+    if (scene) scene.style.display = shown ? '' : 'none';
+  },
+
   pa_js_game_ready: function () {
     if (Module.onGameReady) Module.onGameReady();
   },

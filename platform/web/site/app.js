@@ -15,13 +15,15 @@
     if (fraction !== undefined) progress.style.width = Math.round(fraction * 100) + '%';
   }
 
-  // ?scene=NAME, ?level=L and ?seed=N start elsewhere than the hub (tools, links to one game).
+  // ?scene=NAME, ?level=L and ?seed=N start elsewhere than the hub (tools, links to one game);
+  // ?scale=S pins the 3D scene's resolution (auto, the default, adapts it to the frame budget).
   function argumentsFromAddress() {
     var query = new URLSearchParams(location.search);
     var args = [];
-    ['scene', 'seed', 'level'].forEach(function (name) {
-      if (query.has(name)) args.push('--' + name, query.get(name));
-    });
+    [['scene', 'scene'], ['seed', 'seed'], ['level', 'level'], ['scale', 'render-scale']].forEach(
+      function (pair) {
+        if (query.has(pair[0])) args.push('--' + pair[1], query.get(pair[0]));
+      });
     return args;
   }
 
@@ -167,6 +169,15 @@
     frameTimes: function () {
       var v = Module.ccall('pa_web_frame_times', 'string', [], []).split(' ').map(Number);
       return {frame: v[0], draw: v[1]};
+    },
+    // The frames' pace as the page measures it, kept over the last ten seconds or since the
+    // last restart (pass true to restart): {frames, p50, p95, worst} in milliseconds, and the
+    // 3D scene's resolution: {scale, adaptive, width, height}.
+    framePace: function (restart) {
+      var v = Module.ccall('pa_web_frame_pace', 'string', ['number'], [restart ? 1 : 0])
+        .split(' ').map(Number);
+      return {frames: v[0], p50: v[1], p95: v[2], worst: v[3], scale: v[4], adaptive: v[5] === 1,
+        width: v[6], height: v[7]};
     },
     // Plays one line of the input scripts' language ("click Storeb", "send Obj Op int 3"...)
     // before the next frame; throws the parse error.

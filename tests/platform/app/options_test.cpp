@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,24 @@ TEST(Options, OutOfRangeValuesAreRefusedWithTheLimit) {
         << c.args[0] << " " << c.args[1] << ": " << p.error;
   }
   EXPECT_EQ(parse_options({"--screen", "4320x7680"}).error, "") << "an 8K screen upright fits";
+}
+
+TEST(Options, TheSceneResolutionAdaptsUnlessPinnedByTheCommandLineOrTheEnvironment) {
+  unsetenv(kRenderScaleVariable);
+  EXPECT_EQ(parse_options({}).options.render_scale, 0);
+  EXPECT_EQ(parse_options({"--render-scale", "auto"}).options.render_scale, 0);
+  EXPECT_FLOAT_EQ(parse_options({"--render-scale", "0.5"}).options.render_scale, 0.5f);
+  for (const char* bad : {"0.2", "1.5", "0", "half"}) {
+    EXPECT_NE(parse_options({"--render-scale", bad}).error.find("auto or a number from 0.25 to 1"),
+              std::string::npos)
+        << bad;
+  }
+  setenv(kRenderScaleVariable, "0.75", 1);
+  EXPECT_FLOAT_EQ(parse_options({}).options.render_scale, 0.75f);
+  EXPECT_EQ(parse_options({"--render-scale", "auto"}).options.render_scale, 0) << "the option wins";
+  setenv(kRenderScaleVariable, "lots", 1);
+  EXPECT_NE(parse_options({}).error.find("$POCKET_ARCADE_RENDER_SCALE"), std::string::npos);
+  unsetenv(kRenderScaleVariable);
 }
 
 // A headless run draws nothing: with --screenshot it would end well and leave no picture.

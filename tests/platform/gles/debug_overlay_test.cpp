@@ -65,6 +65,8 @@ TEST_F(PickingTest, OverlayShowsTimingsAndTheInspectorOfThePickedObject) {
   std::vector<std::string> lines = overlay.lines(world, {360, 640}, stats);
   EXPECT_TRUE(has_line(lines, "50.0 fps"));
   EXPECT_TRUE(has_line(lines, "20.00 ms"));
+  EXPECT_TRUE(has_line(lines, "p95 20.0"));
+  EXPECT_TRUE(has_line(lines, "scene 1.00 pinned"));
   EXPECT_TRUE(has_line(lines, "7 draw calls"));
   EXPECT_TRUE(has_line(lines, "Playermain"));
   EXPECT_TRUE(has_line(lines, "Gauge"));
@@ -75,14 +77,20 @@ TEST_F(PickingTest, OverlayShowsTimingsAndTheInspectorOfThePickedObject) {
   EXPECT_LE(lines.size(), DebugOverlay::kMaxLines);
 }
 
-TEST(FrameTimer, AveragesTheLastSecondAndKeepsTheWorst) {
-  FrameTimer t;
-  EXPECT_EQ(t.fps(), 0);
-  t.add(0.1f);
-  for (size_t i = 0; i < FrameTimer::kFrames; ++i) t.add(1.0f / 60);
-  EXPECT_NEAR(t.fps(), 60, 0.01f);  // the slow frame has left the window
-  t.add(0.05f);
-  EXPECT_NEAR(t.worst_ms(), 50, 1e-3f);
+TEST(FramePace, KeepsTenSecondsAndReadsTheirPercentiles) {
+  FramePace pace;
+  EXPECT_EQ(pace.percentile_ms(0.5f), 0);
+  pace.add(0.5f);  // a hitch that leaves the window once ten seconds' frames follow
+  for (size_t i = 0; i < FramePace::kFrames; ++i) pace.add(i % 10 == 0 ? 0.05f : 1.0f / 60);
+  EXPECT_EQ(pace.frames(), FramePace::kFrames);
+  EXPECT_NEAR(pace.percentile_ms(0.5f), 1000.0f / 60, 1e-3f);
+  // One frame in ten is slow: the 95th percentile and the worst see it, the median does not.
+  EXPECT_NEAR(pace.percentile_ms(0.95f), 50, 1e-3f);
+  EXPECT_NEAR(pace.worst_ms(), 50, 1e-3f);
+  pace.add(0.025f);
+  EXPECT_NEAR(pace.recent_mean_ms(2), (25 + 1000.0f / 60) / 2, 1e-3f);
+  pace.clear();
+  EXPECT_EQ(pace.frames(), 0u);
 }
 
 }  // namespace

@@ -310,6 +310,33 @@ TEST_F(RenderSnapshot, ChangedTexturePixelsAreUploadedAgain) {
   EXPECT_TRUE(near(pixel(gles::render_snapshot(*renderer_, *world), x, y), Color::white()));
 }
 
+TEST_F(RenderSnapshot, AScaledDownSceneLeavesTheUiAtFullResolution) {
+  auto world = start("render_test_road", 320, 240);
+  gles::FrameStats full_stats, half_stats;
+  const gles::Image full = gles::render_snapshot(*renderer_, *world, &full_stats, 1);
+  const gles::Image half = gles::render_snapshot(*renderer_, *world, &half_stats, 0.5f);
+  EXPECT_EQ(full_stats.scene_width, 320);
+  EXPECT_EQ(half_stats.scene_width, 160);
+  EXPECT_EQ(half_stats.scene_height, 120);
+  // The button and its label are drawn over the scene at the screen's resolution, so every
+  // pixel of the opaque face is what it is at full scale, the glyphs' edges included.
+  Rect face = world->find("Play")->get_component<UiRect>()->screen_rect();
+  int differing_ui = 0, differing_scene = 0;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const bool ui = x > face.x + 6 && x < face.x_max() - 6 && 240 - y > face.y + 6 &&
+                      240 - y < face.y_max() - 6;
+      const bool same = near(pixel(full, x, y), pixel(half, x, y), 0.5f / 255);
+      if (!same) ++(ui ? differing_ui : differing_scene);
+    }
+  }
+  EXPECT_EQ(differing_ui, 0);
+  // The scene under it was drawn at half the pixels each way: its edges moved, its colours
+  // did not (the sky is still the sky).
+  EXPECT_GT(differing_scene, 100);
+  EXPECT_TRUE(near(pixel(half, 2, 40), kSky));
+}
+
 class ScreenshotRun : public RenderSnapshot {
  protected:
   pa::testing::TempDir dir_;
