@@ -16,6 +16,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "phase_report.h"
 #include "runner_ride.h"
 
 namespace {
@@ -23,54 +24,6 @@ namespace {
 using namespace pa;
 using bench::HandoverReader;
 using bench::Ride;
-
-/// What one PhaseClock adds to the slot it times (`inner`) and to the frame around it
-/// (`outer`), in nanoseconds, so the split can be reported without the clocks' own cost.
-struct ClockCost {
-  double inner = 0, outer = 0;
-};
-ClockCost MeasureClockCost() {
-  constexpr int kClocks = 200000;
-  FramePhases::Slot inner, outer;
-  {
-    PhaseClock around(&outer);
-    for (int i = 0; i < kClocks; ++i) PhaseClock clock(&inner);
-  }
-  return {double(inner.ns) / kClocks, double(outer.ns) / kClocks};
-}
-
-/// Microseconds per frame of each phase, and "logic_physics": script hooks plus the physics
-/// step (its sync in and out and the collision and trigger hooks it calls). The clocks' own
-/// cost is taken out of every figure.
-void ReportPhases(benchmark::State& state, const FramePhases& p) {
-  const ClockCost cost = MeasureClockCost();
-  int64_t inner_clocks = p.scripts.clocks;
-  for (const FramePhases::Slot& s : p.services) inner_clocks += s.clocks;
-  const auto own = [&](const FramePhases::Slot& s) {
-    return double(s.ns) - cost.inner * double(s.clocks);
-  };
-  const double whole =
-      double(p.whole.ns) - cost.outer * double(inner_clocks) - cost.inner * double(p.whole.clocks);
-  const auto per_frame = [&](double ns) {
-    return benchmark::Counter(p.frames ? ns / 1e3 / double(p.frames) : 0);
-  };
-  state.counters["us_scripts"] = per_frame(own(p.scripts));
-  const std::pair<const char*, ServiceOrder> services[] = {
-      {"us_physics", ServiceOrder::physics}, {"us_animation", ServiceOrder::animation},
-      {"us_audio", ServiceOrder::audio},     {"us_ui", ServiceOrder::ui},
-      {"us_tweens", ServiceOrder::tweens},   {"us_particles", ServiceOrder::render},
-      {"us_ads", ServiceOrder::ads},         {"us_prefs", ServiceOrder::prefs},
-      {"us_levels", ServiceOrder::levels}};
-  double listed = own(p.scripts);
-  for (const auto& [name, order] : services) {
-    state.counters[name] = per_frame(own(p.service(order)));
-    listed += own(p.service(order));
-  }
-  state.counters["us_rest"] = per_frame(whole - listed);
-  state.counters["us_whole"] = per_frame(whole);
-  state.counters["us_logic_physics"] =
-      per_frame(own(p.scripts) + own(p.service(ServiceOrder::physics)));
-}
 
 void RideFrames(benchmark::State& state, const std::string& data_dir, bool phases = false) {
   log::set_sink([](const LogRecord&) {});
@@ -128,17 +81,20 @@ void RideFrames(benchmark::State& state, const std::string& data_dir, bool phase
   state.counters["colliders"] = benchmark::Counter(double(colliders));
   state.counters["hooked_scripts"] = benchmark::Counter(double(scripts));
   state.counters["deaths"] = benchmark::Counter(double(ride.deaths));
-  if (phases) ReportPhases(state, timed);
+  if (phases) bench::report_phases(state, timed);
   ride.world->time_phases(nullptr);
   log::set_sink({});
 }
 
-// The road as shipped, then the load of the peer's road at one and four times its props and coins.
+// The road as shipped, then the load of the peer's road at one, two, four and eight times its
+// props and coins.
 void PeerLoads(benchmark::internal::Benchmark* b) {
   b->ArgNames({"props", "coins"})
       ->Args({0, Tileman::kCollectables})
       ->Args({5, 8})
+      ->Args({10, 16})
       ->Args({20, 32})
+      ->Args({40, 64})
       ->Unit(benchmark::kMicrosecond)
       ->Iterations(20000);
 }

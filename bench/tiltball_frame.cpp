@@ -1,11 +1,14 @@
 // One frame of the tilt-ball level scene while the ball rolls: scripts (ball, run manager,
 // steering buttons, rings, gate, lifts), physics with the ground ray and the engine's other
-// per-frame services, at the headless frame time. Reports the time per frame and the heap
-// allocations per frame (global operator new, which also feeds the engine's Bullet pool).
+// per-frame services, at the headless frame time, for every playable level of the
+// configuration. Reports the time per frame, the heap allocations per frame (global operator
+// new, which also feeds the engine's Bullet pool) and the level's size as another engine's
+// workload would count it: its solid colliders and its triggers, the ball's own left out.
+// BM_TiltballFramePhases times the phases too (logic + physics apart, see phase_report.h).
 //
 // A thumb holds the right and then the left steering button, turn about, so the ball rolls to
 // and fro on the level's first floor without ever reaching the finish; every level root of the
-// scene is there, the active one and the eleven waiting ones.
+// scene is there, the active one and all the others waiting.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,8 +17,11 @@
 #include "allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "phase_report.h"
 #include "platform/app/runtime.h"
 
 namespace {
@@ -60,9 +66,26 @@ struct Play {
   }
 };
 
-void BM_TiltballFrame(benchmark::State& state, const std::string& level) {
+// Solid colliders and triggers in the simulation, leaving out what the dynamic ball carries.
+std::pair<int, int> level_size(World& world) {
+  int solids = 0, triggers = 0;
+  for (const auto& o : world.objects()) {
+    for (const auto& c : o->components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c.get());
+      if (!collider || !collider->active_and_enabled()) continue;
+      const Body* body = collider->attached_body();
+      if (body && !body->is_kinematic()) continue;
+      ++(collider->is_trigger() ? triggers : solids);
+    }
+  }
+  return {solids, triggers};
+}
+
+void BM_TiltballFrame(benchmark::State& state, const std::string& level, bool phases) {
   log::set_sink([](const LogRecord&) {});
   Play play(level);
+  FramePhases timed;
+  if (phases) play.world->time_phases(&timed);
   int64_t frames = 0, allocs = 0, worst = 0;
   for (auto _ : state) {
     int64_t before = bench::allocations();
@@ -75,24 +98,40 @@ void BM_TiltballFrame(benchmark::State& state, const std::string& level) {
   state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / double(frames));
   state.counters["worst_frame_allocs"] = benchmark::Counter(double(worst));
   state.counters["objects"] = benchmark::Counter(double(play.world->object_count()));
+  const auto [solids, triggers] = level_size(*play.world);
+  state.counters["solids"] = benchmark::Counter(double(solids));
+  state.counters["triggers"] = benchmark::Counter(double(triggers));
   // Still rolling in the level at the end: neither fallen out nor finished.
   state.counters["still_playing"] =
       benchmark::Counter(play.world->find("gameui") && !play.world->find("gamefailedui") ? 1 : 0);
+  if (phases) bench::report_phases(state, timed);
+  play.world->time_phases(nullptr);
   log::set_sink({});
 }
 
-// The first level (floors only), the last of the second group (lifts, rings, gate, checkpoints).
-BENCHMARK_CAPTURE(BM_TiltballFrame, first_level, std::string("1-1"))
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20000);
-BENCHMARK_CAPTURE(BM_TiltballFrame, last_level, std::string("2-6"))
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20000);
-// The largest: belts of ice, a bumper, a crumbling platform, a lift, wind and ten coins.
-BENCHMARK_CAPTURE(BM_TiltballFrame, largest_level, std::string("3-6"))
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20000);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::vector<std::string> names;
+  {
+    RunOptions options;
+    options.headless = true;
+    auto world = create_world(options);
+    for (const LevelEntry& level : levels().configured_levels()) {
+      if (level.type == LevelType::playable) names.push_back(level.name);
+    }
+  }
+  for (const bool phases : {false, true}) {
+    for (const std::string& level : names) {
+      const std::string name =
+          std::string(phases ? "BM_TiltballFramePhases/" : "BM_TiltballFrame/") + level;
+      benchmark::RegisterBenchmark(name.c_str(), BM_TiltballFrame, level, phases)
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(20000);
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
