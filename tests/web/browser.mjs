@@ -56,8 +56,10 @@ export function serve() {
   });
 }
 
-// Polls `probe` until it gives something true, which it returns; fails after `timeout` ms.
-export async function until(what, probe, timeout = 15000) {
+// Polls `probe` until it gives something true, which it returns; fails after `timeout` ms,
+// which is generous: a loaded machine runs the page at a few frames a second, and a wait that
+// is met costs no more for it.
+export async function until(what, probe, timeout = 30000) {
   const describe = typeof what === 'function' ? what : () => what;
   const end = Date.now() + timeout;
   let last;

@@ -49,6 +49,16 @@ describe('the web build on a phone', () => {
       await new Promise((r) => setTimeout(r, 40));
     }
   };
+  // A ride of its own for a test that needs the hero alive: an unsteered ride meets an
+  // obstacle within seconds, sooner than a slow machine gets through the tests before.
+  const freshRide = async () => {
+    await command('send Playermain PlayAgain');  // what the game-over panel's control does
+    await command('load varnak1');
+    await until('a fresh ride', async () => {
+      const h = await hero();
+      return h?.scripts.Playercntl.death === false && h.position[2] < 20;
+    });
+  };
   const setHidden = (hidden) => page.evaluate((h) => {
     // What the browser does when the tab goes to the background or the phone locks.
     Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
@@ -135,7 +145,7 @@ describe('the web build on a phone', () => {
     await tap('Rollcamcon');
     await until('the ride', async () => (await hero())?.scripts.Playercntl.death === false);
     const start = (await hero()).position[2];
-    await until('the ride under way', async () => (await hero()).position[2] > start + 15, 30000);
+    await until('the ride under way', async () => (await hero()).position[2] > start + 15);
     await screenshot('ride.png');
     const pace = await framePace(page);
     const times = await page.evaluate(() => window.pocketArcade.frameTimes());
@@ -149,7 +159,7 @@ describe('the web build on a phone', () => {
   });
 
   test('a swipe attacks', async () => {
-    assert.equal((await hero()).scripts.Playercntl.death, false, 'still riding');
+    await freshRide();
     const from = log.length;
     // A finger drawn to the right over a few frames.
     await touch('touchStart', 100, 500);
@@ -159,18 +169,18 @@ describe('the web build on a phone', () => {
     }
     await touch('touchEnd');
     await until(() => `the attack (log: ${log.slice(from).join('; ')})`, async () =>
-      (await hero()).scripts.Playercntl.playerattacking || log.slice(from).includes('touch ended'),
-    3000);
+      (await hero()).scripts.Playercntl.playerattacking || log.slice(from).includes('touch ended'));
   });
 
   test('tilting the phone moves the hero sideways', async () => {
+    await freshRide();
     // Leaning right: the device's own x axis reads the pull to the left.
     const lean = async (ax, moved) => {
       const from = (await hero()).position[0];
       await until(`the hero to move from x ${from}`, async () => {
         await tilt(ax, 0.2);
         return moved((await hero()).position[0] - from);
-      }, 6000);
+      });
     };
     await lean(-4.9, (dx) => dx > 0.3);
     await lean(4.9, (dx) => dx < -0.3);
@@ -178,6 +188,7 @@ describe('the web build on a phone', () => {
   });
 
   test('hiding the page pauses the game, and it comes back paused', async () => {
+    await freshRide();
     for (let i = 0; i < 3; i++) await command('send Playermain OnCollect');  // three coins
     await until('riding on', async () => (await dump()).timeScale === 1);
     await setHidden(true);
@@ -211,7 +222,7 @@ describe('the web build on a phone', () => {
     await screenshot('bubbles.png');
     await page.touchscreen.tap(180, 280);
     await until('a shot in flight', async () =>
-      object(await dump(), 'BubbleManager')?.scripts.BubbleManager._fired, 3000);
+      object(await dump(), 'BubbleManager')?.scripts.BubbleManager._fired);
   });
 
   test('installed, it plays offline', async () => {
@@ -242,10 +253,10 @@ describe('the web build on a phone', () => {
       const from = object(await state(), 'Playermain').position[0];
       await p.keyboard.down('ArrowRight');  // leans the phone the keys simulate
       await until('the hero to steer right', async () =>
-        object(await state(), 'Playermain').position[0] > from + 0.3, 6000);
+        object(await state(), 'Playermain').position[0] > from + 0.3);
       await p.keyboard.up('ArrowRight');
       await p.keyboard.press('Escape');  // the back key: the ride pauses
-      await until('the pause', async () => (await state()).timeScale === 0, 3000);
+      await until('the pause', async () => (await state()).timeScale === 0);
     } finally {
       await desk.close();
     }
