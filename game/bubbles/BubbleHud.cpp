@@ -17,18 +17,6 @@ void BubbleHud::every_frame() {
     shots->color = left <= 2 ? warningColor : shotsColor;
   }
   if (nextLabel) nextLabel->set_active(manager->next() != nullptr);
-  const BubbleManager::LevelOutcome outcome = manager->outcome();
-  if (outcome == _shown) return;
-  _shown = outcome;
-  if (banner) banner->set_active(outcome != BubbleManager::LevelOutcome::None);
-  if (outcome == BubbleManager::LevelOutcome::None) return;
-  const bool cleared = outcome == BubbleManager::LevelOutcome::Cleared;
-  if (bannerText) bannerText->text = cleared ? "CLEARED!" : "TRY AGAIN";
-  // The level number has already moved on to the board that comes next.
-  if (bannerDetail) {
-    bannerDetail->text = (cleared ? "On to level " : "Level ") + std::to_string(manager->level()) +
-                         (cleared ? "" : " once more");
-  }
 }
 
 }  // namespace pa

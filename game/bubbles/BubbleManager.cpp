@@ -41,11 +41,6 @@ void BubbleManager::before_first_frame() {
 }
 
 void BubbleManager::every_frame() {
-  if (outcome() != LevelOutcome::None) {
-    // The end of a level is on screen; the next board comes once the hold is over.
-    if (level_end_.over(world().time().delta_time(), levelEndPause)) LoadNextLevel();
-    return;
-  }
   if (!_fired) {
     aim_by_touch();
     if (!_fired) return;
@@ -98,7 +93,6 @@ void BubbleManager::inspect(Inspector& in) const {
   in.field("_newRoot", _newRoot);
   in.field("_score", _score);
   in.field("_level", _level);
-  in.field("_outcome", static_cast<int>(outcome()));
   in.begin_group("_grid");
   if (_grid) {
     for (const std::string& row : describe_store(*_grid)) in.field("", row);
@@ -193,7 +187,7 @@ BubbleManager::ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, 
   if (playSound) {
     for (int i = 0; i < step.rebounds; ++i) play_sound(reboundClip);
   }
-  if (step.in_loss_row) end_level(LevelOutcome::Lost);
+  if (step.in_loss_row) end_level(false);
   return {step.final, step.x, step.y, step.dx, step.dy};
 }
 
@@ -248,7 +242,7 @@ void BubbleManager::ParkBubble(Vec2 currentPosition) {
   const Vec3 pos = Misc::IndexToPosition(_boundRect, idx, -1);
   if (_grid->Get(idx)) return;  // taken: the bubble flies on and is stepped again
   if (_compressorLevel + idx.row >= G::rows) {
-    end_level(LevelOutcome::Lost);
+    end_level(false);
     return;
   }
   if (!_shooter) return;
@@ -318,39 +312,21 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
     if (!bubble) continue;
     set_off_falling(bubble->object().add_component<FallEffect>(), type == RemoveType::ChainRemoval,
                     i, bubbles.size(), _boundRect);
-    level_end_.add_falling(bubble->object());
     _grid->Remove(bubbles[i]);
   }
-  level_end_.forget_fallen();
 }
 
 void BubbleManager::WinOrLose() {
-  if (outcome() != LevelOutcome::None) return;  // already ended, shown until the next board
   if (_grid->Count() == 0) {
-    end_level(LevelOutcome::Cleared);
+    end_level(true);
   } else if (_grid->MaxRow() + _compressorLevel >= G::rows) {
-    end_level(LevelOutcome::Lost);  // a bubble reached the loss row
+    end_level(false);  // a bubble reached the loss row
   }
 }
 
-void BubbleManager::end_level(LevelOutcome outcome) {
-  if (this->outcome() != LevelOutcome::None || outcome == LevelOutcome::None) return;
-  if (outcome == LevelOutcome::Cleared) ++_level;
-  if (levelEndPause <= 0) {
-    LoadNextLevel();
-    return;
-  }
-  level_end_.begin(outcome);
-  _fired = false;
-  // The shooter is put away, unless it is the last bubble of a burst, falling with its group.
-  if (_shooter && !_shooter->object().get_component<FallEffect>())
-    world().destroy(_shooter->object());
-  _shooter.reset();
-  if (_next) world().destroy(_next->object());
-  _next.reset();
-  if (compressor) tween::stop(*compressor);
-  if (outcome == LevelOutcome::Lost)
-    RemoveBubbles(occupied_cells(*_grid), RemoveType::UnlinkRemoval);
+void BubbleManager::end_level(bool cleared) {
+  if (cleared) ++_level;
+  LoadNextLevel();
 }
 
 }  // namespace pa

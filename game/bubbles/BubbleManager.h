@@ -1,8 +1,8 @@
 // Runs the bubble shooter: deals the shooter and next bubbles, aims by touch, flies the fired
 // bubble with wall rebounds, parks it, bursts groups of three, drops unlinked bubbles, lowers
-// the ceiling every few parkings and starts a new random level when one is won or lost. It also
-// keeps the player's score and level number, and can hold the end of a level on screen for a
-// moment (the board cleared or lost) before the next board is dealt.
+// the ceiling every few parkings and starts a new random level when one is won or lost, in the
+// frame it ends. For the display it also keeps the player's score and level number, which
+// change no rule.
 //
 // The operations are the game's own; the work behind them sits in helpers by concern: the
 // flight step (flight.h), the group and fall searches (board_search.h), how bubbles leave the
@@ -31,7 +31,6 @@ namespace pa {
 class BubbleManager : public Script {
  public:
   enum class RemoveType : int32_t { ChainRemoval = 0, UnlinkRemoval = 1 };
-  using LevelOutcome = pa::LevelOutcome;
 
   /// A touch point in screen pixels.
   struct Finger {
@@ -60,10 +59,6 @@ class BubbleManager : public Script {
   int timeBeforeNewRoot = 3;
   /// Touch distance as a share of a bubble's diameter.
   float collisionEpsilon = 0.82f;
-  /// Seconds the end of a level stays on screen, at the least, before the next board is dealt;
-  /// the next board also waits for every bubble of the old one to have fallen away. At 0 the
-  /// next board is dealt in the frame the level ends.
-  float levelEndPause = 0;
   /// Points for each bubble of a burst group and for each bubble dropped with it.
   int burstPoints = 10;
   int dropPoints = 20;
@@ -126,10 +121,9 @@ class BubbleManager : public Script {
   void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
   /// Starts a new level when the board is empty or a bubble reached the loss row.
   void WinOrLose();
-  /// Ends the level: at once into the next, or, with a levelEndPause, by showing the outcome
-  /// with the shooter put away and the lost board falling, until the pause is over and the
-  /// old board's bubbles are gone. A second end while one is shown changes nothing.
-  void end_level(LevelOutcome outcome);
+  /// Ends the level, won or lost, by loading the next at once (the level number moves on with a
+  /// cleared board).
+  void end_level(bool cleared);
 
   // Read access for the scene, tests and tools.
   float shootingAngle() const { return _shootingAngle; }
@@ -144,11 +138,10 @@ class BubbleManager : public Script {
   int score() const { return _score; }
   /// The level number shown to the player: 1 at the start, one more for every board cleared.
   int level() const { return _level; }
-  LevelOutcome outcome() const { return level_end_.outcome(); }
   /// Parkings left until the ceiling drops (the drop comes with the last of them).
   int shotsBeforeDrop() const { return timeBeforeNewRoot + 1 - _newRoot; }
-  /// Whether the player can aim now: a shooter bubble waits on the cannon in a level in play.
-  bool aiming() const { return !_fired && _shooter && outcome() == LevelOutcome::None; }
+  /// Whether the player can aim now: a shooter bubble waits on the cannon.
+  bool aiming() const { return !_fired && _shooter; }
 
  private:
   /// Aims or fires with touch 0, unless it is on one of the scene's buttons.
@@ -174,7 +167,6 @@ class BubbleManager : public Script {
   CellMarks _visited{};
   int _score = 0;
   int _level = 1;
-  LevelEndHold level_end_;
 };
 
 }  // namespace pa

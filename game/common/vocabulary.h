@@ -29,6 +29,8 @@ inline constexpr std::string_view tiltzero = "tiltzero";  // float, sideways g h
 inline constexpr std::string_view hintrunner = "hintrunner";      // int
 inline constexpr std::string_view hinttiltball = "hinttiltball";  // int
 inline constexpr std::string_view hintbubbles = "hintbubbles";    // int
+// 1 while the bubble shooter's sound is switched off.
+inline constexpr std::string_view bubblesmute = "bubblesmute";  // int
 // 1 once a tilt-ball level has been picked: the first one opens with the level's help.
 inline constexpr std::string_view tiltballplayed = "tiltballplayed";  // int
 }  // namespace key

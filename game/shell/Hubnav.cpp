@@ -2,6 +2,7 @@
 
 #include "engine/levels/level_manager.h"
 #include "engine/scene/world.h"
+#include "game/common/Backclose.h"
 #include "game/common/vocabulary.h"
 
 namespace pa {
@@ -23,7 +24,9 @@ const OperationList& Hubnav::operations() const {
 }
 
 void Hubnav::every_frame() {
-  if (back_key_to_hub && world().input().key_down(Key::Escape)) Backtohub();
+  // A dialog over the game closes on the back key instead.
+  if (back_key_to_hub && world().input().key_down(Key::Escape) && !Backclose::took_back_key())
+    Backtohub();
 }
 
 void Hubnav::Playrunner() { open_scene(scene::varnak1); }

@@ -2,145 +2,165 @@
 
 #include <array>
 #include <string>
-#include <tuple>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_builder.h"
 #include "game/bubbles/BubbleHud.h"
+#include "game/bubbles/Soundtoggle.h"
+#include "game/common/Backclose.h"
+#include "game/common/Firstplayhint.h"
+#include "game/common/vocabulary.h"
 #include "game/shell/Hubnav.h"
+#include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/oriented_layout.h"
 
 namespace pa::bubbles {
 namespace {
 
-/// One reading of the display: a caption and the value under or beside it.
-struct Item {
-  Ref<Text> caption, value;
-};
+namespace ui = ui_build;
 
-/// Where an item sits: the caption's and the value's layouts and sizes.
-struct ItemPlace {
-  UiLayout caption, value;
-  float caption_size, value_size;
-  TextAnchor caption_align, value_align;
-};
+constexpr Color kBacking{0.05f, 0.06f, 0.12f, 0.88f};
+constexpr Color kCaption{0.75f, 0.8f, 0.95f, 1};
+constexpr Color kGold = Color::rgb8(255, 214, 90);
+constexpr Color kControl = Color::rgb8(60, 70, 110);
 
-// Portrait: one line across the top of the screen, over the ceiling press (canvas 720 x 1280).
-constexpr float kStripHeight = 46;
-ItemPlace strip_place(float x, float caption_width) {
-  return {UiLayout::at({0, 1}, {caption_width, kStripHeight}, {x, 0}),
-          UiLayout::at({0, 1}, {110, kStripHeight}, {x + caption_width, 0}),
-          22,
-          32,
-          TextAnchor::middle_left,
-          TextAnchor::middle_left};
-}
-// Landscape: captions over big values, in the side space left and right of the board (canvas
-// 1280 x 720; the board takes the middle 380).
-ItemPlace side_place(float side, float y) {
-  const Vec2 anchor{side < 0 ? 0.0f : 1.0f, 0.5f};
-  const float x = side < 0 ? 70.0f : -70.0f;
-  return {UiLayout::at(anchor, {300, 40}, {x, y + 50}),
-          UiLayout::at(anchor, {300, 80}, {x, y}),
-          30,
-          72,
-          TextAnchor::middle_center,
-          TextAnchor::middle_center};
+Text& label_of(Button& b) {
+  return *b.placement().find_child("Label")->object().get_component<Text>();
 }
 
-void place(const Item& item, const ItemPlace& p) {
-  for (auto [text, layout, size, align] :
-       {std::tuple{item.caption, p.caption, p.caption_size, p.caption_align},
-        std::tuple{item.value, p.value, p.value_size, p.value_align}}) {
-    if (!text) continue;
-    if (UiRect* r = text->rect()) r->layout = layout;
-    text->font_size = size;
-    text->alignment = align;
-  }
+/// A band across an upright screen (`top` or foot) that the wide screen's side panels replace.
+SceneObject& band(SceneObject& canvas, std::string name, bool top, float height) {
+  const float edge = top ? 1.0f : 0.0f;
+  SceneObject& b = ui::panel(canvas, std::move(name),
+                             UiLayout{.anchor_min = {0, edge},
+                                      .anchor_max = {1, edge},
+                                      .pivot = {0.5f, edge},
+                                      .size_delta = {0, height}},
+                             kBacking);
+  b.get_component<Image>()->raycast_target = false;
+  return b;
 }
 
-Item item(SceneObject& canvas, const std::string& name, const std::string& caption) {
-  Text& c = ui_build::label(canvas, name + "Caption", UiLayout::at({0, 1}, {100, 40}), caption, 22,
-                            Color{0.75f, 0.8f, 0.95f, 1});
-  Text& v = ui_build::label(canvas, name, UiLayout::at({0, 1}, {100, 40}), "", 32);
+/// One reading: a caption over its value, in the top band upright and in a side panel wide.
+Ref<Text> reading(SceneObject& canvas, const std::string& name, const std::string& caption, float x,
+                  Vec2 side_anchor, Vec2 side_at) {
+  Text& c = ui::label(canvas, name + "Caption", UiLayout::at({0.5f, 1}, {220, 36}, {x, -10}),
+                      caption, 28, kCaption);
+  lay_out_landscape(c.object(), UiLayout::at(side_anchor, {300, 40}, side_at + Vec2{0, 52}));
+  Text& v = ui::label(canvas, name, UiLayout::at({0.5f, 1}, {220, 56}, {x, -44}), "", 48);
   v.bold = true;
-  return {&c, &v};
+  lay_out_landscape(v.object(), UiLayout::at(side_anchor, {300, 80}, side_at), 72);
+  return &v;
+}
+
+/// A control at the foot of an upright screen, at the foot of a side panel on a wide one.
+Button& control(SceneObject& canvas, std::string caption, SceneObject& target,
+                std::string_view operation, UiLayout upright, UiLayout wide, float font) {
+  Button& b = ui::button(canvas, upright, std::move(caption), target, operation, kControl);
+  label_of(b).font_size = font;
+  lay_out_landscape(b.object(), wide);
+  return b;
+}
+
+/// The help page: how to aim and what the board does. The back key closes it.
+SceneObject& help_page(SceneObject& canvas) {
+  SceneObject& page =
+      ui::panel(canvas, "bubbleshelp", UiLayout::stretch(), Color{0.04f, 0.05f, 0.1f, 0.94f});
+  Text& title = ui::label(page, "helptitle", UiLayout::at({0.5f, 1}, {660, 100}, {0, -150}),
+                          "HOW TO PLAY", 64, kGold);
+  title.bold = true;
+  lay_out_landscape(title.object(), UiLayout::at({0.5f, 1}, {900, 90}, {0, -30}));
+  Text& text = ui::label(
+      page, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 640}, {0, 40}),
+      "Hold a finger on the board to aim: the dotted line shows the way the bubble goes.\n\n"
+      "Lift the finger to fire. A bubble bounces off the side walls.\n\n"
+      "Three or more of a colour burst, and bubbles left hanging from nothing fall.\n\n"
+      "Every few shots the ceiling comes down a row: clear the board before a bubble reaches "
+      "the red line.",
+      34, Color::white());
+  lay_out_landscape(text.object(), UiLayout::at({0.5f, 0.5f}, {1100, 420}, {0, 0}));
+  page.add_component<Backclose>();
+  Button& close = ui::button(page, UiLayout::at({0.5f, 0}, {300, 104}, {0, 140}), "CLOSE", page,
+                             "Closedialog", button_colour::quiet);
+  lay_out_landscape(close.object(), UiLayout::at({0.5f, 0}, {300, 104}, {0, 30}));
+  page.set_active(false);
+  return page;
+}
+
+/// Over the first boards: how to aim and fire. Only GOT IT takes a touch; the first shot ends it.
+void first_play_hint(SceneObject& canvas, BubbleManager& manager) {
+  SceneObject& hint =
+      ui::panel(canvas, "bubblehint", UiLayout::at({0.5f, 0.5f}, {560, 300}, {0, 0}),
+                Color{0.05f, 0.06f, 0.12f, 0.9f},
+                {.corner_radius = 28, .border_width = 4, .border_color = kGold});
+  hint.get_component<Image>()->raycast_target = false;
+  ui::label(hint, "hintaim", UiLayout::at({0.5f, 1}, {520, 50}, {0, -22}), "HOLD to aim", 40, kGold)
+      .bold = true;
+  ui::label(hint, "hintfire", UiLayout::at({0.5f, 1}, {520, 50}, {0, -76}), "LIFT to fire", 40,
+            kGold)
+      .bold = true;
+  ui::label(hint, "hintwalls", UiLayout::at({0.5f, 1}, {520, 44}, {0, -130}),
+            "and bounce it off the walls", 32, Color::white());
+  Button& skip = ui::button(hint, UiLayout::at({0.5f, 0}, {200, 96}, {0, 18}), "GOT IT", hint,
+                            "Skiphint", button_colour::go);
+  label_of(skip).font_size = 30;
+  auto& script = hint.add_component<Firstplayhint>();
+  script.keyname = std::string(key::hintbubbles);
+  script.done_when = [m = Ref<BubbleManager>(&manager)] { return m && m->fired(); };
 }
 
 }  // namespace
 
-void build_display(World& w, BubbleManager& manager, SceneObject& next_label) {
+SceneObject& build_display(World& w, BubbleManager& manager, SceneObject& next_label) {
   SceneObject& nav = w.create_object("Hubnav");
   nav.add_component<Hubnav>().back_key_to_hub = true;
 
   SceneObject& canvas = ui_build::canvas(w, "Canvas");
-  const Ref<Image> strip =
-      ui_build::panel(canvas, "DisplayStrip", UiLayout::at({0.5f, 1}, {720, kStripHeight}),
-                      Color{0.05f, 0.06f, 0.1f, 0.78f})
-          .get_component<Image>();
-  const std::array<Ref<Image>, 2> sides = {
-      ui_build::panel(canvas, "LeftPanel", UiLayout::at({0, 0.5f}, {320, 300}, {60, 30}),
-                      Color{0.05f, 0.06f, 0.12f, 0.6f}, {.corner_radius = 24})
-          .get_component<Image>(),
-      ui_build::panel(canvas, "RightPanel", UiLayout::at({1, 0.5f}, {320, 300}, {-60, 30}),
-                      Color{0.05f, 0.06f, 0.12f, 0.6f}, {.corner_radius = 24})
-          .get_component<Image>()};
-  const Item score = item(canvas, "ScoreValue", "SCORE");
-  const Item level = item(canvas, "LevelValue", "LEVEL");
-  const Item shots = item(canvas, "ShotsValue", "DROP IN");
-
-  // The way back to the hub: the back key, or the small button in the bottom right corner,
-  // beside the cannon, where it covers no bubble.
-  ui_build::button(canvas, UiLayout::at({1, 0}, {150, 70}, {-30, 30}), "< Hub", nav, "Backtohub",
-                   Color::rgb8(60, 70, 110));
-
-  SceneObject& banner = ui_build::panel(
-      canvas, "LevelBanner", UiLayout::at({0.5f, 0.5f}, {520, 170}, {0, 60}),
-      Color{0.06f, 0.07f, 0.14f, 0.9f},
-      {.corner_radius = 28, .border_width = 4, .border_color = Color::rgb8(255, 214, 90)});
-  Text& banner_detail =
-      ui_build::label(banner, "BannerDetail", UiLayout::at({0.5f, 0}, {480, 40}, {0, 18}), "", 30,
-                      Color{0.85f, 0.88f, 1, 1});
-  Text& banner_text =
-      ui_build::label(banner, "BannerText", UiLayout::at({0.5f, 1}, {500, 100}, {0, -10}), "", 72,
-                      Color::rgb8(255, 230, 140));
-  banner_text.bold = true;
-  banner.set_active(false);
-
-  // The display's backings are not buttons: a touch on them aims like one on the board.
-  for (const Ref<Image>& backing : {strip, sides[0], sides[1]})
-    if (backing) backing->raycast_target = false;
-  if (Image* backing = banner.get_component<Image>()) backing->raycast_target = false;
-
+  SceneObject& top = band(canvas, "DisplayStrip", true, kTopBand);
+  SceneObject& foot = band(canvas, "ControlStrip", false, kBottomBand);
+  std::array<SceneObject*, 2> sides{};
+  for (int i = 0; i < 2; ++i) {
+    const float side = static_cast<float>(i);
+    sides[static_cast<size_t>(i)] =
+        &ui::panel(canvas, i ? "RightPanel" : "LeftPanel",
+                   UiLayout::at({side, 0.5f}, {340, 660}, {i ? -40.0f : 40.0f, 0}), kBacking,
+                   {.corner_radius = 24});
+    sides[static_cast<size_t>(i)]->get_component<Image>()->raycast_target = false;
+  }
+  // The readings let touches through: a touch on them aims like one on the board.
   auto& hud = canvas.add_component<BubbleHud>();
   hud.manager = &manager;
-  hud.score = score.value;
-  hud.level = level.value;
-  hud.shots = shots.value;
-  hud.banner = &banner;
-  hud.bannerText = &banner_text;
-  hud.bannerDetail = &banner_detail;
+  hud.score = reading(canvas, "ScoreValue", "SCORE", -240, {0, 0.5f}, {60, 170});
+  hud.level = reading(canvas, "LevelValue", "LEVEL", 0, {0, 0.5f}, {60, 10});
+  hud.shots = reading(canvas, "ShotsValue", "DROP IN", 240, {1, 0.5f}, {-60, 110});
   hud.nextLabel = &next_label;
 
-  CanvasFit& fit = canvas.add_component<CanvasFit>();
-  fit.canvas = canvas.get_component<Canvas>();
-  fit.on_turn = [fit_canvas = fit.canvas, strip, sides, score, level, shots](bool landscape) {
-    if (fit_canvas)
-      fit_canvas->reference_resolution = landscape ? Vec2{1280, 720} : Vec2{720, 1280};
-    if (strip) strip->set_enabled(!landscape);
-    for (const Ref<Image>& side : sides)
-      if (side) side->set_enabled(landscape);
-    if (shots.caption) shots.caption->text = landscape ? "CEILING DROPS IN" : "DROP IN";
-    if (landscape) {
-      place(score, side_place(-1, 70));
-      place(level, side_place(-1, -70));
-      place(shots, side_place(1, 0));
-    } else {
-      place(score, strip_place(16, 84));
-      place(level, strip_place(270, 84));
-      place(shots, strip_place(500, 110));
+  // Below the cannon's line, where a touch aims at nothing, or at the foot of the side panels.
+  control(canvas, "< HUB", nav, "Backtohub", UiLayout::at({0, 0}, {180, 100}, {16, 8}),
+          UiLayout::at({0, 0}, {260, 100}, {80, 64}), 32);
+  Button& sound =
+      control(canvas, "", canvas, "Togglesound", UiLayout::at({1, 0}, {130, 100}, {-128, 8}),
+              UiLayout::at({1, 0}, {150, 100}, {-200, 64}), 26);
+  auto& toggle = canvas.add_component<Soundtoggle>();
+  toggle.label = label_of(sound);
+  auto& opener = canvas.add_component<Dialogopener>();
+  control(canvas, "?", canvas, "Opendialog", UiLayout::at({1, 0}, {100, 100}, {-16, 8}),
+          UiLayout::at({1, 0}, {100, 100}, {-80, 64}), 56);
+  first_play_hint(canvas, manager);
+  opener.dialog = help_page(canvas);  // last, over everything else
+
+  fit_turning(canvas, [top = Ref<SceneObject>(&top), foot = Ref<SceneObject>(&foot),
+                       left = Ref<SceneObject>(sides[0]),
+                       right = Ref<SceneObject>(sides[1])](bool landscape) {
+    for (const Ref<SceneObject>& o : {top, foot}) {
+      if (o) o->set_active(!landscape);
     }
-  };
+    for (const Ref<SceneObject>& o : {left, right}) {
+      if (o) o->set_active(landscape);
+    }
+  });
+  return canvas;
 }
 
 }  // namespace pa::bubbles

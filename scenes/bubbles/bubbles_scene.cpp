@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "game/bubbles/AimGuide.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleGrid.h"
@@ -19,6 +20,7 @@
 #include "game/bubbles/BubblePop.h"
 #include "game/bubbles/CeilingPress.h"
 #include "game/common/vocabulary.h"
+#include "scenes/bubbles/board_frame.h"
 #include "scenes/bubbles/bubble_art.h"
 #include "scenes/bubbles/bubble_display.h"
 #include "scenes/bubbles/bubble_sounds.h"
@@ -31,14 +33,17 @@ constexpr float kViewWidth = 470;
 constexpr float kViewBottom = -440;
 constexpr float kViewTop = 380;
 constexpr float kViewCentreY = (kViewBottom + kViewTop) / 2;
+// What must show whole on every screen: the board between its walls, its top edge, the cannon
+// and the next bubble below it (the press above the top edge may go under the display).
+constexpr float kFrameWidth = 456;
+constexpr float kFrameTop = 376;
+constexpr float kFrameBottom = -428;
 
 constexpr int kBoardOrder = -10;
 constexpr int kCannonOrder = -2;
 constexpr int kGuideOrder = -1;
 constexpr int kCeilingOrder = 5;
 constexpr int kAimDots = 40;
-/// The end of a level stays on screen this long, at the least, before the next board.
-constexpr float kLevelEndPause = 1.6f;
 
 const std::array<Sprite, art::kBubbleColours>& bubble_sprites() {
   static const auto sprites = [] {
@@ -72,9 +77,9 @@ void build_camera(World& w) {
   o.placement().set_position({0, kViewCentreY, -10});
   auto& camera = o.add_component<Camera>();
   camera.projection = Projection::orthographic;
+  // BoardFrame frames the whole board on any screen; a wide one shows the space beside it,
+  // where the display sits.
   camera.orthographic_size = (kViewTop - kViewBottom) / 2;
-  // The whole board on any screen; a wide one shows the space beside it, where the display sits.
-  camera.letterbox = Letterbox{.world_size = {kViewWidth, kViewTop - kViewBottom}, .bars = false};
   // The space around the board is the camera's clear colour: on a wide screen it is most of the
   // screen, and a picture over it would cost a full-screen pass each frame.
   camera.background = Color::rgb8(22, 28, 52);
@@ -101,7 +106,7 @@ void build_board(World& w, const LBRect& board) {
   auto& label = next.add_component<TextMesh>("NEXT");
   label.anchor = TextAnchor::middle_right;
   label.font_size = 18;
-  label.character_size = 10;
+  label.character_size = 13;
   label.bold = true;
   label.color = Color{0.75f, 0.8f, 0.95f, 1};
 }
@@ -213,7 +218,6 @@ BubbleManager& build_manager(World& w, SceneObject& cannon, SceneObject& compres
   SceneObject& o = w.create_object("BubbleManager");
   o.add_component<BubbleGrid>();
   auto& manager = o.add_component<BubbleManager>();
-  manager.levelEndPause = kLevelEndPause;
   manager.ball = make_ball;
   manager.cannon = &cannon;
   manager.compressor = &compressor;
@@ -250,7 +254,14 @@ void build(World& w) {
   BubbleManager& manager = build_manager(w, cannon, compressor);
   look.manager = &manager;
   build_aim_guide(w, manager);
-  build_display(w, manager, *w.find("NextLabel"));
+  SceneObject& display = build_display(w, manager, *w.find("NextLabel"));
+  auto& frame = w.find("Main Camera")->add_component<BoardFrame>();
+  frame.camera = w.find("Main Camera")->get_component<Camera>();
+  frame.canvas = display.get_component<Canvas>();
+  frame.view_size = {kFrameWidth, kFrameTop - kFrameBottom};
+  frame.view_centre_y = (kFrameTop + kFrameBottom) / 2;
+  frame.top_band = kTopBand;
+  frame.bottom_band = kBottomBand;
 }
 
 const SceneRegistration registration{std::string(scene::bubbles), build};

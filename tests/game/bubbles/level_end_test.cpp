@@ -1,6 +1,7 @@
-// The end of a level: won or lost, it is held on screen (the shooter put away, a lost board
-// falling) until the pause is over and every bubble of the old board has gone, then the next
-// board is dealt; score and level number follow the play.
+// The end of a level, won or lost: the next board is dealt in the frame the level ends, with no
+// pause and no message; a flight stopping in the loss row reloads twice; the parked bubble of a
+// burst that empties the board is destroyed at once while the rest of its group falls. The
+// score and level number the display shows follow the play.
 #include "game/bubbles/FallEffect.h"
 #include "shooter_fixture.h"
 
@@ -8,19 +9,9 @@ namespace pa::testing {
 namespace {
 
 using T = Bubble::Type;
-using Outcome = BubbleManager::LevelOutcome;
 
 class LevelEnd : public ShooterTest {
  protected:
-  /// Frames until the next board is dealt (the outcome cleared), at most `limit`.
-  int frames_until_next_board(int limit = 600) {
-    int frames = 0;
-    while (manager->outcome() != Outcome::None && frames < limit) {
-      frame();
-      ++frames;
-    }
-    return frames;
-  }
   int falling() const {
     int n = 0;
     for (const auto& o : world->objects())
@@ -29,7 +20,7 @@ class LevelEnd : public ShooterTest {
   }
 };
 
-TEST_F(LevelEnd, ADropIntoTheLossRowIsLostInItsFrameAndTheBoardFallsBeforeTheNext) {
+TEST_F(LevelEnd, ADropIntoTheLossRowDealsTheNextBoardInItsFrame) {
   // A column down the left wall reaches row 14 once filled in below the file's ten rows.
   start(level({"0", "1", "0", "1", "0", "1", "0", "1", "0", "1"}));
   for (int row = 10; row < G::rows; ++row) put({row, 0}, row % 2 ? T::Color2 : T::Color1);
@@ -37,78 +28,47 @@ TEST_F(LevelEnd, ADropIntoTheLossRowIsLostInItsFrameAndTheBoardFallsBeforeTheNex
   park({0, 5}, T::Color8);
   park({0, 7}, T::Color8);
   const int current = levels().current();
-  fly();  // straight up to the top: the fourth parking drops the ceiling
-  EXPECT_EQ(manager->outcome(), Outcome::Lost);
-  EXPECT_EQ(manager->compressorLevel(), 1);
-  EXPECT_EQ(grid().Count(), 0);
-  EXPECT_EQ(falling(), 19);  // the whole board: fifteen in the column, four shots
-  EXPECT_EQ(manager->shooter(), nullptr);
-  EXPECT_EQ(manager->next(), nullptr);
-  EXPECT_EQ(levels().current(), current);
-
-  const int waited = frames_until_next_board();
-  EXPECT_NEAR(waited, manager->levelEndPause * 60, 2);
-  EXPECT_EQ(falling(), 0);
+  fly();  // straight up to the top: the fourth parking drops the ceiling, into the loss row
   EXPECT_EQ(levels().current(), current + 1);
   EXPECT_EQ(manager->compressorLevel(), 0);
   EXPECT_EQ(grid().MaxRow(), 9);
   EXPECT_NE(manager->shooter(), nullptr);
-  EXPECT_EQ(manager->level(), 1);  // a lost board is tried again under the same number
+  EXPECT_FALSE(manager->fired());
+  frame();
+  EXPECT_EQ(falling(), 0) << "the old board is cleared away, not dropped";
+  EXPECT_EQ(manager->level(), 1);  // a lost board is played on under the same number
 }
 
-TEST_F(LevelEnd, AFlightStoppingInTheLossRowEndsTheLevelOnce) {
-  // A shallow shot crosses the row below the board and touches (14, 6) while still in it.
+TEST_F(LevelEnd, AFlightStoppingInTheLossRowReloadsTwice) {
+  // A shallow shot crosses the row below the board and touches (14, 6) while still in it: the
+  // flight step reloads, and the parking that follows in that frame lands in the fresh
+  // board's loss row and reloads again.
   start(level({"0", "1"}));
   put({14, 6}, T::Color3);
   aim(2);
   const int current = levels().current();
   fly();
-  EXPECT_EQ(manager->outcome(), Outcome::Lost);
+  EXPECT_EQ(levels().current(), current + 2);
   EXPECT_FALSE(manager->fired());
-  frames_until_next_board();
-  EXPECT_EQ(levels().current(), current + 1);
   EXPECT_EQ(grid().MaxRow(), 1);
+  EXPECT_EQ(manager->level(), 1);
 }
 
-TEST_F(LevelEnd, ClearingTheBoardLetsItsLastBurstFallBeforeTheNextBoard) {
+TEST_F(LevelEnd, ClearingTheBoardDestroysTheParkedBubbleAtOnceWhileTheRestFalls) {
   // Only Color1 on the board, so the straight shot parks under the pair and bursts all three.
   start(level({"---00---"}));
   // Weak references: a bubble that is gone may already be freed.
   Ref<SceneObject> parked = manager->shooter()->object();
   const int current = levels().current();
   fly();
-  EXPECT_EQ(manager->outcome(), Outcome::Cleared);
+  EXPECT_EQ(levels().current(), current + 1);
+  EXPECT_EQ(grid().MaxRow(), 0) << "the next board is dealt";
+  EXPECT_NE(manager->shooter(), nullptr);
   EXPECT_EQ(manager->level(), 2);
   EXPECT_EQ(manager->score(), 3 * manager->burstPoints);
   frame();
-  // The parked bubble is part of the burst and falls with it.
-  ASSERT_TRUE(parked);
-  EXPECT_NE(parked->get_component<FallEffect>(), nullptr);
-  EXPECT_EQ(falling(), 3);
-
-  // Thrown upwards, the burst outlasts a short pause: the next board waits for it.
-  manager->levelEndPause = 0.1f;
-  frame(7);
-  EXPECT_GT(falling(), 0);
-  EXPECT_EQ(manager->outcome(), Outcome::Cleared);
-  EXPECT_EQ(levels().current(), current);
-  frames_until_next_board();
-  EXPECT_EQ(falling(), 0);
-  EXPECT_EQ(levels().current(), current + 1);
-  EXPECT_EQ(manager->score(), 3 * manager->burstPoints);  // a new board keeps the score
-}
-
-TEST_F(LevelEnd, WithoutAPauseTheNextBoardIsDealtAtOnce) {
-  start(level({"---00---"}));
-  manager->levelEndPause = 0;
-  Ref<SceneObject> parked = manager->shooter()->object();
-  const int current = levels().current();
-  fly();
-  EXPECT_EQ(manager->outcome(), Outcome::None);
-  EXPECT_EQ(levels().current(), current + 1);
-  EXPECT_EQ(manager->level(), 2);
-  frame();
-  EXPECT_FALSE(parked) << "the shot that emptied the board is gone";
+  EXPECT_FALSE(parked) << "the shooter that emptied the board is destroyed with the old level";
+  EXPECT_EQ(falling(), 2) << "the other two of its group keep falling";
 }
 
 TEST_F(LevelEnd, BurstBubblesAndTheBubblesTheyHeldScore) {

@@ -34,25 +34,33 @@ class BubblesScene : public testing::Test {
   std::unique_ptr<World> world;
 };
 
-std::string shots_script() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "shots.txt");
+std::string script_text(const char* name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / name);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
-  LogCapture log;
+/// Plays a script kept beside this test from frame `from` through its last command, or
+/// through `last`; the shots seen in flight.
+int play(World& w, const char* name, int64_t from = 0, int64_t last = -1) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(script.parse(shots_script(), error)) << error;
+  EXPECT_TRUE(script.parse(script_text(name), error)) << error;
   int shots = 0;
-  for (int f = 0; f <= script.last_frame(); ++f) {
-    script.apply(*world, f, [](const std::string&) {});
-    const bool was_flying = world->find("BubbleManager") && manager().fired();
-    frame();
-    if (!was_flying && manager().fired()) ++shots;
+  for (int64_t f = from; f <= (last < 0 ? script.last_frame() : last); ++f) {
+    script.apply(w, f, [](const std::string&) {});
+    BubbleManager* m = w.find("BubbleManager")->get_component<BubbleManager>();
+    const bool was_flying = m->fired();
+    w.frame(1.0f / 60);
+    if (!was_flying && m->fired()) ++shots;
   }
+  return shots;
+}
+
+TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
+  LogCapture log;
+  const int shots = play(*world, "shots.txt");
   EXPECT_EQ(shots, 12);
   const std::vector<std::string> board = describe_store(*manager().grid());
   // Recorded from this run; a change means the shooter's rules or the level file changed.
@@ -63,6 +71,26 @@ TEST_F(BubblesScene, ScriptedShotsEndOnTheKnownBoard) {
   EXPECT_EQ(board, expected);
   EXPECT_EQ(Levels::Instance()->current(), 1);
   EXPECT_EQ(manager().compressorLevel(), 3);  // twelve parkings: a drop after every fourth
+  EXPECT_EQ(log.count(LogLevel::error), 0);
+}
+
+// A flight stopping in the loss row deals the next board inside its step, and the parking that
+// follows in the same frame lands in the new board's loss row: two levels on, in the frame of
+// the shot, with the board the second deal put up.
+TEST_F(BubblesScene, AShotIntoTheLossRowMovesTwoLevelsOnInItsFrame) {
+  LogCapture log;
+  play(*world, "loss_row_shots.txt", 0, 511);
+  EXPECT_EQ(Levels::Instance()->current(), 1);
+  // The last shot is released, flies its first step into the loss row and is gone, in one frame.
+  play(*world, "loss_row_shots.txt", 512);
+  EXPECT_EQ(Levels::Instance()->current(), 3);
+  EXPECT_EQ(manager().level(), 1) << "no board was cleared";
+  EXPECT_EQ(manager().compressorLevel(), 0);
+  EXPECT_FALSE(manager().fired());
+  const std::vector<std::string> board = describe_store(*manager().grid());
+  EXPECT_EQ(board[0], "01234567");
+  EXPECT_EQ(board[4], "01234567");
+  EXPECT_EQ(board[5], "--------");
   EXPECT_EQ(log.count(LogLevel::error), 0);
 }
 

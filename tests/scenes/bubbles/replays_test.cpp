@@ -39,16 +39,30 @@ void Aiming(const Json& d) {
   EXPECT_GT(ShownDots(d), 10);
   EXPECT_EQ(ManagerOf(d)["_fired"], false);
 }
-void Cleared(const Json& d) {
-  EXPECT_TRUE(dumped_shown(d, "LevelBanner"));
-  EXPECT_EQ(dumped_text(d, "BannerText"), "CLEARED!");
-  EXPECT_EQ(dumped_text(d, "LevelValue"), "2");
-  EXPECT_EQ(dumped_text(d, "BannerDetail"), "On to level 2");
+int Current(const Json& dump) {
+  return dumped_object(dump, "(singleton) Levels")["scripts"]["Levels"]["current"];
 }
+int Falling(const Json& dump) {
+  int n = 0;
+  for (const auto& o : dump["objects"]) n += o["scripts"].contains("FallEffect");
+  return n;
+}
+// Seven frames after the board was cleared: the next board is up, the last burst still falls.
+void Cleared(const Json& d) {
+  EXPECT_EQ(Current(d), 2);
+  EXPECT_EQ(dumped_text(d, "LevelValue"), "2");
+  EXPECT_EQ(ManagerOf(d)["_grid"][0], "00000000");
+  EXPECT_GT(Falling(d), 0);
+}
+// Twelve frames after the loss: the next board is up under the same level number.
 void Lost(const Json& d) {
-  EXPECT_TRUE(dumped_shown(d, "LevelBanner"));
-  EXPECT_EQ(dumped_text(d, "BannerText"), "TRY AGAIN");
-  EXPECT_EQ(dumped_text(d, "BannerDetail"), "Level 3 once more");
+  EXPECT_EQ(Current(d), 2);
+  EXPECT_EQ(dumped_text(d, "LevelValue"), "1");
+  EXPECT_EQ(ManagerOf(d)["_compressorLevel"], 0);
+}
+void Help(const Json& d) {
+  EXPECT_TRUE(dumped_shown(d, "bubbleshelp"));
+  EXPECT_EQ(ManagerOf(d)["_fired"], false) << "the tap that opened it fired nothing";
 }
 void Warning(const Json& d) {
   EXPECT_EQ(dumped_text(d, "ShotsValue"), "2");
@@ -62,11 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"cleared.txt", Cleared}, ReplayCase{"cleared_landscape.txt", Cleared},
         ReplayCase{"try_again.txt", Lost}, ReplayCase{"try_again_landscape.txt", Lost},
         ReplayCase{"warning.txt", Warning}, ReplayCase{"warning_landscape.txt", Warning},
+        ReplayCase{"bubbles_help.txt", Help}, ReplayCase{"bubbles_help_landscape.txt", Help},
         ReplayCase{"ceiling.txt",
-                   [](const Json& d) {
-                     EXPECT_EQ(ManagerOf(d)["_compressorLevel"], 1);
-                     EXPECT_FALSE(dumped_shown(d, "LevelBanner"));
-                   }}),
+                   [](const Json& d) { EXPECT_EQ(ManagerOf(d)["_compressorLevel"], 1); }}),
     ReplayName);
 
 TEST(BubbleScreenshotScripts, EveryKeptScriptIsPlayedByTheSuite) {
@@ -74,7 +86,7 @@ TEST(BubbleScreenshotScripts, EveryKeptScriptIsPlayedByTheSuite) {
   int scripts = 0;
   for (const auto& entry : fs::directory_iterator(kReplays))
     scripts += entry.path().extension() == ".txt";
-  EXPECT_EQ(scripts, 9);
+  EXPECT_EQ(scripts, 11);
 }
 
 }  // namespace
