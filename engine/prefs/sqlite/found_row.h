@@ -68,7 +68,8 @@ struct Recovery {
   std::vector<std::string> details(std::string_view copy_name) const;
 };
 
-/// For each key the newest sound row anywhere (the table's wins a tie, then the pages'); a key
+/// For each key the newest sound row anywhere (the table's wins a tie, then the pages'; the store
+/// never deletes a key, so a sound row found on any page names a key it holds); a key
 /// with none takes the table's row as read, unless the copy holds rows but not that key (the
 /// damage may have hit the key itself). Rows of the copy that fail their seals are not used.
 Recovery recover_rows(const std::vector<FoundRow>& table, const std::vector<FoundRow>& pages,

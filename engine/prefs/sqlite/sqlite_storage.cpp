@@ -487,8 +487,9 @@ bool SqliteStorage::save(std::span<const PreferenceItem> items) {
   if (failing_) log::info("prefs", "writing to " + file_.string() + " works again");
   failing_ = false;
   // A log twice as long as a sync is due at was left to grow (a storage that wraps this one
-  // does not pass sync_due on): the commit that finds it so folds it, so it stays bounded.
-  if (log_frames_ >= 2 * kLogFramesBeforeSync) sync();
+  // does not pass sync_due on): the commit that finds it so folds it, so it stays bounded. The
+  // copy waits for a sync off the frame path.
+  if (log_frames_ >= 2 * kLogFramesBeforeSync) fold_log();
   return true;
 }
 
@@ -549,12 +550,16 @@ bool SqliteStorage::copy_interval_passed() const {
 
 void SqliteStorage::sync() {
   if (!db_) return;
+  fold_log();
+  if (copy_wanted_ && copy_interval_passed()) make_copy();
+}
+
+void SqliteStorage::fold_log() {
   int in_log = 0, folded = 0;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &in_log, &folded);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) report_failure("checkpoint", errstr(rc));
   // A log folded whole starts again with the next commit; one a reader holds stays due.
   if (rc == SQLITE_OK && folded == in_log) log_frames_ = 0;
-  if (copy_wanted_ && copy_interval_passed()) make_copy();
 }
 
 // SQLite's backup of the store into a file of its own, checked before it replaces the copy

@@ -99,6 +99,7 @@ class SqliteStorage final : public PreferenceStorage {
   int write_rows(std::span<const PreferenceItem> items, bool own_transaction);
   void committed();
   bool copy_interval_passed() const;
+  void fold_log();
   void make_copy();
   void report_failure(std::string_view what, std::string_view why);
 
