@@ -35,12 +35,15 @@ class HouseAdPanel : public Script {
     if (owner) owner->request_close();
   }
   // As on a phone, the back key closes the advertisement. The card stays whole on screen
-  // however the window turns.
+  // however the window turns, and is laid out afresh for a screen on its side or upright.
   void every_frame() override {
-    if (Canvas* canvas = object().get_component<Canvas>()) fit_to_screen(*canvas, world().screen());
+    const Screen& screen = world().screen();
+    if (Canvas* canvas = object().get_component<Canvas>()) fit_to_screen(*canvas, screen);
     if (world().input().key_down(Key::Escape)) Close();
+    if (owner && (screen.width > screen.height) != landscape) owner->turn();
   }
   HouseInterstitial* owner = nullptr;  ///< cleared by the advertisement before it goes
+  bool landscape = false;              ///< the card's layout
 };
 
 }  // namespace
@@ -75,8 +78,14 @@ void HouseInterstitial::show() {
 void HouseInterstitial::open() {
   state_ = State::showing;
   network_->covering = true;
+  card_ = next_card(*cards_, world().scene_name());
   build_panel();
   opening.emit();
+}
+
+void HouseInterstitial::turn() {
+  remove_panel();
+  build_panel();
 }
 
 void HouseInterstitial::finish_close() {
@@ -148,7 +157,7 @@ Color darker(Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}; }
 
 void HouseInterstitial::build_panel() {
   World& w = world();
-  const HouseCard& card = next_card(*cards_, w.scene_name());
+  const HouseCard& card = card_;
   const CardLayout layout = card_layout(w.screen());
   w.begin_build();
   SceneObject& root = ui_build::canvas(w, "HouseAd", 1000);
@@ -156,7 +165,9 @@ void HouseInterstitial::build_panel() {
   canvas.reference_resolution = layout.reference;
   fit_to_screen(canvas, w.screen());
   root.set_keep_across_loads(true);
-  root.add_component<HouseAdPanel>().owner = this;
+  auto& script = root.add_component<HouseAdPanel>();
+  script.owner = this;
+  script.landscape = w.screen().width > w.screen().height;
   // A tap beside the card closes it; the shade takes it, so it never reaches the game below.
   SceneObject& shade =
       ui_build::panel(root, "Shade", UiLayout::stretch(), Color{0.02f, 0.03f, 0.08f, 0.88f});

@@ -58,6 +58,8 @@ class HouseInterstitial : public Interstitial {
   void show() override;
   /// The player pressed close (reported by the panel).
   void request_close() { close_requested_ = true; }
+  /// The screen turned: the card is laid out afresh for it (reported by the panel).
+  void turn();
   bool showing() const { return state_ == State::showing || state_ == State::waiting; }
   /// Advances timers and raises due events.
   void update(float dt);
@@ -74,6 +76,7 @@ class HouseInterstitial : public Interstitial {
   std::shared_ptr<HouseNetwork> network_;
   std::shared_ptr<const HouseCards> cards_;
   State state_ = State::idle;
+  HouseCard card_;  ///< the game the card on screen shows
   float timer_ = 0;
   bool fail_load_ = false;
   bool close_requested_ = false;

@@ -141,7 +141,7 @@ SceneObject& build_display(World& w, BubbleManager& manager, SceneObject& next_l
           UiLayout::at({0, 0}, {260, 100}, {80, 64}), 32);
   Button& sound =
       control(canvas, "", canvas, "Togglesound", UiLayout::at({1, 0}, {130, 100}, {-128, 8}),
-              UiLayout::at({1, 0}, {150, 100}, {-200, 64}), 26);
+              UiLayout::at({1, 0}, {150, 100}, {-200, 64}), 28);
   auto& toggle = canvas.add_component<Soundtoggle>();
   toggle.label = label_of(sound);
   auto& opener = canvas.add_component<Dialogopener>();

@@ -113,7 +113,7 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
        {"BEST", gui, "Topb", button_colour::nav},
        {"OPTIONS", gui, "Optionb", button_colour::nav},
        {"HELP", gui, "Helpb", button_colour::nav}},
-      {.width = 156, .height = 100, .span = 680, .font = 26});
+      {.width = 156, .height = 100, .span = 680, .font = 28});
   row(home, kBottom, 24,
       {{"RATE US", gui, "Ratemy", button_colour::rate},
        {"PRIVACY", gui, "Privacypolicy", button_colour::quiet}},

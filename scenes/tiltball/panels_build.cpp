@@ -253,12 +253,12 @@ void time_line(SceneObject& lines, Finishcard& script) {
   script.time_colour = Color::white();
   script.best_colour = kGold;
   script.bestline =
-      &ui::label(lines, "bestline", UiLayout::at({0.5f, 1}, {300, 44}, {150, -336}), "", 32, kSoft);
+      &ui::label(lines, "bestline", UiLayout::at({0.5f, 1}, {340, 56}, {150, -336}), "", 50, kSoft);
   SceneObject& mark =
-      ui::panel(lines, "newbestmark", UiLayout::at({0.5f, 1}, {270, 76}, {-150, -262}), kGold,
+      ui::panel(lines, "newbestmark", UiLayout::at({0.5f, 1}, {300, 76}, {-150, -262}), kGold,
                 {.corner_radius = 38});
   mark.get_component<Image>()->raycast_target = false;
-  ui::label(mark, "newbesttext", UiLayout::stretch(), "NEW BEST!", 40, Color::rgb8(34, 44, 78))
+  ui::label(mark, "newbesttext", UiLayout::stretch(), "NEW BEST!", 50, Color::rgb8(34, 44, 78))
       .bold = true;
   mark.set_active(false);
   script.newbestmark = mark;
