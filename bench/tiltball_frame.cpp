@@ -8,10 +8,13 @@
 //
 // A thumb holds the right and then the left steering button, turn about, so the ball rolls to
 // and fro on the level's first floor without ever reaching the finish; every level root of the
-// scene is there, the active one and all the others waiting.
+// scene is there, the active one and all the others waiting. The run is recorded for its ghost all
+// the while; BM_TiltballFrameGhost/3-6 plays the largest level with the ghost of a kept run
+// beside the ball for the whole benchmark.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "allocation_counter.h"
@@ -20,7 +23,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/time/game_time.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/vocabulary.h"
+#include "game/tiltball/Ghostrun.h"
 #include "phase_report.h"
 #include "platform/app/runtime.h"
 
@@ -37,13 +43,18 @@ struct Play {
   int frame = 0;
   Vec2 left{}, right{};
 
-  explicit Play(const std::string& level) {
+  explicit Play(const std::string& level, bool ghost = false) {
     RunOptions options;
     options.headless = true;
     options.seed = 3;
     world = create_world(options);
     levels().load_level(level);
     world->frame(kFrame);
+    if (ghost) {
+      keep_ghost(level);
+      levels().load_level(level);
+      world->frame(kFrame);
+    }
     auto centre = [&](std::string_view name) {
       const Rect r = world->find(name)->get_component<UiRect>()->screen_rect();
       return r.center();
@@ -52,6 +63,19 @@ struct Play {
     right = centre("Rightbutton");
     // Past the drop onto the floor and the first allocations of every pool and list.
     for (int i = 0; i < 600; ++i) Advance();
+  }
+  /// Keeps a run of `level` longer than the benchmark: the ball rolling to and fro by its spawn.
+  void keep_ghost(const std::string& level) {
+    const Ghostrun* run = world->find_first<Ghostrun>();
+    const auto file = std::find_if(run->files.begin(), run->files.end(),
+                                   [&](const Ghostrun::LevelText& f) { return f.level == level; });
+    GhostWriter writer;
+    for (int step = 0; step < 20000; ++step) {
+      const float t = static_cast<float>(step) * GameTime::kStep;
+      const float x = 3 * std::sin(t * 0.8f);
+      writer.add({{x, 0, 0.6f}, -x * 114.6f});
+    }
+    levels().profile().set_string(level, profile::ghost, writer.text(file->hash));
   }
   void Advance() {
     Input& in = world->input();
@@ -81,9 +105,9 @@ std::pair<int, int> level_size(World& world) {
   return {solids, triggers};
 }
 
-void BM_TiltballFrame(benchmark::State& state, const std::string& level, bool phases) {
+void BM_TiltballFrame(benchmark::State& state, const std::string& level, bool phases, bool ghost) {
   log::set_sink([](const LogRecord&) {});
-  Play play(level);
+  Play play(level, ghost);
   FramePhases timed;
   if (phases) play.world->time_phases(&timed);
   int64_t frames = 0, allocs = 0, worst = 0;
@@ -104,6 +128,8 @@ void BM_TiltballFrame(benchmark::State& state, const std::string& level, bool ph
   // Still rolling in the level at the end: neither fallen out nor finished.
   state.counters["still_playing"] =
       benchmark::Counter(play.world->find("gameui") && !play.world->find("gamefailedui") ? 1 : 0);
+  state.counters["ghost_playing"] =
+      benchmark::Counter(play.world->find_first<Ghostrun>()->playing() ? 1 : 0);
   if (phases) bench::report_phases(state, timed);
   play.world->time_phases(nullptr);
   log::set_sink({});
@@ -126,11 +152,16 @@ int main(int argc, char** argv) {
     for (const std::string& level : names) {
       const std::string name =
           std::string(phases ? "BM_TiltballFramePhases/" : "BM_TiltballFrame/") + level;
-      benchmark::RegisterBenchmark(name.c_str(), BM_TiltballFrame, level, phases)
+      benchmark::RegisterBenchmark(name.c_str(), BM_TiltballFrame, level, phases, false)
           ->Unit(benchmark::kMicrosecond)
           ->Iterations(20000);
     }
   }
+  // The largest level with the ghost of a kept run playing.
+  benchmark::RegisterBenchmark("BM_TiltballFrameGhost/3-6", BM_TiltballFrame, std::string("3-6"),
+                               false, true)
+      ->Unit(benchmark::kMicrosecond)
+      ->Iterations(20000);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -17,12 +17,16 @@ void input_script(Bytes data);
 /// A preference store opened from a damaged file: the first byte says whether the rest is
 /// split into the database, its write-ahead journal and the copy of its last good state.
 void damaged_store(Bytes data);
+/// A ghost recording of the tilt-ball, as text and as the bits behind a sound header.
+void ghost_recording(Bytes data);
 
 struct Target {
   const char* name;
   void (*run)(Bytes data);
 };
-inline constexpr Target kTargets[] = {
-    {"level_file", level_file}, {"input_script", input_script}, {"damaged_store", damaged_store}};
+inline constexpr Target kTargets[] = {{"level_file", level_file},
+                                      {"input_script", input_script},
+                                      {"damaged_store", damaged_store},
+                                      {"ghost_recording", ghost_recording}};
 
 }  // namespace pa::fuzz

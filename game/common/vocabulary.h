@@ -33,6 +33,8 @@ inline constexpr std::string_view hintbubbles = "hintbubbles";    // int
 inline constexpr std::string_view bubblesmute = "bubblesmute";  // int
 // 1 once a tilt-ball level has been picked: the first one opens with the level's help.
 inline constexpr std::string_view tiltballplayed = "tiltballplayed";  // int
+// 0 when the player has switched the tilt-ball's ghost run off; missing or 1 shows it.
+inline constexpr std::string_view tiltballghost = "tiltballghost";  // int
 }  // namespace key
 
 /// Values seeded under the keys above when they are missing.
@@ -63,6 +65,8 @@ inline constexpr std::string_view gold = "gold";
 // The app's own, beside the stars and the medal: the level's best run from the spawn to the
 // finish, a string of seconds with two decimals ("12.34").
 inline constexpr std::string_view best_time = "best_time";
+// The app's own: the recording of the level's best run that its ghost replays (ghost_track.h).
+inline constexpr std::string_view ghost = "ghost";
 }  // namespace profile
 
 /// Tags the scripts test.

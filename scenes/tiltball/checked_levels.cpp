@@ -8,12 +8,6 @@
 
 namespace pa::tiltball {
 
-uint64_t level_text_hash(std::string_view text) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 const LevelFile& checked_level_file(std::string_view file) {
   struct Checked {
     uint64_t hash = 0;

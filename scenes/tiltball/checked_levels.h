@@ -2,7 +2,6 @@
 // per process (and again if its text changes), its problems logged once.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "scenes/tiltball/level_file.h"
@@ -12,8 +11,5 @@ namespace pa::tiltball {
 /// The packed level file `file`, checked; a broken one has no layout and its problems were
 /// logged as errors of the "levels" module, each ending "; level skipped".
 const LevelFile& checked_level_file(std::string_view file);
-
-/// A 64-bit FNV-1a hash of a level file's text: a recording made on a level is kept with it.
-uint64_t level_text_hash(std::string_view text);
 
 }  // namespace pa::tiltball

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "engine/core/text_hash.h"
 #include "engine/resources/resources.h"
 
 namespace pa::tiltball {
@@ -351,6 +352,7 @@ std::string LevelProblem::line() const {
 
 LevelFile read_level_file(std::string_view text, std::string_view file) {
   LevelFile out;
+  out.text_hash = level_text_hash(text);
   Reader r(file, out.problems);
   if (text.size() > kMaxLevelFileBytes) {
     r.problem("line 1, column 1", "holds " + std::to_string(text.size()) + " bytes",
@@ -510,6 +512,8 @@ LevelFile read_level_file(std::string_view text, std::string_view file) {
   if (out.problems.empty()) out.layout = std::move(level);
   return out;
 }
+
+uint64_t level_text_hash(std::string_view text) { return text_hash(text); }
 
 std::string level_asset(std::string_view file) { return "levels/" + std::string(file); }
 

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,14 @@ struct LevelProblem {
 struct LevelFile {
   std::optional<LevelLayout> layout;  ///< none when there is any problem
   std::vector<LevelProblem> problems;
+  uint64_t text_hash = 0;  ///< of the text read (level_text_hash): what a recording is tied to
 };
 
 /// The most a level file may hold.
 inline constexpr size_t kMaxLevelFileBytes = 64 * 1024;
+
+/// A 64-bit FNV-1a hash of a level file's text: a recording made on a level is kept with it.
+uint64_t level_text_hash(std::string_view text);
 
 /// Reads and checks a level file's text; `file` names it in the problems.
 LevelFile read_level_file(std::string_view text, std::string_view file);

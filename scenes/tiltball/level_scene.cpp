@@ -1,7 +1,7 @@
 // "tiltlevels": the one scene holding every level of the tilt-ball game. Each level of the
 // configuration that this scene plays is built from its level file as an inactive root named by
 // its argument string, in configuration order; the run manager on "gameman" activates the one
-// the level package hands over.
+// the level package hands over, and the ghost replays the best run of that level.
 #include "engine/levels/level_manager.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/world.h"
@@ -27,13 +27,16 @@ void build(World& w) {
   Game_man& gm = manager.add_component<Game_man>();
   gm.g_player = ball;
   gm.m_cam = cam;
+  std::vector<Ghostrun::LevelText> files;
   for (const LevelEntry& entry : levels().configured_levels()) {
     if (entry.scene != scene::tiltlevels) continue;
     const LevelFile& file = checked_level_file(entry.file);
     // A broken level keeps its number: it holds an empty place, so no root takes its name.
     gm.g_levels.emplace_back(file.layout ? &build_level(w, entry.argument, *file.layout, backdrops)
                                          : nullptr);
+    if (file.layout) files.push_back({entry.name, file.text_hash});
   }
+  build_ghost(w, ball, std::move(files));
   build_panels(w, gm);
 
   // The level game asks for ads under these names; the app's ads object keeps its own.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "game/tiltball/Ghostrun.h"
 #include "scenes/tiltball/level_data.h"
 
 namespace pa {
@@ -48,6 +50,8 @@ SceneObject& build_level(World& w, std::string name, const LevelLayout& layout,
 SceneObject& build_ball(World& w);
 /// The orthographic camera that follows the ball, with the backdrops, and the light.
 SceneObject& build_camera(World& w, SceneObject& ball, Backdrops& backdrops);
+/// The ghost that replays the best run of the level played, given each level's file hash.
+SceneObject& build_ghost(World& w, SceneObject& ball, std::vector<Ghostrun::LevelText> files);
 /// The play's and the finish's panels, set into the run manager.
 void build_panels(World& w, Game_man& manager);
 

@@ -1,9 +1,9 @@
 // "levelselecter": the tilt-ball game's menu and level select screen. Home (name, play, help,
-// sound, rate, exit behind its question, and the way back to the hub in the corner), help,
-// sound with its slider, the exit question, and the level grid: one page per level group, the
-// pages turned by arrows, each level with its number (the one its level shows), stars or a lock,
-// its medal and its best time. Upright screens are laid out on 720 x 1280 units, screens on their
-// side on 1280 x 720.
+// settings, rate, exit behind its question, and the way back to the hub in the corner), help,
+// the settings (the sound's slider and the ghost's switch), the exit question, and the level
+// grid: one page per level group, the pages turned by arrows, each level with its number (the
+// one its level shows), stars or a lock, its medal and its best time. Upright screens are laid
+// out on 720 x 1280 units, screens on their side on 1280 x 720.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/common/vocabulary.h"
 #include "game/shell/Hubnav.h"
+#include "game/tiltball/Ghosttoggle.h"
 #include "game/tiltball/Levelbutton.h"
 #include "game/tiltball/Levelgrid.h"
 #include "game/tiltball/MenuUImy.h"
@@ -58,6 +59,33 @@ SceneObject& page(SceneObject& canvas, std::string name, std::string title) {
   return p;
 }
 
+/// GHOST RUN with a switch: one button the whole width of the slider, ON or OFF beside the
+/// switch that slides to say so.
+void ghost_switch(SceneObject& page) {
+  SceneObject& holder = ui::group(page, "ghostswitch", mid({540, 110}, {0, -120}));
+  lay_out_landscape(holder, mid({540, 110}, {0, -165}));
+  auto& toggle = holder.add_component<Ghosttoggle>();
+  toggle.knob_travel = 27;
+  Button& b =
+      tilt_button(holder, UiLayout::stretch(), "", holder, "Onghostbut", button_colour::nav);
+  b.object().set_name("Onghostbut");
+  ui::label(b.object(), "ghostcaption", UiLayout::at({0, 0.5f}, {280, 80}, {34, 0}), "GHOST RUN",
+            38, Color::white(), TextAnchor::middle_left)
+      .bold = true;
+  toggle.state = &ui::label(b.object(), "ghoststate", UiLayout::at({1, 0.5f}, {90, 80}, {-160, 0}),
+                            "ON", 34, Color::white(), TextAnchor::middle_right);
+  toggle.state->bold = true;
+  SceneObject& groove =
+      ui::panel(b.object(), "ghosttrack", UiLayout::at({1, 0.5f}, {110, 56}, {-34, 0}),
+                toggle.on_colour, {.corner_radius = 28});
+  groove.get_component<Image>()->raycast_target = false;
+  toggle.track = groove.get_component<Image>();
+  SceneObject& knob = ui::panel(groove, "ghostknob", mid({46, 46}, {toggle.knob_travel, 0}),
+                                Color::white(), {.corner_radius = 23});
+  knob.get_component<Image>()->raycast_target = false;
+  toggle.knob = knob.get_component<UiRect>();
+}
+
 void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   SceneObject& m = menu.object();
   Text& name = label(canvas, "name_label_ui", {680, 160}, {0, 420}, {900, 150}, {0, 250},
@@ -68,7 +96,7 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   SceneObject& home = ui::group(canvas, "homeui", UiLayout::stretch());
   button(home, {460, 120}, {0, 170}, {0, 80}, "PLAY", m, "Onplay_but", button_colour::go);
   button(home, {460, 104}, {0, 40}, {-250, -60}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav);
-  button(home, {460, 104}, {0, -84}, {250, -60}, "SOUND", m, "OnSoundbut", button_colour::nav);
+  button(home, {460, 104}, {0, -84}, {250, -60}, "SETTINGS", m, "OnSoundbut", button_colour::nav);
   button(home, {460, 104}, {0, -208}, {-250, -184}, "RATE US", m, "OnRatebut", button_colour::rate);
   // Leaving the app is at the foot of the list, behind its question, far from the hub's corner.
   button(home, {460, 104}, {0, -332}, {250, -184}, "EXIT", m, "OnExitbut", button_colour::stop);
@@ -86,12 +114,14 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   button(help, {300, 104}, {0, -330}, {0, -280}, "BACK", m, "Onhelpback_but", button_colour::quiet);
   menu.helpui = help;
 
-  SceneObject& sound = page(canvas, "soundui", "SOUND");
+  // The settings: the sound's volume and the ghost of the best run.
+  SceneObject& sound = page(canvas, "soundui", "SETTINGS");
   label(sound, "volumelabel", {540, 60}, {0, 110}, {540, 60}, {0, 30}, "Volume", 40, kSoft);
   menu.soundslider = &ui::slider(sound, "soundslider", mid({540, 100}, {0, 20}), m, "Onsoundslider",
                                  button_colour::go);
-  lay_out_landscape(menu.soundslider->object(), mid({540, 100}, {0, -60}));
-  button(sound, {300, 104}, {0, -200}, {0, -250}, "BACK", m, "Onsoundback_but",
+  lay_out_landscape(menu.soundslider->object(), mid({540, 100}, {0, -55}));
+  ghost_switch(sound);
+  button(sound, {300, 104}, {0, -260}, {0, -280}, "BACK", m, "Onsoundback_but",
          button_colour::quiet);
   menu.soundui = sound;
 

@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, Replays,
                                            ReplayCase{"first_level", "tilthint", 720, 1280},
                                            ReplayCase{"first_level", "tilthint", 1280, 720},
                                            ReplayCase{"level_pause", "pausemenu", 720, 1280},
-                                           ReplayCase{"level_pause", "pausemenu", 1280, 720}),
+                                           ReplayCase{"level_pause", "pausemenu", 1280, 720},
+                                           ReplayCase{"ghost", "ghostlook", 720, 1280},
+                                           ReplayCase{"ghost", "ghostlook", 1280, 720},
+                                           ReplayCase{"settings", "ghostswitch", 720, 1280},
+                                           ReplayCase{"settings", "ghostswitch", 1280, 720}),
                          [](const auto& info) {
                            return std::string(info.param.script) + "_" +
                                   std::to_string(info.param.width);

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "autopilot.h"
 #include "engine/core/log.h"
@@ -18,6 +21,7 @@
 #include "platform/app/run_setup.h"
 #include "routes.h"
 #include "scenes/tiltball/level_file.h"
+#include "support/temp_dir.h"
 
 namespace pa::testing {
 namespace {
@@ -26,12 +30,16 @@ std::filesystem::path solution_file(const std::string& level) {
   return std::filesystem::path(__FILE__).parent_path() / "solutions" / (level + ".txt");
 }
 
-/// Replays a level's script to its end; the run's world lives as long as the result.
-PreparedRun Replay(const std::string& level, const std::string& script) {
+/// Replays a level's script to its end; the run's world lives as long as the result. With a
+/// data folder the run keeps what it wins there; `each_frame` sees the world after each frame.
+PreparedRun Replay(const std::string& level, const std::string& script,
+                   const std::string& data_dir = {},
+                   const std::function<void(World&)>& each_frame = {}) {
   RunOptions options;
   options.headless = true;
   options.level = level;
   options.input_file = solution_file(script).string();
+  options.data_dir = data_dir;
   PreparedRun run;
   if (!prepare_run(options, run)) {
     ADD_FAILURE() << "cannot start " << level << " with " << options.input_file;
@@ -42,6 +50,7 @@ PreparedRun Replay(const std::string& level, const std::string& script) {
   for (int frame = 0; frame < frames; ++frame) {
     run.script.apply(w, frame, [](const std::string&) {});
     w.frame(1.0f / options.fps);
+    if (each_frame) each_frame(w);
   }
   return run;
 }
@@ -95,6 +104,34 @@ TEST(Solutions, AFallAfterACheckpointContinuesFromItToTheFinish) {
   EXPECT_EQ(log.count(LogLevel::info, "fall in killzone"), 1);
   EXPECT_EQ(log.count(LogLevel::info, "Loading checkpoint"), 1);
   EXPECT_TRUE(levels().profile().is_completed(fall_route().level));
+}
+
+// The ghost of the best run is only looked at: the solution meets every platform, ring, lift
+// and checkpoint as it did without one, the ball passing the same places frame by frame, through
+// a fall and its continue too.
+TEST(Solutions, AGhostOfTheBestRunChangesNothingARunMeets) {
+  for (const auto& [level, script] : {std::pair{"3-6", "3-6"}, std::pair{"2-5", "fall"}}) {
+    SCOPED_TRACE(level);
+    TempDir data;
+    std::vector<Vec3> first, second;
+    int ghost_frames = 0;
+    {
+      const PreparedRun run = Replay(level, script, data.path().string(), [&](World& w) {
+        first.push_back(w.find("Ball")->placement().position());
+      });
+      ASSERT_FALSE(levels().profile().get_string(level, profile::ghost).empty());
+    }
+    const PreparedRun run = Replay(level, script, data.path().string(), [&](World& w) {
+      second.push_back(w.find("Ball")->placement().position());
+      if (w.find("ghostlook")) ++ghost_frames;
+    });
+    EXPECT_GT(ghost_frames, 600) << "the ghost played along";
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      ASSERT_EQ(first[i], second[i]) << "frame " << i;
+    }
+    EXPECT_TRUE(levels().profile().get_bool(level, profile::star_3));
+  }
 }
 
 // Past the first two levels of each group a level asks for more than one arrow: holding > (or
