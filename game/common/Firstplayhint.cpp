@@ -3,6 +3,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/inspector.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/common/panel_steps.h"
 
 namespace pa {
@@ -21,6 +22,7 @@ void Firstplayhint::on_enable() {
     object().set_active(false);
     return;
   }
+  shown_for_ = 0;
   for (const Ref<SceneObject>& part : also) show(part);
 }
 
@@ -29,7 +31,8 @@ void Firstplayhint::on_disable() {
 }
 
 void Firstplayhint::every_frame() {
-  if (done_when && done_when()) Skiphint();
+  shown_for_ += world().time().delta_time();
+  if ((done_when && done_when()) || (seconds > 0 && shown_for_ >= seconds)) Skiphint();
 }
 
 void Firstplayhint::Skiphint() {

@@ -18,6 +18,8 @@ class Firstplayhint : public Script {
   std::string keyname;
   /// Optional: true once the player has done what the hint teaches; the hint then goes.
   std::function<bool()> done_when;
+  /// Optional: seconds of play (game time) after which the hint has been shown long enough.
+  float seconds = 0;
   /// Parts of the hint elsewhere (on another canvas): shown and hidden with it.
   std::vector<Ref<SceneObject>> also;
 
@@ -32,6 +34,9 @@ class Firstplayhint : public Script {
 
   /// Whether the hint under `keyname` was seen.
   static bool Seen(std::string_view keyname);
+
+ private:
+  float shown_for_ = 0;
 };
 
 }  // namespace pa

@@ -15,6 +15,7 @@
 #include "engine/prefs/preference_location.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "platform/app/run_setup.h"
 #include "platform/gles/debug_overlay.h"
 #include "platform/gles/render_scale.h"
@@ -168,13 +169,27 @@ class WebSession {
     SceneObject* object = world().find(name);
     UiRect* rect = object != nullptr ? object->get_component<UiRect>() : nullptr;
     if (rect == nullptr) return "";
-    Rect r = rect->screen_rect();
+    return css_text(rect->screen_rect());
+  }
+
+  // Every control a finger can press now, one a line: its name, then its rectangle as
+  // css_rect gives it.
+  std::string css_controls() {
+    std::string lines;
+    for (const ReachableControl& c : ui().reachable_controls()) {
+      lines += c.object->name() + " " + css_text(c.rect) + "\n";
+    }
+    return lines;
+  }
+
+ private:
+  // A screen rectangle in CSS pixels from the canvas's top left: "x y width height".
+  std::string css_text(const Rect& r) const {
     double k = 1.0 / canvas_.pixel_ratio();
     return std::to_string(r.x * k) + " " + std::to_string((canvas_.height() - r.y - r.height) * k) +
            " " + std::to_string(r.width * k) + " " + std::to_string(r.height * k);
   }
 
- private:
   void listen_to_page() {
     auto visibility = [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
       static_cast<WebSession*>(self)->set_hidden(e->hidden != 0);
@@ -352,6 +367,11 @@ EMSCRIPTEN_KEEPALIVE const char* pa_web_frame_times() {
 
 EMSCRIPTEN_KEEPALIVE const char* pa_web_frame_pace(int restart) {
   pa::reply = pa::session != nullptr ? pa::session->frame_pace(restart != 0) : "";
+  return pa::reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_web_controls() {
+  pa::reply = pa::session != nullptr ? pa::session->css_controls() : "";
   return pa::reply.c_str();
 }
 

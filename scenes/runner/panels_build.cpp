@@ -143,8 +143,8 @@ void ride_feedback(SceneObject& ride, Playercntl& p) {
 }
 
 /// Over the first rides: how to steer and fight. It sits in the sky, clear of the road ahead;
-/// only GOT IT takes a touch, so steering and swipes go on under it, and the first attack ends
-/// it.
+/// only GOT IT takes a touch, so steering and swipes go on under it; the first attack, or ten
+/// seconds of riding, ends it.
 void first_play_hint(SceneObject& ride) {
   SceneObject& hint =
       ui::panel(ride, "runhint", UiLayout::at({0.5f, 1}, {420, 250}, {90, -150}),
@@ -164,6 +164,7 @@ void first_play_hint(SceneObject& ride) {
   auto& script = hint.add_component<Firstplayhint>();
   script.keyname = std::string(key::hintrunner);
   script.done_when = [] { return Playercntl::playerattacking; };
+  script.seconds = 10;
 }
 
 SceneObject& build_ride(SceneObject& canvas, Playercntl& p) {

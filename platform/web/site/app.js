@@ -185,6 +185,15 @@
       var error = Module.ccall('pa_web_command', 'string', ['string'], [line]);
       if (error) throw new Error(error);
     },
+    // Every control a finger can press now: [{name, x, y, width, height}] in CSS pixels.
+    controls: function () {
+      var text = Module.ccall('pa_web_controls', 'string', [], []);
+      return text.split('\n').filter(Boolean).map(function (line) {
+        var parts = line.split(' ');
+        var v = parts.slice(-4).map(Number);
+        return {name: parts.slice(0, -4).join(' '), x: v[0], y: v[1], width: v[2], height: v[3]};
+      });
+    },
     // A UI element's rectangle in CSS pixels ({x, y, width, height}), or null.
     rect: function (name) {
       var text = Module.ccall('pa_web_rect', 'string', ['string'], [name]);

@@ -10,6 +10,7 @@
 #include "support/app_world.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
@@ -147,6 +148,25 @@ TEST_F(BubblesScene, ATapOnTheHubButtonLeavesWithoutFiring) {
   EXPECT_FALSE(manager().fired());
   frame();
   EXPECT_EQ(world->scene_name(), "hub");
+}
+
+// The first board shows how to aim and fire until the first shot, and never again after.
+TEST_F(BubblesScene, TheFirstShotEndsTheHintForGood) {
+  frame();
+  ASSERT_TRUE(world->find("bubblehint"));
+  world->input().stage_touch(0, TouchPhase::began, {300, 800});
+  frame();
+  EXPECT_TRUE(world->find("bubblehint")) << "aiming under the hint works, the hint stays";
+  EXPECT_NE(manager().shootingAngle(), 90.0f);
+  world->input().stage_touch(0, TouchPhase::ended, {420, 800});
+  frame();
+  EXPECT_TRUE(manager().fired());
+  frame();
+  EXPECT_EQ(world->find("bubblehint"), nullptr);
+  EXPECT_EQ(prefs().get_int("hintbubbles"), 1);
+  ASSERT_TRUE(world->load_scene_now("bubbles"));
+  frame();
+  EXPECT_EQ(world->find("bubblehint"), nullptr);
 }
 
 // Ten minutes of play at 60 frames a second: aim anywhere, release, repeat.

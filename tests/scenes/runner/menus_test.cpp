@@ -379,6 +379,15 @@ TEST_F(RunnerMenus, TheFirstRideHintGoesWithTheFirstAttackAndStaysGone) {
   click("Skiphint");
   EXPECT_FALSE(shown("runhint"));
   EXPECT_EQ(prefs().get_int("hintrunner"), 1);
+
+  // Ten seconds of riding without a fight is long enough to have read it.
+  SetUp();
+  ride();
+  Frames(9 * 60);
+  EXPECT_TRUE(shown("runhint"));
+  Frames(65);
+  EXPECT_FALSE(shown("runhint"));
+  EXPECT_EQ(prefs().get_int("hintrunner"), 1);
 }
 
 TEST_F(RunnerMenus, TheTiltControlsStoreTheSensitivityAndTheLevelPose) {
