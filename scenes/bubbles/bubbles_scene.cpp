@@ -29,7 +29,6 @@ namespace pa::bubbles {
 namespace {
 
 // The board is 432 wide and its top edge is at 354.4; the next bubble reaches down to -421.
-constexpr float kViewWidth = 470;
 constexpr float kViewBottom = -440;
 constexpr float kViewTop = 380;
 constexpr float kViewCentreY = (kViewBottom + kViewTop) / 2;
