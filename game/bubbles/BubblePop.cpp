@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/BurstPoints.h"
 #include "game/bubbles/FallEffect.h"
 
 namespace pa {
@@ -23,7 +24,12 @@ void BubblePop::every_frame() {
     const Vec3 at = placement().position();
     const int mix = static_cast<int>(at.x * 7 + at.y * 13) & 0xff;
     spin_ = (120.0f + static_cast<float>(mix)) * ((mix & 1) ? 1.0f : -1.0f);
-    if (fall->initialVelocity > 0) pop();  // a burst throws its bubbles; a cut-off group drops
+    // A burst throws its bubbles; a cut-off group drops.
+    const bool burst = fall->initialVelocity > 0;
+    if (burst) pop();
+    if (SceneObject* points = world().find(kPointsName)) {
+      if (auto* label = points->get_component<BurstPoints>()) label->note_leaving(at, burst);
+    }
   }
   const float dt = world().time().delta_time();
   placement().set_local_euler_angles({0, 0, placement().local_euler_angles().z + spin_ * dt});

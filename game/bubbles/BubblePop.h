@@ -4,6 +4,8 @@
 // FallEffect's, and no random number of the game is drawn.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/script.h"
 
 namespace pa {
@@ -11,8 +13,10 @@ namespace pa {
 class BubblePop : public Script {
  public:
   /// The scene's effects: a particle system named "burstflash", and "burstbits1" to
-  /// "burstbits8" for the fragments of each colour.
+  /// "burstbits8" for the fragments of each colour; the points a burst earns float up from it
+  /// by the `BurstPoints` on the object named "burstpoints".
   static constexpr int kFragments = 7;
+  static constexpr std::string_view kPointsName = "burstpoints";
 
   void inspect(Inspector& in) const override;
   void every_frame() override;

@@ -18,6 +18,7 @@
 #include "game/bubbles/BubbleGrid.h"
 #include "game/bubbles/BubbleManager.h"
 #include "game/bubbles/BubblePop.h"
+#include "game/bubbles/BurstPoints.h"
 #include "game/bubbles/CeilingPress.h"
 #include "game/common/vocabulary.h"
 #include "scenes/bubbles/board_frame.h"
@@ -170,6 +171,35 @@ void build_burst_effects(World& w) {
   }
 }
 
+// The points of each burst, floating up from it: light gold, outlined dark so it reads over
+// bubbles of any colour.
+void build_burst_points(World& w, BubbleManager& manager) {
+  constexpr int kLabels = 8;  // a burst each: more than ever rise at once
+  constexpr float kOutline = 2.5f;
+  SceneObject& o = w.create_object(std::string(BubblePop::kPointsName));
+  auto& points = o.add_component<BurstPoints>();
+  points.manager = &manager;
+  auto text = [](SceneObject& on, Color colour) -> TextMesh& {
+    auto& t = on.add_component<TextMesh>("+0");
+    t.font_size = 20;
+    t.character_size = 21;
+    t.bold = true;
+    t.color = colour;
+    return t;
+  };
+  for (int i = 0; i < kLabels; ++i) {
+    SceneObject& label = w.create_object("points", &o.placement());
+    label.placement().set_position({0, 0, -3});
+    // The outline first: texts are drawn in the order they were made.
+    for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      SceneObject& copy = w.create_object("outline", &label.placement());
+      copy.placement().set_local_position({d.x * kOutline, d.y * kOutline - 1, 0.1f});
+      text(copy, Color::rgb8(70, 34, 8));
+    }
+    points.labels.emplace_back(&text(label, Color::rgb8(255, 232, 120)));
+  }
+}
+
 // The ceiling as a heavy press: a steel block with a striped warning edge, a row of bolts, two
 // warning lamps, a warning glow along its edge and the piston rods that push it down.
 SceneObject& build_compressor(World& w, const LBRect& board, CeilingPress& look) {
@@ -252,6 +282,7 @@ void build(World& w) {
   SceneObject& compressor = build_compressor(w, board, look);
   BubbleManager& manager = build_manager(w, cannon, compressor);
   look.manager = &manager;
+  build_burst_points(w, manager);
   build_aim_guide(w, manager);
   SceneObject& display = build_display(w, manager, *w.find("NextLabel"));
   auto& frame = w.find("Main Camera")->add_component<BoardFrame>();
