@@ -90,6 +90,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (!value(o.level)) return r;
       if (o.level.empty()) r.error = "--level needs a number or a level name";
+    } else if (a == "--level-file") {
+      if (!value(o.level_file)) return r;
+      if (o.level_file.empty()) r.error = "--level-file needs the path of a level file";
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!parse_number(v, o.seed)) r.error = "--seed needs a whole number, not " + log::quoted(v);
@@ -133,7 +136,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (!r.error.empty()) return r;
   }
-  if (o.scene_given && !o.level.empty()) r.error = "--scene and --level both say where to start";
+  const int starts =
+      (o.scene_given ? 1 : 0) + (o.level.empty() ? 0 : 1) + (o.level_file.empty() ? 0 : 1);
+  if (starts > 1) {
+    r.error = "--scene, --level and --level-file each say where to start: give one";
+  }
   // A headless run draws nothing, so it would have no picture to write.
   if (r.error.empty() && o.headless && !o.screenshot.empty()) {
     r.error =
@@ -163,10 +170,10 @@ ParsedOptions parse_options(int argc, char** argv) {
 std::string help_text() {
   return R"(Pocket Arcade: a road runner-fighter, a tilt-ball game and a bubble shooter.
 
-Play:        pocket-arcade [--scene NAME | --level N|NAME] [--data-dir DIR]
+Play:        pocket-arcade [--scene NAME | --level N|NAME | --level-file PATH] [--data-dir DIR]
 Screenshot:  pocket-arcade --scene NAME [--input FILE] --frames N --screenshot out.png
-Headless:    pocket-arcade --headless (--scene NAME | --level N|NAME) [--seed N]
-                           [--frames N | --seconds S] [--fps F] [--screen WxH]
+Headless:    pocket-arcade --headless (--scene NAME | --level N|NAME | --level-file PATH)
+                           [--seed N] [--frames N | --seconds S] [--fps F] [--screen WxH]
                            [--input FILE] [--dump FILE] [--data-dir DIR] [--log FILE]
 
 Options:
@@ -174,6 +181,9 @@ Options:
   --scene NAME      scene to start in (default: hub)
   --level N|NAME    start in a level of the level game: the N-th playable level of its
                     configuration (from 1), or the level of that name
+  --level-file PATH start in the tilt-ball level of a level file that is not packed (JSON,
+                    as in assets/levels/), checked as the packed ones: its problems are
+                    printed with the file and the place, and the run does not start
   --seed N          seed of the random generator (default: 1)
   --frames N        number of frames to run (at most 1000000000000)
   --seconds S       run S seconds of frames at the fixed frame rate

@@ -26,6 +26,8 @@ struct RunOptions {
   /// Start in this level of the level configuration instead of a scene: a number counts the
   /// playable levels from 1, anything else is a level name. Empty: start in `scene`.
   std::string level;
+  /// Start in the level of this level file, which is not packed (checked as the packed ones).
+  std::string level_file;
   uint64_t seed = 1;
   int64_t frames = -1;  ///< frames to run; -1: until --seconds, the input script's end, or forever
   double seconds = -1;  ///< game seconds at the fixed frame time; -1 when not given

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/levels/level_manager.h"
+#include "engine/levels/unpacked_level.h"
 #include "platform/app/runtime.h"
 
 namespace pa {
@@ -30,6 +31,48 @@ bool start_level(const std::string& which) {
     return false;
   }
   return true;
+}
+
+// The level file at `path`, checked as the packed ones are, made a playable level of the
+// configuration (of no group, named by its file name) and started.
+bool start_level_file(const std::string& path) {
+  const UnpackedLevelFormat* format = unpacked_level_format();
+  if (!format) {
+    std::fprintf(stderr, "no game here plays level files\n");
+    return false;
+  }
+  std::string error;
+  std::optional<std::string> text = read_run_file(path, "level file", format->max_bytes, error);
+  if (!text) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  const std::vector<std::string> problems = format->check(*text, path);
+  for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+  if (!problems.empty()) {
+    std::fprintf(stderr, "level file %s cannot be played (%zu problem%s)\n",
+                 log::quoted(path).c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+    return false;
+  }
+  LevelManager& manager = levels();
+  const std::string name = unpacked_level_name(path);
+  if (manager.find_level(name)) {
+    std::fprintf(stderr, "level file %s has the name of a configured level; rename the file\n",
+                 log::quoted(path).c_str());
+    return false;
+  }
+  const std::string file = std::string(kUnpackedLevelFolder) + name;
+  format->install(file, std::move(*text));
+  LevelConfig config = manager.config();
+  config.levels.push_back({.name = name,
+                           .scene = format->scene,
+                           .argument = std::string(kUnpackedLevelArgument),
+                           .group_id = 0,
+                           .type = LevelType::playable,
+                           .order = 0,
+                           .file = file});
+  manager.set_config(std::move(config));
+  return start_level(name);
 }
 
 }  // namespace
@@ -71,6 +114,7 @@ bool prepare_run(const RunOptions& options, PreparedRun& run,
     }
   }
   run.world = create_world(options, std::move(storage));
+  if (!options.level_file.empty()) return start_level_file(options.level_file);
   if (!options.level.empty()) return start_level(options.level);
   if (!run.world->load_scene_now(options.scene)) {
     std::fprintf(stderr, "no scene named %s\n", log::quoted(options.scene).c_str());

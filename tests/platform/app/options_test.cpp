@@ -69,6 +69,21 @@ TEST(Options, TheSceneResolutionAdaptsUnlessPinnedByTheCommandLineOrTheEnvironme
   unsetenv(kRenderScaleVariable);
 }
 
+TEST(Options, ARunStartsInOnePlace) {
+  EXPECT_EQ(parse_options({"--level-file", "my.json"}).options.level_file, "my.json");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--scene", "hub", "--level", "2"},
+        std::vector<std::string>{"--level", "2", "--level-file", "my.json"},
+        std::vector<std::string>{"--level-file", "my.json", "--scene", "hub"}}) {
+    EXPECT_EQ(parse_options(args).error,
+              "--scene, --level and --level-file each say where to start: give one")
+        << args[0] << " " << args[2];
+  }
+  EXPECT_EQ(parse_options({"--level-file", ""}).error,
+            "--level-file needs the path of a level file");
+  EXPECT_EQ(parse_options({"--level-file"}).error, "\"--level-file\" needs a value");
+}
+
 // A headless run draws nothing: with --screenshot it would end well and leave no picture.
 TEST(Options, AHeadlessRunCannotTakeAScreenshot) {
   ParsedOptions p = parse_options({"--headless", "--scene", "hub", "--screenshot", "x.png"});
