@@ -33,8 +33,8 @@ inline constexpr GameEntry kGameCatalogue[] = {
      .scene = scene::tiltlevels,
      .opener = "Playtiltball",
      .card_line = "Roll through rings to the gate, for three stars.",
-     .pitch = "Roll the ball through rings, gates and checkpoints, twelve levels, for three "
-              "stars and a gold medal.",
+     .pitch = "Roll the ball through rings, gates and checkpoints, 24 levels in three lands, "
+              "for three stars and a gold medal.",
      .color = Color::rgb8(110, 90, 150)},
     {.title = "Bubbles",
      .scene = scene::bubbles,
