@@ -30,9 +30,6 @@ namespace pa::bubbles {
 namespace {
 
 // The board is 432 wide and its top edge is at 354.4; the next bubble reaches down to -421.
-constexpr float kViewBottom = -440;
-constexpr float kViewTop = 380;
-constexpr float kViewCentreY = (kViewBottom + kViewTop) / 2;
 // What must show whole on every screen: the board between its walls, its top edge, the cannon
 // and the next bubble below it (the press above the top edge may go under the display).
 constexpr float kFrameWidth = 456;
@@ -74,12 +71,12 @@ SceneObject& make_ball(World& w) {
 void build_camera(World& w) {
   SceneObject& o = w.create_object("Main Camera");
   o.set_tag("MainCamera");
-  o.placement().set_position({0, kViewCentreY, -10});
+  o.placement().set_position({0, (kFrameTop + kFrameBottom) / 2, -10});
   auto& camera = o.add_component<Camera>();
   camera.projection = Projection::orthographic;
   // BoardFrame frames the whole board on any screen; a wide one shows the space beside it,
   // where the display sits.
-  camera.orthographic_size = (kViewTop - kViewBottom) / 2;
+  camera.orthographic_size = (kFrameTop - kFrameBottom) / 2;
   // The space around the board is the camera's clear colour: on a wide screen it is most of the
   // screen, and a picture over it would cost a full-screen pass each frame.
   camera.background = Color::rgb8(22, 28, 52);

@@ -291,8 +291,9 @@ SceneObject& build_coin_short(SceneObject& store, SceneObject& gui) {
             "NOT ENOUGH COINS", 46, palette::coins)
       .bold = true;
   body(notice, "coinshorttext", "Ride and grab coins on the road, then come back.", 120, 10,
-       UiLayout::at({0.5f, 0.5f}, {580, 120}, {0, 10}));
+       UiLayout::at({0.5f, 0.5f}, {580, 100}, {0, 22}));
   row(notice, {0.5f, 0}, 30, {{"OK", gui, "Exitcoinshort", button_colour::go}});
+  lay_out_landscape(notice, UiLayout::at({0.5f, 0.5f}, {620, 340}, {0, -30}));
   notice.set_active(false);
   return notice;
 }

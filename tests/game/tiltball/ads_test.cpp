@@ -58,5 +58,34 @@ TEST_F(AdsTest, TheBackKeyIsTheAdvertisementsWhileItCoversTheScreen) {
   EXPECT_EQ(world().scene_name(), "levelselecter");
 }
 
+// With the app's own house advertisements, the card the finish asks for waits until the finish
+// card's animation has come to rest; leaving first brings it as the next screen starts.
+class HouseAdsAtTheFinish : public TiltTest {};
+
+TEST_F(HouseAdsAtTheFinish, TheCardComesOnceTheAnimationRests) {
+  for (bool leave_early : {false, true}) {
+    SetUp();
+    ASSERT_TRUE(world().load_scene_now("hub"));
+    Frames(70);  // the first card loads
+    Open("1-1");
+    Frames(2);
+    world().send_message(Find("gameman"), "OnFinish");
+    AdsService& ads = world().ensure_service<AdsService>();
+    if (leave_early) {
+      Frames(120);
+      EXPECT_FALSE(ads.ad_on_screen());
+      Manager().Menubut();
+      Frames(2);
+      EXPECT_TRUE(ads.ad_on_screen()) << "between the level and the next screen";
+      continue;
+    }
+    Frames(5 * 60);  // the finish shown, its texts and stars moved, spun and faded
+    EXPECT_FALSE(ads.ad_on_screen());
+    EXPECT_TRUE(Shown("finishrootui"));
+    Frames(40);
+    EXPECT_TRUE(ads.ad_on_screen());
+  }
+}
+
 }  // namespace
 }  // namespace pa::testing
