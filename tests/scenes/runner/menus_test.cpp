@@ -316,6 +316,28 @@ TEST_F(RunnerMenus, GameOverShowsTheRidesScoreAndTheBestScore) {
   EXPECT_EQ(text("bestscore"), "BEST 4448");
 }
 
+// A ride that beats the best score stored before it began is cheered at game over; one that
+// does not is not, and a continue keeps counting from where the ride began.
+TEST_F(RunnerMenus, ANewBestScoreIsCheered) {
+  prefs().set_int("hiscore", 500);
+  world_->load_scene("varnak1");
+  Frames(2);
+  Playercntl::death = true;
+  Playercntl::score = 300;
+  game_over();
+  EXPECT_FALSE(shown("newbest"));
+  Playercntl::score = 1000;
+  Frames(1);
+  EXPECT_TRUE(shown("newbest"));
+  prefs().set_int("hiscore", 1000);  // the ride's score is the best now
+  Playercntl::saveme = true;         // a continue reloads the scene mid-ride
+  world_->load_scene("varnak1");
+  Frames(2);
+  Playercntl::death = true;  // and the continued ride ends too
+  game_over();
+  EXPECT_TRUE(shown("newbest"));
+}
+
 TEST_F(RunnerMenus, TheContinueButtonSaysHowManyLifeSaversAreLeft) {
   struct Case {
     int left;
