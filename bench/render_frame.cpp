@@ -6,8 +6,9 @@
 // settles at is reported, after a settling run). The process keeps to two CPUs and llvmpipe to
 // two threads, the smallest machine the desktop game should hold 60 fps on. Also counted: the
 // process's CPU time and the heap allocations (operator new) per frame. Besides each scene as
-// it opens, the runner is measured mid-ride (its start button pressed) and the tilt-ball in its
-// first level.
+// it opens, the runner is measured mid-ride (its start button pressed), and the tilt-ball's
+// level scene, which shows nothing without a level, in its first level, in 2-6 (a Canyon level
+// with rings and a gate) and in the largest, 3-6.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,17 @@ struct Situation {
   const char* level = nullptr;
 };
 constexpr Situation kSituations[] = {{"varnak1_riding", "varnak1", "Rollcamcon"},
-                                     {"tiltlevels_1-1", "tiltlevels", nullptr, "1-1"}};
+                                     {"tiltlevels_1-1", "tiltlevels", nullptr, "1-1"},
+                                     {"tiltlevels_2-6", "tiltlevels", nullptr, "2-6"},
+                                     {"tiltlevels_3-6", "tiltlevels", nullptr, "3-6"}};
+
+// Whether a scene is measured only in the levels the situations open in it.
+bool measured_in_levels(const std::string& scene) {
+  for (const Situation& s : kSituations) {
+    if (s.level != nullptr && scene == s.scene) return true;
+  }
+  return false;
+}
 // Frames the adaptive scale has to settle before the timing starts.
 constexpr int kSettleFrames = 400;
 
@@ -198,7 +209,9 @@ int main(int argc, char** argv) {
   gles::Renderer r;
   renderer = &r;
   static std::vector<std::string> names = scenes::names();  // the situations point into it
-  for (const std::string& scene : names) add(scene, Situation{.label = "", .scene = scene.c_str()});
+  for (const std::string& scene : names) {
+    if (!measured_in_levels(scene)) add(scene, Situation{.label = "", .scene = scene.c_str()});
+  }
   for (const Situation& s : kSituations) {
     if (scenes::find(s.scene) != nullptr) add(s.label, s);
   }

@@ -1,8 +1,11 @@
 #include "scenes/tiltball/backdrop_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/interpolate.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,11 +15,16 @@ namespace pa::tiltball {
 namespace art {
 namespace {
 
-constexpr int kWidth = 512, kHeight = 256;
 constexpr float kTau = 2 * kPi;
 
 struct Sky {
   Color top, low, far, near;
+};
+
+/// A skyline column's colours: at its foot, its shoulder `cap` below the crest, and its crest.
+struct Colours {
+  Color foot, shoulder, crest;
+  float cap;
 };
 
 Sky sky_of(Look look) {
@@ -36,7 +44,7 @@ Sky sky_of(Look look) {
 
 // The height (0..1 of the texture) of a skyline at `u`, repeating across: soft hills, mesas
 // with flat tops and steep sides, or sharp ridges. `layer` 0 is far, 1 near.
-float skyline(Look look, int layer, float u) {
+float crest_height(Look look, int layer, float u) {
   const float k = layer == 0 ? 1.0f : 1.7f;
   switch (look) {
     case Look::canyon: {
@@ -57,80 +65,117 @@ float skyline(Look look, int layer, float u) {
          0.03f * std::sin(kTau * u * 7 + 1.3f * layer);
 }
 
-// How much of texel row `y` lies under a skyline of height `h` (one texel of smoothing).
-float under(float h, int y) { return clamp01(h * kHeight - static_cast<float>(y)); }
-
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
-}  // namespace
+// The share of the backdrop's height the sky's gradient fills from its foot; above it the view
+// is the camera's clear colour, the sky's top, which costs no fill.
+constexpr float kSkyBand = 0.6f;
+constexpr Color kSnow = Color::rgb8(238, 242, 252);
+constexpr int kColumns = 160;  // per period of a skyline: a smooth crest at any window size
+constexpr float kPeriods = 3;  // centred, so a slide by up to one period keeps the view covered
 
-TexturePtr far_sky(Look look) {
-  static std::map<int, TexturePtr> cache;
-  TexturePtr& t = cache[static_cast<int>(look)];
-  if (t) return t;
-  const Sky s = sky_of(look);
-  auto texture = std::make_shared<Texture>(kWidth, kHeight, s.top, "farsky");
-  for (int x = 0; x < kWidth; ++x) {
-    const float u = (static_cast<float>(x) + 0.5f) / kWidth;
-    const float h = skyline(look, 0, u);
-    for (int y = 0; y < kHeight; ++y) {
-      const float v = (static_cast<float>(y) + 0.5f) / kHeight;
-      Color c = mix(s.low, s.top, std::pow(v, 0.8f));
-      // The far skyline, hazed towards the sky's low colour at its foot, snow on high peaks.
-      Color land = mix(s.far, s.low, 0.35f * (1 - v / std::max(h, 0.01f)));
-      if (look == Look::peaks && v > h - 0.04f && h > 0.36f) land = Color::rgb8(236, 240, 250);
-      c = mix(c, land, under(h, y));
-      c.a = 1;
-      texture->set_pixel(x, y, c);
-    }
-  }
-  t = texture;
-  return t;
+Vertex at(float x, float y, Color c) {
+  return {.position = {x, y, 0}, .normal = {0, 0, -1}, .color = Rgba8::from(c)};
 }
 
-TexturePtr near_skyline(Look look) {
-  static std::map<int, TexturePtr> cache;
-  TexturePtr& t = cache[static_cast<int>(look)];
-  if (t) return t;
-  const Sky s = sky_of(look);
-  auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear(), "nearskyline");
-  for (int x = 0; x < kWidth; ++x) {
-    const float u = (static_cast<float>(x) + 0.5f) / kWidth;
-    // Painted for the lower half of the backdrop, which its quad covers.
-    float h = skyline(look, 1, u) * 2;
+/// A skyline of `layer`: a column from its foot (y 0) through a shoulder to its crest at each
+/// step across, coloured at the three by `paint(u, crest)`.
+template <class Paint>
+MeshPtr skyline_mesh(Look look, int layer, const char* name, Paint paint) {
+  std::vector<Vertex> v;
+  std::vector<uint32_t> index;
+  const int steps = static_cast<int>(kColumns * kPeriods);
+  for (int i = 0; i <= steps; ++i) {
+    const float x = static_cast<float>(i) / kColumns - kPeriods / 2;
+    float crest = crest_height(look, layer, x - std::floor(x));
     // Meadow hills carry round trees along their crests.
-    if (look == Look::meadow) {
+    if (look == Look::meadow && layer == 1) {
+      const float u = x - std::floor(x);
       const float tree = std::fmod(u * 24, 1.0f) - 0.5f;
       if (static_cast<int>(u * 24) % 3 != 1)
-        h += 0.035f * std::sqrt(std::max(0.0f, 0.25f - tree * tree)) * 2;
+        crest += 0.035f * std::sqrt(std::max(0.0f, 0.25f - tree * tree));
     }
-    for (int y = 0; y < kHeight; ++y) {
-      const float v = (static_cast<float>(y) + 0.5f) / kHeight;
-      const float a = under(h, y);
-      if (a <= 0) continue;
-      // Lit along the top, darker towards the foot; canyon rock in strata.
-      float shade = 0.8f + 0.3f * v / std::max(h, 0.01f);
-      if (look == Look::canyon) shade *= 0.92f + 0.08f * std::sin(v * 70);
-      Color c = s.near * shade;
-      if (look == Look::peaks && v > h - 0.06f && h > 0.48f) c = Color::rgb8(240, 244, 252);
-      texture->set_pixel(x, y, c.with_alpha(a));
+    const Colours c = paint(crest);
+    const float shoulder = crest - c.cap;
+    v.push_back(at(x, 0, c.foot));
+    v.push_back(at(x, shoulder, c.shoulder));
+    v.push_back(at(x, crest, c.crest));
+    if (i == 0) continue;
+    const auto k = static_cast<uint32_t>(v.size() - 6);
+    for (uint32_t row = 0; row < 2; ++row) {
+      index.insert(index.end(),
+                   {k + row, k + row + 3, k + row + 4, k + row, k + row + 4, k + row + 1});
     }
   }
-  t = texture;
-  return t;
+  meshes::detail::wind_by_normals(v, index);
+  return meshes::make(name, std::move(v), std::move(index));
+}
+
+}  // namespace
+
+Color sky_top(Look look) { return sky_of(look).top; }
+
+MeshPtr sky(Look look) {
+  static std::map<int, MeshPtr> cache;
+  MeshPtr& m = cache[static_cast<int>(look)];
+  if (m) return m;
+  const Sky s = sky_of(look);
+  std::vector<Vertex> v;
+  std::vector<uint32_t> index;
+  constexpr int kRows = 8;  // the gradient eases towards the top
+  for (int row = 0; row <= kRows; ++row) {
+    const float t = static_cast<float>(row) / kRows;
+    const Color c = mix(s.low, s.top, std::pow(t, 0.8f));
+    v.push_back(at(-0.5f, t * kSkyBand - 0.5f, c));
+    v.push_back(at(0.5f, t * kSkyBand - 0.5f, c));
+    if (row == 0) continue;
+    const auto k = static_cast<uint32_t>(v.size() - 4);
+    index.insert(index.end(), {k, k + 2, k + 3, k, k + 3, k + 1});
+  }
+  meshes::detail::wind_by_normals(v, index);
+  m = meshes::make("sky", std::move(v), std::move(index));
+  return m;
+}
+
+MeshPtr skyline(Look look, int layer) {
+  static std::map<std::pair<int, int>, MeshPtr> cache;
+  MeshPtr& m = cache[{static_cast<int>(look), layer}];
+  if (m) return m;
+  const Sky s = sky_of(look);
+  if (layer == 0) {
+    // Hazed towards the sky's low colour at its foot, snow on the high peaks.
+    m = skyline_mesh(look, 0, "farskyline", [&](float crest) {
+      const bool snow = look == Look::peaks && crest > 0.36f;
+      return Colours{mix(s.far, s.low, 0.35f), mix(s.far, s.low, 0.05f), snow ? kSnow : s.far,
+                     snow ? 0.04f : 0.01f};
+    });
+  } else {
+    // Lit along the crest, darker towards the foot; snow on the high ridges.
+    m = skyline_mesh(look, 1, "nearskyline", [&](float crest) {
+      const float snow = look == Look::peaks ? clamp01((crest - 0.22f) / 0.05f) : 0;
+      return Colours{s.near * 0.8f, s.near * 1.05f, mix(s.near * 1.1f, kSnow, snow), 0.03f};
+    });
+  }
+  return m;
 }
 
 }  // namespace art
 
 void Parallax::every_frame() {
   if (!camera) return;
-  auto* quad = object().get_component<MeshRenderer>();
-  if (!quad) return;
+  const float high = 2 * camera->effective_orthographic_size();
+  const float wide = high * camera->aspect();
+  // Sized by the view's height, so the hills take the same share of it on every window (a
+  // tall phone sees fewer of them across, not taller ones), a little more on a wide one.
+  const float size = high + 0.2f * wide;
   const float x = camera->placement().position().x;
-  quad->material().texture_offset.x = std::fmod(x * rate, 1.0f);
+  const float slide = std::fmod(x * rate, 1.0f);
+  placement().set_local_position(
+      {-slide * size, -high / 2 - foot * size, placement().local_position().z});
+  placement().set_local_scale({size, size, 1});
 }
 
 }  // namespace pa::tiltball

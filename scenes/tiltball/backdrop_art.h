@@ -1,11 +1,12 @@
-// The painted skies behind the tilt-ball levels, one per look, in two layers: the sky with a far
-// skyline in its haze, and a nearer skyline in front of it that drifts faster as the camera
-// moves (`Parallax`), so the backdrop has depth. Every edge is smoothed over a pixel, and both
-// skylines repeat seamlessly across.
+// The skies behind the tilt-ball levels, one per look: a sky in its gradient, a far skyline in
+// its haze and a nearer skyline in front of it, each drifting at its own rate as the camera
+// moves (`Parallax`), so the backdrop has depth. The skylines repeat seamlessly across; all
+// three are meshes coloured by their vertices, cheap to fill however much of the screen they
+// cover.
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/script.h"
 #include "scenes/tiltball/level_data.h"
@@ -13,18 +14,24 @@
 namespace pa::tiltball {
 
 namespace art {
-/// The sky and the far skyline of a look, opaque.
-TexturePtr far_sky(Look look);
-/// The near skyline of a look, clear above it.
-TexturePtr near_skyline(Look look);
+/// The sky of a look: the lower part of a unit square facing the camera, from its low colour at
+/// the foot to its top colour, which is the camera's clear colour above it.
+MeshPtr sky(Look look);
+Color sky_top(Look look);
+/// A skyline of a look, `layer` 0 far and 1 near: three periods of it across, centred, a period
+/// one unit wide; its foot at y 0, its crests up to about half a unit.
+MeshPtr skyline(Look look, int layer);
 }  // namespace art
 
-/// Slides its quad's texture across by the camera's x, `rate` of a texture width per world
-/// unit: the nearer a layer, the higher its rate.
+/// Keeps a skyline layer, a child of the camera, at the foot of its view, scaled by the view's
+/// height (and a little by its width), sunk by `foot` of that scale below the view's lower edge,
+/// and slides it across by the camera's x, `rate` of its width per world unit: the nearer a
+/// layer, the higher its rate.
 class Parallax : public Script {
  public:
   Ref<Camera> camera;
   float rate = 0.004f;
+  float foot = 0.2f;
 
   void every_frame() override;
 };

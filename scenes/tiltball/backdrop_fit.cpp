@@ -6,6 +6,11 @@
 
 namespace pa::tiltball {
 
+void BackdropFit::on_enable() {
+  if (camera) camera->background = clear;
+  fit();
+}
+
 void BackdropFit::fit() {
   if (!camera) return;
   constexpr float kMargin = 1.1f;

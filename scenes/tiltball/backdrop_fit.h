@@ -15,8 +15,11 @@ class BackdropFit : public Script {
   /// Its size on usual windows, in world units: it never shrinks below it, so the hills keep
   /// their place at the foot of the view.
   Vec2 least{30, 30};
+  /// The camera's clear colour while the backdrop shows: its sky's top, which fills the view
+  /// above the backdrop's gradient.
+  Color clear = Color::black();
 
-  void on_enable() override { fit(); }
+  void on_enable() override;
   void every_frame() override { fit(); }
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/interpolate.h"
@@ -32,27 +33,25 @@ constexpr Color kSky = Color::rgb8(126, 184, 232);
 constexpr float kView = 15;
 
 SceneObject& backdrop(World& w, SceneObject& cam, std::string name, Look look) {
-  // Beyond everything the camera draws, facing it, grown with the window's shape: the far sky,
-  // and in front of it the nearer skyline, each drifting at its own rate as the camera moves.
+  // Beyond everything the camera draws, facing it: the sky, grown with the window's shape, and
+  // in front of it the far and the near skyline, each drifting at its own rate as the camera
+  // moves. Opaque, so the depth test fills each pixel once, nearest first.
   Camera* camera = cam.get_component<Camera>();
-  SceneObject& o =
-      part(w, cam, std::move(name), Primitive::quad, {0, 0, 90}, {30, 30, 1}, Color::white());
-  Material& m = o.get_component<MeshRenderer>()->material();
-  m.set_main_texture(art::far_sky(look));
-  m.unlit = true;
-  o.add_component<BackdropFit>().camera = camera;
-  auto& far = o.add_component<Parallax>();
-  far.camera = camera;
-  far.rate = 0.002f;
-  SceneObject& near =
-      part(w, o, "nearskyline", Primitive::quad, {0, 0, -0.05f}, {1, 1, 1}, Color::white());
-  Material& n = near.get_component<MeshRenderer>()->material();
-  n.set_main_texture(art::near_skyline(look));
-  n.unlit = true;
-  n.blend = BlendMode::alpha;
-  auto& drift = near.add_component<Parallax>();
-  drift.camera = camera;
-  drift.rate = 0.008f;
+  SceneObject& o = group(w, cam, std::move(name));
+  SceneObject& sky = shaped(w, o, "sky", art::sky(look), {0, 0, 90});
+  sky.get_component<MeshRenderer>()->material().unlit = true;
+  auto& fit = sky.add_component<BackdropFit>();
+  fit.camera = camera;
+  fit.clear = art::sky_top(look);
+  for (auto [layer, rate, foot] : {std::tuple{0, 0.002f, 0.12f}, std::tuple{1, 0.008f, 0.04f}}) {
+    SceneObject& skyline = shaped(w, o, layer == 0 ? "farskyline" : "nearskyline",
+                                  art::skyline(look, layer), {0, 0, 80.0f - 10.0f * layer});
+    skyline.get_component<MeshRenderer>()->material().unlit = true;
+    auto& drift = skyline.add_component<Parallax>();
+    drift.camera = camera;
+    drift.rate = rate;
+    drift.foot = foot;
+  }
   o.set_active(false);
   return o;
 }

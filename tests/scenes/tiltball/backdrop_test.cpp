@@ -1,4 +1,5 @@
-// A level's backdrop fills the whole window, whatever its shape.
+// A level's backdrop fills the whole window, whatever its shape: its sky and skylines span it
+// from below its lower edge, and above the sky's gradient the camera clears to its top colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "engine/levels/level_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/world_test.h"
 
 namespace pa::testing {
@@ -20,6 +22,7 @@ class Backdrop : public WorldTest, public ::testing::WithParamInterface<Shape> {
 
 TEST_P(Backdrop, CoversTheWholeView) {
   world().screen() = GetParam().screen;
+  const Screen& s = GetParam().screen;
   for (const char* level : {"1-1", "2-1"}) {  // the meadow's sky and the canyon's
     ASSERT_TRUE(levels().load_level(level));
     Frames(2);
@@ -27,21 +30,34 @@ TEST_P(Backdrop, CoversTheWholeView) {
     const char* sky = level[0] == '1' ? "meadowsky" : "canyonsky";
     const Placement& backdrop = Find(sky).placement();
     ASSERT_TRUE(backdrop.object().active_in_hierarchy()) << sky;
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (float u : {-0.5f, 0.5f}) {
-      for (float v : {-0.5f, 0.5f}) {
-        const Vec3 p = camera.world_to_screen_point(backdrop.transform_point({u, v, 0}));
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
+    // Each layer spans the window and stands on its lower edge.
+    for (const char* layer : {"sky", "farskyline", "nearskyline"}) {
+      const Placement* p = backdrop.find_child(layer);
+      ASSERT_NE(p, nullptr) << sky << " " << layer;
+      const Mesh& mesh = *p->object().get_component<MeshRenderer>()->mesh();
+      float left = 1e9f, right = -1e9f, bottom = 1e9f;
+      for (float x : {mesh.bounds_min.x, mesh.bounds_max.x}) {
+        const Vec3 at = camera.world_to_screen_point(p->transform_point({x, mesh.bounds_min.y, 0}));
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
       }
+      EXPECT_LE(left, 0) << sky << " " << layer;
+      EXPECT_GE(right, static_cast<float>(s.width)) << sky << " " << layer;
+      EXPECT_LE(bottom, 0) << sky << " " << layer;
     }
-    const Screen& s = GetParam().screen;
-    EXPECT_LE(left, 0) << sky;
-    EXPECT_GE(right, static_cast<float>(s.width)) << sky;
-    EXPECT_LE(bottom, 0) << sky;
-    EXPECT_GE(top, static_cast<float>(s.height)) << sky;
+    // Above the sky's gradient the view is the camera's clear, which is where the gradient ends.
+    const Mesh& gradient =
+        *backdrop.find_child("sky")->object().get_component<MeshRenderer>()->mesh();
+    const Rgba8 top = std::max_element(gradient.vertices.begin(), gradient.vertices.end(),
+                                       [](const Vertex& a, const Vertex& b) {
+                                         return a.position.y < b.position.y;
+                                       })
+                          ->color;
+    EXPECT_EQ(Rgba8::from(camera.background), top) << sky;
+    const Vec3 band_top = camera.world_to_screen_point(
+        backdrop.find_child("sky")->transform_point({0, gradient.bounds_max.y, 0}));
+    EXPECT_GT(band_top.y, 0.5f * static_cast<float>(s.height)) << sky << ": a sky above the hills";
   }
 }
 
