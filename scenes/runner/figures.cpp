@@ -75,6 +75,25 @@ MeshPtr horse_leg() {
   });
 }
 
+MeshPtr horse_leg_folded() {
+  return kept("horse_leg_folded", colour::horse, [] {
+    MeshBuilder b;
+    b.color(colour::horse);
+    b.at({0, -0.14f, 0}).ellipsoid({0.12f, 0.22f, 0.14f}, 12);
+    // The forearm down to the knee, the cannon folded back under it.
+    const Vec3 knee{0, -0.5f, 0.06f}, fetlock{0, -0.62f, -0.26f};
+    b.at({}).capsule({0, -0.12f, 0}, knee, 0.08f, 10);
+    b.at(knee).ellipsoid({0.07f, 0.07f, 0.075f}, 10);
+    b.at({}).capsule(knee, fetlock, 0.052f, 10);
+    b.at(fetlock).ellipsoid({0.062f, 0.06f, 0.066f}, 10);
+    // The hoof turned up behind, its sole to the back.
+    const Vec2 hoof[] = {{0, -0.15f}, {0.085f, -0.15f}, {0.074f, -0.05f}, {0, -0.03f}};
+    b.color(kHoof).at(fetlock + Vec3{0, 0.02f, 0}, {-100, 0, 0}).lathe(hoof, 12, 40);
+    b.bake_occlusion({.rays = 12, .reach = 0.2f, .strength = 0.5f, .ground = std::nullopt});
+    return b.build("horse leg folded");
+  });
+}
+
 MeshPtr horse_neck_and_head() {
   return kept("horse_neck", colour::horse, [] {
     MeshBuilder b;

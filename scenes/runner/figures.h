@@ -12,6 +12,8 @@ namespace pa::runner::figures {
 MeshPtr horse_body(Color cloth);
 /// A leg hanging from its hip at the origin to the hoof on the ground 1.05 below.
 MeshPtr horse_leg();
+/// A leg folded at the knee, the hoof turned up behind: the fallen horse's.
+MeshPtr horse_leg_folded();
 /// The neck rising from its root at the origin, and the head at its top, facing +z.
 MeshPtr horse_neck_and_head();
 /// A tail swept back and down from its root at the origin.

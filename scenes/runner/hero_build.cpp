@@ -122,11 +122,17 @@ SceneObject& build_wreck(World& w, SceneObject& model) {
   lying.placement().set_local_rotation(on_side);
   lying.placement().set_local_position(Vec3{0, 0.36f, 0} - on_side * Vec3{0, 1.3f, 0});
   shaped(w, lying, "body", figures::horse_body(colour::hero), {});
-  for (auto [x, z, swing] : {std::tuple{-0.17f, 0.58f, -40.0f}, std::tuple{0.17f, 0.58f, -15.0f},
-                             std::tuple{-0.17f, -0.58f, 30.0f}, std::tuple{0.17f, -0.58f, 10.0f}}) {
-    shaped(w, lying, "leg", figures::horse_leg(), {x, 1.1f, z}, {swing, 0, x * 60});
+  // The legs on the road side reach out, front ones forward and hind ones back; the upper two
+  // are folded at the knee, as a fallen horse tucks them.
+  for (auto [x, z, swing, spread] :
+       {std::tuple{-0.17f, 0.58f, -50.0f, -8.0f}, std::tuple{0.17f, 0.58f, -20.0f, 12.0f},
+        std::tuple{-0.17f, -0.58f, 35.0f, -8.0f}, std::tuple{0.17f, -0.58f, 15.0f, 12.0f}}) {
+    const bool upper = x > 0;
+    shaped(w, lying, "leg", upper ? figures::horse_leg_folded() : figures::horse_leg(),
+           {x, 1.1f, z}, {swing, 0, spread});
   }
-  shaped(w, lying, "neck", figures::horse_neck_and_head(), {0, 1.42f, 0.8f}, {-55, 0, 0});
+  // The neck stretched along the road, the head resting on it.
+  shaped(w, lying, "neck", figures::horse_neck_and_head(), {0, 1.42f, 0.8f}, {-78, 0, -12});
   shaped(w, lying, "tail", figures::horse_tail(), {0, 1.44f, -0.84f}, {20, 0, 0});
   SceneObject& rider = group(w, wreck, "thrownrider");
   // Flat on his back, head towards the road ahead, arms and legs flung out.
