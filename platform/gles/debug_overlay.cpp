@@ -22,8 +22,9 @@ std::vector<std::string> DebugOverlay::lines(World& world, Vec2 pointer_px, cons
                 pace_.frames(), pace_.percentile_ms(0.5f), pace_.percentile_ms(0.95f),
                 pace_.worst_ms());
   out.emplace_back(buffer);
-  std::snprintf(buffer, sizeof buffer, "scene %.2f %s  %dx%d", scale.scale(),
-                scale.adapting() ? "adapting" : "pinned", stats.scene_width, stats.scene_height);
+  std::snprintf(buffer, sizeof buffer, "scene %.2f %s  %dx%d%s", scale.scale(),
+                scale.adapting() ? "adapting" : "pinned", stats.scene_width, stats.scene_height,
+                stats.scene_hidden ? "  (hidden by the UI)" : "");
   out.emplace_back(buffer);
   std::snprintf(buffer, sizeof buffer, "%d draw calls   %d meshes   %d quads   %zu objects",
                 stats.draw_calls, stats.instances, stats.quads, world.object_count());

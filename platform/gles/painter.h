@@ -27,6 +27,9 @@ class Painter {
   /// side), with a `border` pixels wide band of `border_color` inside its outline.
   void fill(Rect r, Color color, float radius = 0, float border = 0,
             Color border_color = Color::clear());
+  /// A rectangle of colour, square and hard-edged (for large plain fills: the cheapest to fill),
+  /// but for `hole` (which may be empty): up to four pieces.
+  void fill_around(Rect r, Rect hole, Color color);
   /// A soft-edged rectangle whose outline fades over `softness` pixels (drop shadows).
   void shadow(Rect r, Color color, float radius, float softness);
   /// A texture rectangle `uv` stretched over `r`.
@@ -41,6 +44,13 @@ class Painter {
   void glyphs(const TextBlock& block, Vec2 origin, Color color);
   /// Makes the glyph atlas the batch's texture, uploading fresh glyphs first.
   void use_atlas();
+  /// The size of the screen painted on, in pixels.
+  float width() const { return screen_width_; }
+  float height() const { return screen_height_; }
+  void set_screen(float width, float height) {
+    screen_width_ = width;
+    screen_height_ = height;
+  }
   /// Later quads are turned about `centre` so that their x axis points along `axis` (a unit
   /// vector); (1, 0) stops turning.
   void set_turn(Vec2 centre, Vec2 axis) {
@@ -55,6 +65,7 @@ class Painter {
   const FontLibrary& fonts_;
   TextLayout text_layout_;
   TextureCache& textures_;
+  float screen_width_ = 0, screen_height_ = 0;
   Vec2 turn_centre_{};
   Vec2 turn_axis_{1, 0};
 

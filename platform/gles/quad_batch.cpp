@@ -23,7 +23,8 @@ const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 QuadBatch::QuadBatch() {
   if (!textured_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment) ||
-      !shapes_.build("shape", shaders::kQuadVertex, shaders::kQuadShapeFragment)) {
+      !shapes_.build("shape", shaders::kQuadVertex, shaders::kQuadShapeFragment) ||
+      !plain_.build("plain quad", shaders::kQuadVertex, shaders::kQuadPlainFragment)) {
     return;
   }
   glGenVertexArrays(1, &vertex_array_);
@@ -85,23 +86,29 @@ void QuadBatch::begin(const Mat4& matrix, const ViewSetup& view, bool fogged, Fr
   ViewSetup fog = view;
   fog.fog = fogged && view.fog;
   begin_program(shapes_, matrix, fog);
+  begin_program(plain_, matrix, fog);
   begin_program(textured_, matrix, fog);
   glUniform1i(textured_.uniform("u_texture"), 0);
   glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
-  if (texture_ == 0) glUseProgram(shapes_.id());
+  if (&program_for(texture_) != &textured_) glUseProgram(program_for(texture_).id());
   apply_blend(blend_, write_depth_);
   set_culling(false);
 }
 
+const GlProgram& QuadBatch::program_for(GLuint texture) const {
+  return texture == 0 ? shapes_ : texture == kPlainColour ? plain_ : textured_;
+}
+
 void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend, bool write_depth) {
-  if (texture == texture_ && (texture == 0 || coverage == coverage_) && blend == blend_ &&
+  const bool textured = texture != 0 && texture != kPlainColour;
+  if (texture == texture_ && (!textured || coverage == coverage_) && blend == blend_ &&
       write_depth == write_depth_) {
     return;
   }
   flush();
-  if ((texture == 0) != (texture_ == 0)) glUseProgram(texture == 0 ? shapes_.id() : textured_.id());
+  if (&program_for(texture) != &program_for(texture_)) glUseProgram(program_for(texture).id());
   texture_ = texture;
-  if (texture != 0 && coverage != coverage_) {
+  if (textured && coverage != coverage_) {
     coverage_ = coverage;
     glUniform1f(textured_.uniform("u_coverage"), coverage_ ? 1.0f : 0.0f);
   }
@@ -135,11 +142,19 @@ void QuadBatch::add_shape(Rect r, Color color, float radius, float edge, float b
                           Color border_color) {
   edge = std::max(edge, 1e-3f);
   // Grown by half the edge so the fade outside the outline is drawn too.
-  float hw = r.width / 2, hh = r.height / 2, grow = edge / 2;
+  const float grow = edge / 2;
+  add_shape_part(r, {r.x - grow, r.y - grow, r.width + edge, r.height + edge}, color, radius, edge,
+                 border, border_color);
+}
+
+void QuadBatch::add_shape_part(Rect r, Rect part, Color color, float radius, float edge,
+                               float border, Color border_color) {
+  edge = std::max(edge, 1e-3f);
+  float hw = r.width / 2, hh = r.height / 2;
   Vec2 c = r.center();
-  QuadUv local{-hw - grow, -hh - grow, hw + grow, hh + grow};
-  Rect quad{c.x + local.u0, c.y + local.v0, local.u1 - local.u0, local.v1 - local.v0};
-  add_rect(quad, local, color);
+  // The shader's coordinates are pixels from the whole shape's centre, whatever part is drawn.
+  QuadUv local{part.x - c.x, part.y - c.y, part.x_max() - c.x, part.y_max() - c.y};
+  add_rect(part, local, color);
   for (size_t i = queued_.size() - 4; i < queued_.size(); ++i) {
     QuadVertex& v = queued_[i];
     v.shape[0] = hw, v.shape[1] = hh;
@@ -161,8 +176,10 @@ void QuadBatch::turn_last(Vec2 centre, Vec2 axis) {
 
 void QuadBatch::flush() {
   if (queued_.empty()) return;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  if (texture_ != 0 && texture_ != kPlainColour) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+  }
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   // A fresh store of just this batch's size: no stall on the previous draw, and no large

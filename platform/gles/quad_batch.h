@@ -38,11 +38,14 @@ class QuadBatch {
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
-  bool ready() const { return textured_.id() != 0 && shapes_.id() != 0; }
+  /// Stands for a texture in set_state: quads of their colour alone, the cheapest to fill.
+  static constexpr GLuint kPlainColour = ~GLuint{0};
+
+  bool ready() const { return textured_.id() != 0 && shapes_.id() != 0 && plain_.id() != 0; }
   /// Starts a run of quads under `matrix` (with the view's fog when `fogged`).
   void begin(const Mat4& matrix, const ViewSetup& view, bool fogged, FrameStats& stats);
   /// Later quads use this texture (a coverage mask when `coverage`) and blend mode; texture 0
-  /// draws shapes (add_shape) instead.
+  /// draws shapes (add_shape) instead, kPlainColour plain colour.
   void set_state(GLuint texture, bool coverage, BlendMode blend) {
     set_state(texture, coverage, blend, blend == BlendMode::opaque);
   }
@@ -58,6 +61,10 @@ class QuadBatch {
   /// and a band `border` pixels wide inside the outline in `border_color`.
   void add_shape(Rect r, Color color, float radius, float edge, float border = 0,
                  Color border_color = Color::clear());
+  /// The part `part` (screen pixels) of the shape add_shape would draw for `r`: pieces of one
+  /// shape that share edges draw it whole, seamless.
+  void add_shape_part(Rect r, Rect part, Color color, float radius, float edge, float border = 0,
+                      Color border_color = Color::clear());
   /// Turns the last queued quad about `centre` in the xy plane: its x axis goes to `axis`
   /// (a unit vector). Shapes keep their outline, since their local coordinates turn with them.
   void turn_last(Vec2 centre, Vec2 axis);
@@ -68,8 +75,9 @@ class QuadBatch {
 
  private:
   void begin_program(const GlProgram& program, const Mat4& matrix, const ViewSetup& fog);
+  const GlProgram& program_for(GLuint texture) const;
 
-  GlProgram textured_, shapes_;
+  GlProgram textured_, shapes_, plain_;
   GLuint vertex_array_ = 0, vertices_ = 0, indices_ = 0;
   std::vector<QuadVertex> queued_;
   GLuint texture_ = 0;

@@ -146,15 +146,47 @@ FrameStats Renderer::draw(World& world, int width, int height, float scene_scale
   FrameStats stats;
   stats.scene_width = width;
   stats.scene_height = height;
+  UiSystem* ui = world.service<UiSystem>();
+  const std::vector<UiDrawItem>* items = ui != nullptr ? &ui->draw_list() : nullptr;
+  // The UI's rectangles are in the screen's pixels, whatever this framebuffer's size.
+  const Screen& screen = world.screen();
+  const UiCover cover =
+      ready() && items != nullptr ? ui_cover(*items, screen.width, screen.height) : UiCover{};
+  stats.scene_hidden = cover.whole;
   if (layers == Layers::ui) {
-    // A see-through layer: what is not UI shows the scene's layer under it.
+    // A see-through layer, where the UI does not cover it: it shows the scene's layer under it.
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
+    const Color c = cover.clear ? cover.color : Color::clear();
+    glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (ready()) draw_ui(world, width, height, stats);
+    if (items != nullptr) draw_ui(*items, cover.first, width, height, stats);
     return stats;
   }
+  if (cover.whole) {
+    // An opaque UI covers the screen: nothing the cameras draw would show, so the scene's own
+    // layer is left as it was, and here a clear stands for it (and for the cover, if plain).
+    if (layers == Layers::scene) return stats;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color c = cover.clear ? cover.color : Color::black();
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    draw_cameras(world, width, height, scene_scale, stats);
+  }
+  if (!ready()) return stats;
+  if (layers == Layers::all && items != nullptr) draw_ui(*items, cover.first, width, height, stats);
+  if (++frames_ % kCollectEvery == 0) {
+    textures_.collect();
+    meshes_.collect();
+  }
+  return stats;
+}
+
+void Renderer::draw_cameras(World& world, int width, int height, float scene_scale,
+                            FrameStats& stats) {
   RenderSystem* render = world.service<RenderSystem>();
   // Copied: a camera's drawing does not change the list, but the next call would rebuild it.
   cameras_.clear();
@@ -165,37 +197,28 @@ FrameStats Renderer::draw(World& world, int width, int height, float scene_scale
   const int scene_height = std::max(1, static_cast<int>(std::lround(height * scene_scale)));
   const bool scaled = ready() && !cameras_.empty() && scene_width < width &&
                       scene_height < height && scene_.resize(scene_width, scene_height);
-  if (scaled) {
-    GLint screen_framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen_framebuffer);
-    scene_.bind();
-    draw_scene(render, screen, scene_width, scene_height, stats);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_framebuffer));
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    scene_.present();
-    ++stats.draw_calls;
-    stats.scene_width = scene_width;
-    stats.scene_height = scene_height;
-  } else {
+  if (!scaled) {
     draw_scene(render, screen, width, height, stats);
+    return;
   }
-  if (!ready()) return stats;
-  if (layers == Layers::all) draw_ui(world, width, height, stats);
-  if (++frames_ % kCollectEvery == 0) {
-    textures_.collect();
-    meshes_.collect();
-  }
-  return stats;
+  GLint screen_framebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen_framebuffer);
+  scene_.bind();
+  draw_scene(render, screen, scene_width, scene_height, stats);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_framebuffer));
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  scene_.present();
+  ++stats.draw_calls;
+  stats.scene_width = scene_width;
+  stats.scene_height = scene_height;
 }
 
-void Renderer::draw_ui(World& world, int width, int height, FrameStats& stats) {
-  UiSystem* ui = world.service<UiSystem>();
-  if (ui == nullptr) return;
-  const std::vector<UiDrawItem>& items = ui->draw_list();
-  if (items.empty()) return;
+void Renderer::draw_ui(const std::vector<UiDrawItem>& items, size_t first, int width, int height,
+                       FrameStats& stats) {
+  if (first >= items.size()) return;
   paint_screen(
-      width, height, [&](Painter& p) { paint_ui(items, p); }, stats);
+      width, height, [&](Painter& p) { paint_ui(items, p, first); }, stats);
 }
 
 void Renderer::adapt_quality(RenderSettings& settings) {
@@ -211,6 +234,7 @@ void Renderer::paint_screen(int width, int height, const std::function<void(Pain
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   ViewSetup flat;
+  painter_.set_screen(static_cast<float>(width), static_cast<float>(height));
   batch_.begin(screen_matrix(width, height), flat, false, stats);
   paint(painter_);
   batch_.end();

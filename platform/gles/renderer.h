@@ -12,6 +12,7 @@
 #include "engine/render/quality_governor.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 #include "platform/gles/mesh_pass.h"
 #include "platform/gles/painter.h"
 #include "platform/gles/scene_target.h"
@@ -47,7 +48,10 @@ class Renderer {
                   FrameStats& stats);
   void draw_camera(Camera& camera, RenderSystem& render, const Screen& screen, int width,
                    int height, FrameStats& stats);
-  void draw_ui(World& world, int width, int height, FrameStats& stats);
+  /// The cameras, at `scene_scale` into the scene buffer and scaled up, or directly.
+  void draw_cameras(World& world, int width, int height, float scene_scale, FrameStats& stats);
+  void draw_ui(const std::vector<UiDrawItem>& items, size_t first, int width, int height,
+               FrameStats& stats);
 
   TextureCache textures_;
   MeshPass meshes_;

@@ -152,4 +152,13 @@ void main() {
 }
 )";
 
+const char* const kQuadPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  o_color = v_color;
+}
+)";
+
 }  // namespace pa::gles::shaders

@@ -18,5 +18,7 @@ extern const char* const kQuadFragment;
 /// Rounded rectangles of plain colour with an optional border (panels, shadows, handles) by
 /// their distance function: no texture fetch, smooth edges, one quad and one layer each.
 extern const char* const kQuadShapeFragment;
+/// Quads of their colour alone: large plain fills (backgrounds, shades), the cheapest fill.
+extern const char* const kQuadPlainFragment;
 
 }  // namespace pa::gles::shaders

@@ -1,6 +1,7 @@
 #include "platform/gles/ui_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,49 @@ bool sits_on_pressed_button(const SceneObject& o) {
     b = o.placement().parent()->object().get_component<Button>();
   }
   return b != nullptr && b->pressed();
+}
+
+bool unturned(const UiDrawItem& item) { return item.turn.x == 1 && item.turn.y == 0; }
+
+Rect inset(Rect r, float by) {
+  return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0.0f), std::max(r.height - 2 * by, 0.0f)};
+}
+
+Rect intersection(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x_max(), b.x_max()), y1 = std::min(a.y_max(), b.y_max());
+  return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+float area(Rect r) { return r.width * r.height; }
+
+// A flat fill with square corners and no border: the same colour to the last pixel.
+bool plain_fill(const Image& image, const UiDrawItem& item) {
+  return !image.sprite.valid() && image.panel.corner_radius * item.scale < 0.5f &&
+         image.panel.border_width <= 0 && unturned(item) &&
+         image.object().get_component<Button>() == nullptr;
+}
+
+// The part of the screen an item surely paints opaque, or an empty rect.
+Rect opaque_part(const UiDrawItem& item) {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  if (image == nullptr || !unturned(item) || item.color.a < 1) return {};
+  Rect r = item.rect;
+  // A button's face sinks while held: what it covers either way.
+  if (image->object().get_component<Button>() != nullptr) {
+    r.height -= kButtonLift * 0.75f * item.scale;
+  }
+  if (image->sprite.valid()) {
+    const TexturePtr& t = image->sprite.texture;
+    return !image->preserve_aspect && t && t->opaque() ? r : Rect{};
+  }
+  const PanelStyle& panel = image->panel;
+  const float border = panel.border_width * item.scale;
+  if (border > 0 && panel.border_color.a < 1) r = inset(r, border);
+  // Rounded corners leave the rectangle in by 0.3 of their radius opaque, and the edge fades
+  // over a pixel centred on the outline.
+  const float radius = std::min(panel.corner_radius * item.scale, std::min(r.width, r.height) / 2);
+  return inset(r, radius * (1 - std::sqrt(0.5f)) + 0.5f);
 }
 
 void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
@@ -75,10 +119,40 @@ void paint_text(const Text& text, const UiDrawItem& item, Painter& painter) {
 
 }  // namespace
 
-void paint_ui(const std::vector<UiDrawItem>& items, Painter& painter) {
-  for (const UiDrawItem& item : items) {
+UiCover ui_cover(const std::vector<UiDrawItem>& items, int width, int height) {
+  for (size_t i = items.size(); i-- > 0;) {
+    // Opaque over the middle of every pixel of the screen.
+    const Rect r = opaque_part(items[i]);
+    if (r.x > 0.5f || r.y > 0.5f || r.x_max() < static_cast<float>(width) - 0.5f ||
+        r.y_max() < static_cast<float>(height) - 0.5f) {
+      continue;
+    }
+    const auto& image = static_cast<const Image&>(*items[i].graphic);
+    const bool clear = plain_fill(image, items[i]);
+    return {.first = clear ? i + 1 : i, .whole = true, .clear = clear, .color = items[i].color};
+  }
+  return {};
+}
+
+void paint_ui(const std::vector<UiDrawItem>& items, Painter& painter, size_t first) {
+  // Fills this large are drawn around what hides them (shades and backdrops behind a card).
+  const float screen_area = area(Rect{0, 0, painter.width(), painter.height()});
+  for (size_t i = first; i < items.size(); ++i) {
+    const UiDrawItem& item = items[i];
     painter.set_turn(item.rect.center(), item.turn);
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      if (plain_fill(*image, item) && area(item.rect) >= screen_area / 4) {
+        // The largest opaque part of an item over it is left out, with a pixel of its edge to
+        // spare, if it is worth the pieces.
+        Rect hole{};
+        for (size_t j = i + 1; j < items.size(); ++j) {
+          const Rect covered = inset(intersection(opaque_part(items[j]), item.rect), 1);
+          if (area(covered) > area(hole)) hole = covered;
+        }
+        painter.fill_around(item.rect, area(hole) > area(item.rect) / 10 ? hole : Rect{},
+                            item.color);
+        continue;
+      }
       paint_image(*image, item, painter);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       paint_text(*text, item, painter);

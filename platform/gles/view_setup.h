@@ -49,6 +49,8 @@ struct FrameStats {
   int quads = 0;      ///< sprites, particles, glyphs and UI pieces
   /// The pixels the cameras were drawn at (the framebuffer's, unless scaled down).
   int scene_width = 0, scene_height = 0;
+  /// An opaque UI covered the screen, so the cameras were not drawn.
+  bool scene_hidden = false;
 };
 
 }  // namespace pa::gles

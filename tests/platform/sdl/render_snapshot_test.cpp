@@ -151,6 +151,25 @@ void build_smoke_two(World& w) {
   add_smoke(w, "Far", {0, 0, 0}, Color::white());
 }
 
+// The road under a menu: a see-through shade over all of it and an opaque card over the shade,
+// or, as `opaque_menu`, an opaque full-screen background instead of the shade.
+const Color kShade = Color{0.1f, 0.1f, 0.2f, 0.8f};
+const Color kCard = Color::rgb8(240, 200, 60);
+const Color kBackground = Color::rgb8(20, 60, 90);
+void build_menu(World& w, bool opaque_menu) {
+  build_road(w);
+  SceneObject& canvas = ui_build::canvas(w, "menu", 5);
+  ui_build::panel(canvas, "shade", UiLayout::stretch(), opaque_menu ? kBackground : kShade);
+  ui_build::panel(canvas, "card", UiLayout::at({0.5f, 0.5f}, {560, 700}), kCard,
+                  {.corner_radius = 30});
+  ui_build::label(canvas, "cardtitle", UiLayout::at({0.5f, 0.5f}, {500, 120}), "PAUSED", 72,
+                  Color::black());
+}
+const SceneRegistration shaded_menu_scene{"render_test_shaded_menu",
+                                          [](World& w) { build_menu(w, false); }};
+const SceneRegistration opaque_menu_scene{"render_test_opaque_menu",
+                                          [](World& w) { build_menu(w, true); }};
+
 const SceneRegistration road_scene{"render_test_road", build_road};
 const SceneRegistration smoke_one_scene{"render_test_smoke_one", build_smoke_one};
 const SceneRegistration smoke_two_scene{"render_test_smoke_two", build_smoke_two};
@@ -335,6 +354,31 @@ TEST_F(RenderSnapshot, AScaledDownSceneLeavesTheUiAtFullResolution) {
   // did not (the sky is still the sky).
   EXPECT_GT(differing_scene, 100);
   EXPECT_TRUE(near(pixel(half, 2, 40), kSky));
+}
+
+TEST_F(RenderSnapshot, MenusShowWhatTheirLayersLeaveVisibleAndSkipTheRest) {
+  // A shade over the road, a card over the shade: the road shows darkened through the shade,
+  // the card is its own colour, not the shade's over it.
+  gles::FrameStats stats;
+  const gles::Image shaded = snapshot("render_test_shaded_menu", 360, 640, &stats);
+  EXPECT_FALSE(stats.scene_hidden);
+  EXPECT_TRUE(near(pixel(shaded, 180, 320), kCard, 0.01f));
+  EXPECT_TRUE(near(pixel(shaded, 180, 148), kCard, 0.01f));  // just inside its top edge
+  const Color sky = pixel(shaded, 4, 200);
+  const Color expected{kSky.r * 0.2f + kShade.r * 0.8f, kSky.g * 0.2f + kShade.g * 0.8f,
+                       kSky.b * 0.2f + kShade.b * 0.8f};
+  EXPECT_TRUE(near(sky, expected, 0.02f));
+  // Just beside the card the shade is there: what it leaves out is only what the card hides.
+  EXPECT_TRUE(near(pixel(shaded, 180, 141), expected, 0.02f));
+  EXPECT_TRUE(near(pixel(shaded, 37, 320), pixel(shaded, 4, 320), 0.02f));
+  // An opaque background over the whole screen hides the road: it is not drawn at all.
+  const gles::Image opaque = snapshot("render_test_opaque_menu", 360, 640, &stats);
+  EXPECT_TRUE(stats.scene_hidden);
+  EXPECT_EQ(stats.instances, 0);
+  EXPECT_TRUE(near(pixel(opaque, 4, 200), kBackground, 0.01f));
+  EXPECT_TRUE(near(pixel(opaque, 180, 320), kCard, 0.01f));
+  // The card's rounded corner still shows the background behind it, smoothly.
+  EXPECT_TRUE(near(pixel(opaque, 180 - 140 + 1, 320 - 175 + 1), kBackground, 0.05f));
 }
 
 class ScreenshotRun : public RenderSnapshot {
