@@ -127,6 +127,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(o.log_file)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
+    } else if (a == "--frame-budget") {
+      if (!value(v)) return r;
+      if (!parse_number(v, o.frame_budget_ms) || o.frame_budget_ms < 1 || o.frame_budget_ms > 1000)
+        r.error = "--frame-budget needs milliseconds from 1 to 1000, not " + log::quoted(v);
     } else if (a == "--render-scale") {
       if (!value(v)) return r;
       if (!parse_render_scale(v, o.render_scale)) r.error = render_scale_error(v);
@@ -202,6 +206,8 @@ Options:
                     (default) adapts it to hold 60 frames a second, never below 0.5; a
                     number from 0.25 to 1 pins it ($POCKET_ARCADE_RENDER_SCALE, where this
                     is not given). Menus and text always keep the screen's resolution.
+  --frame-budget MS the frame time the adapting scale aims at (default: 16.7, 60 frames a
+                    second; 33.3 holds 30)
   --help            this text
 
 A headless run without --frames or --seconds lasts until one second after the input

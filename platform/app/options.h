@@ -43,6 +43,8 @@ struct RunOptions {
   /// The share of the screen's resolution (each way) the 3D scene is drawn at: 0 adapts it to
   /// the frame budget, a number from kMinRenderScale to 1 pins it. The UI keeps full resolution.
   float render_scale = 0;
+  /// The frame time the adapting scale aims at, in milliseconds (60 frames a second).
+  float frame_budget_ms = 1000.0f / 60;
 
   /// Frames the run lasts, or -1 for no limit.
   int64_t frame_limit() const;

@@ -28,12 +28,12 @@ class DesktopSession {
  public:
   /// `frame_limit` < 0 plays until the game quits or the window closes.
   DesktopSession(Window& window, gles::ScreenRenderer& renderer, std::unique_ptr<World> world,
-                 InputScript script, int64_t frame_limit, float render_scale)
+                 InputScript script, int64_t frame_limit, gles::RenderScaleSettings scale)
       : window_(window),
         renderer_(renderer),
         world_(std::move(world)),
         script_(std::move(script)),
-        scale_({.pinned = render_scale}),
+        scale_(scale),
         frame_limit_(frame_limit) {}
 
   void run() {
@@ -185,7 +185,8 @@ int run_desktop(const RunOptions& options) {
   // The session owns the world, so it is destroyed (services shut down, preferences flushed)
   // while the window and its context still exist.
   DesktopSession(window, renderer, std::move(run.world), std::move(run.script),
-                 options.frame_limit(), options.render_scale)
+                 options.frame_limit(),
+                 {.pinned = options.render_scale, .target_ms = options.frame_budget_ms})
       .run();
   return 0;
 }

@@ -38,7 +38,8 @@ constexpr float kScreenDotsPerPixel = 160;
 class WebSession {
  public:
   explicit WebSession(const RunOptions& options)
-      : options_(options), scale_({.pinned = options.render_scale}) {}
+      : options_(options),
+        scale_({.pinned = options.render_scale, .target_ms = options.frame_budget_ms}) {}
   // Each renderer lets its GL objects go in its own canvas's context.
   ~WebSession() {
     if (scene_renderer_) scene_canvas_.make_current();

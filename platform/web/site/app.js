@@ -16,11 +16,13 @@
   }
 
   // ?scene=NAME, ?level=L and ?seed=N start elsewhere than the hub (tools, links to one game);
-  // ?scale=S pins the 3D scene's resolution (auto, the default, adapts it to the frame budget).
+  // ?scale=S pins the 3D scene's resolution (auto, the default, adapts it to the frame budget,
+  // ?budget=MS milliseconds).
   function argumentsFromAddress() {
     var query = new URLSearchParams(location.search);
     var args = [];
-    [['scene', 'scene'], ['seed', 'seed'], ['level', 'level'], ['scale', 'render-scale']].forEach(
+    [['scene', 'scene'], ['seed', 'seed'], ['level', 'level'], ['scale', 'render-scale'],
+      ['budget', 'frame-budget']].forEach(
       function (pair) {
         if (query.has(pair[0])) args.push('--' + pair[1], query.get(pair[0]));
       });

@@ -42,6 +42,7 @@ TEST(Options, OutOfRangeValuesAreRefusedWithTheLimit) {
       {{"--screen", "7681x100"}, "at most 7680x4320"},
       {{"--screen", "5000x5000"}, "at most 7680x4320"},
       {{"--screen", "99999999999x2"}, "at most 7680x4320"},
+      {{"--frame-budget", "0.5"}, "milliseconds from 1 to 1000"},
   };
   for (const Case& c : cases) {
     ParsedOptions p = parse_options(c.args);

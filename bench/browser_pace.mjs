@@ -1,0 +1,78 @@
+// The pace of a ride in the browser build, measured inside the page: headless Chromium with no
+// GPU as a phone (390x844 CSS pixels at pixel ratio 3), the runner started, then the intervals
+// between the page's animation frames over ten seconds: median, 95th percentile and worst, and
+// the scene's scale where the build reports it. Several sites (a build before and after a
+// change) are measured turn about, `rounds` times each. Run through bench/browser_pace.sh.
+import {spawn, execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
+
+const require = createRequire(process.cwd() + '/');
+const {chromium} = require('playwright-core');
+const sites = process.argv.slice(2);
+const rounds = Number(process.env.ROUNDS || 5);
+const seconds = Number(process.env.PACE_SECONDS || 10);
+const ratio = Number(process.env.RATIO || 3);
+const query = process.env.QUERY || '';
+
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', dir], {stdio: ['ignore', 'pipe', 'pipe']});
+    server.on('error', reject);
+    server.stdout.on('data', (chunk) => {
+      const port = /port (\d+)/.exec(chunk.toString());
+      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
+    });
+  });
+}
+
+const served = [];
+for (const dir of sites) served.push(await serve(dir));
+const exe = process.env.CHROMIUM ||
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+const browser = await chromium.launch({executablePath: exe, args: ['--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run']});
+const results = sites.map(() => []);
+for (let r = 1; r <= rounds; ++r) {
+  for (let s = 0; s < sites.length; ++s) {
+    const context = await browser.newContext({viewport: {width: 390, height: 844},
+      deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
+    const page = await context.newPage();
+    await page.goto(`${served[s].url}?scene=varnak1${query}`);
+    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    await page.evaluate(() => window.pocketArcade.command('click Rollcamcon'));
+    await page.waitForTimeout(2500);  // the ride under way, an adapting scale's first steps
+    const intervals = await page.evaluate((ms) => new Promise((resolve) => {
+      const out = [];
+      let last = performance.now();
+      const start = last;
+      const frame = () => {
+        const now = performance.now();
+        out.push(now - last);
+        last = now;
+        if (now - start < ms) requestAnimationFrame(frame); else resolve(out);
+      };
+      requestAnimationFrame(frame);
+    }), seconds * 1000);
+    intervals.sort((a, b) => a - b);
+    const at = (p) => intervals[Math.min(intervals.length - 1, Math.ceil(p * intervals.length) - 1)];
+    const scale = await page.evaluate(() => window.pocketArcade.framePace?.().scale ?? 1);
+    const row = {p50: at(0.5), p95: at(0.95), worst: at(1), frames: intervals.length, scale};
+    results[s].push(row);
+    console.log(`round ${r}, ${sites[s]}: ${row.frames} frames, p50 ${row.p50.toFixed(1)} ms, ` +
+      `p95 ${row.p95.toFixed(1)} ms, worst ${row.worst.toFixed(1)} ms, scene scale ${scale}`);
+    await context.close();
+  }
+}
+const stats = (v) => {
+  const s = [...v].sort((a, b) => a - b);
+  const m = s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+  return `${s[0].toFixed(1)} / ${m.toFixed(1)} / ${s[s.length - 1].toFixed(1)}`;
+};
+console.log(`\nride at pixel ratio ${ratio}, ${seconds} s, min / median / max over ${rounds} rounds:`);
+for (let s = 0; s < sites.length; ++s) {
+  console.log(`${sites[s]}\n  p50 ${stats(results[s].map((x) => x.p50))} ms   p95 ` +
+    `${stats(results[s].map((x) => x.p95))} ms   scale ${stats(results[s].map((x) => x.scale))}`);
+}
+await browser.close();
+for (const s of served) s.server.kill();
