@@ -10,6 +10,7 @@ namespace pa {
 
 void Riverlook::inspect(Inspector& in) const {
   in.field("surface", surface);
+  in.field("murk_above", murk_above);
   in.field("under", under_);
 }
 
@@ -27,7 +28,7 @@ void Riverlook::after_every_frame() {
   auto* camera = object().get_component<Camera>();
   if (!camera) return;
   RenderSettings& settings = render().settings();
-  const bool under = placement().position().y < surface;
+  const bool under = placement().position().y < surface + murk_above;
   if (under == under_) return;
   under_ = under;
   if (auto* ps = bubbles ? bubbles->get_component<ParticleSystem>() : nullptr) {
