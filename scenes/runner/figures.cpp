@@ -49,11 +49,11 @@ MeshPtr horse_body(Color cloth) {
   return kept("horse_body", cloth, [cloth] {
     MeshBuilder b;
     b.color(colour::horse);
-    b.at({0, 1.3f, 0.02f}).ellipsoid({0.3f, 0.33f, 0.62f}, 16);
-    b.at({0, 1.32f, 0.46f}, {-12, 0, 0}).ellipsoid({0.29f, 0.36f, 0.34f}, 14);
-    b.at({0, 1.36f, -0.5f}).ellipsoid({0.31f, 0.34f, 0.36f}, 14);
+    b.at({0, 1.3f, 0.02f}).ellipsoid({0.3f, 0.33f, 0.62f}, 12);
+    b.at({0, 1.32f, 0.46f}, {-12, 0, 0}).ellipsoid({0.29f, 0.36f, 0.34f}, 10);
+    b.at({0, 1.36f, -0.5f}).ellipsoid({0.31f, 0.34f, 0.36f}, 10);
     // The caparison over the chest, with a gold hem.
-    b.color(cloth).at({0, 1.24f, 0.56f}, {-8, 0, 0}).rounded_box({0.68f, 0.46f, 0.42f}, 0.16f, 2);
+    b.color(cloth).at({0, 1.24f, 0.56f}, {-8, 0, 0}).rounded_box({0.68f, 0.46f, 0.42f}, 0.16f, 1);
     b.color(kTrim).at({0, 1.02f, 0.58f}, {-8, 0, 0}).rounded_box({0.7f, 0.06f, 0.44f}, 0.03f, 1);
     b.bake_occlusion(soft(0.35f));
     return b.build("horse body");
@@ -64,12 +64,12 @@ MeshPtr horse_leg() {
   return kept("horse_leg", colour::horse, [] {
     MeshBuilder b;
     b.color(colour::horse);
-    b.at({0, -0.14f, 0}).ellipsoid({0.12f, 0.22f, 0.14f}, 12);
-    b.at({}).capsule({0, -0.12f, 0}, {0, -0.55f, 0.03f}, 0.08f, 10);
-    b.capsule({0, -0.55f, 0.03f}, {0, -0.9f, 0}, 0.052f, 10);
-    b.at({0, -0.9f, 0.01f}).ellipsoid({0.068f, 0.06f, 0.07f}, 10);
+    b.at({0, -0.14f, 0}).ellipsoid({0.12f, 0.22f, 0.14f}, 10);
+    b.at({}).capsule({0, -0.12f, 0}, {0, -0.55f, 0.03f}, 0.08f, 8);
+    b.capsule({0, -0.55f, 0.03f}, {0, -0.9f, 0}, 0.052f, 8);
+    b.at({0, -0.9f, 0.01f}).ellipsoid({0.068f, 0.06f, 0.07f}, 8);
     const Vec2 hoof[] = {{0, -1.05f}, {0.085f, -1.05f}, {0.074f, -0.95f}, {0, -0.93f}};
-    b.color(kHoof).at({0, 0, 0.015f}).lathe(hoof, 12, 40);
+    b.color(kHoof).at({0, 0, 0.015f}).lathe(hoof, 10, 40);
     b.bake_occlusion({.rays = 12, .reach = 0.2f, .strength = 0.5f, .ground = -1.05f});
     return b.build("horse leg");
   });
@@ -79,16 +79,16 @@ MeshPtr horse_leg_folded() {
   return kept("horse_leg_folded", colour::horse, [] {
     MeshBuilder b;
     b.color(colour::horse);
-    b.at({0, -0.14f, 0}).ellipsoid({0.12f, 0.22f, 0.14f}, 12);
+    b.at({0, -0.14f, 0}).ellipsoid({0.12f, 0.22f, 0.14f}, 10);
     // The forearm down to the knee, the cannon folded back under it.
     const Vec3 knee{0, -0.5f, 0.06f}, fetlock{0, -0.62f, -0.26f};
-    b.at({}).capsule({0, -0.12f, 0}, knee, 0.08f, 10);
-    b.at(knee).ellipsoid({0.07f, 0.07f, 0.075f}, 10);
-    b.at({}).capsule(knee, fetlock, 0.052f, 10);
-    b.at(fetlock).ellipsoid({0.062f, 0.06f, 0.066f}, 10);
+    b.at({}).capsule({0, -0.12f, 0}, knee, 0.08f, 8);
+    b.at(knee).ellipsoid({0.07f, 0.07f, 0.075f}, 8);
+    b.at({}).capsule(knee, fetlock, 0.052f, 8);
+    b.at(fetlock).ellipsoid({0.062f, 0.06f, 0.066f}, 8);
     // The hoof turned up behind, its sole to the back.
     const Vec2 hoof[] = {{0, -0.15f}, {0.085f, -0.15f}, {0.074f, -0.05f}, {0, -0.03f}};
-    b.color(kHoof).at(fetlock + Vec3{0, 0.02f, 0}, {-100, 0, 0}).lathe(hoof, 12, 40);
+    b.color(kHoof).at(fetlock + Vec3{0, 0.02f, 0}, {-100, 0, 0}).lathe(hoof, 10, 40);
     b.bake_occlusion({.rays = 12, .reach = 0.2f, .strength = 0.5f, .ground = std::nullopt});
     return b.build("horse leg folded");
   });
@@ -100,11 +100,11 @@ MeshPtr horse_neck_and_head() {
     b.color(colour::horse);
     const Vec3 neck[] = {{0, -0.08f, -0.04f}, {0, 0.35f, 0}, {0, 0.74f, 0.06f}};
     const float neck_widths[] = {1.0f, 0.82f, 0.66f};
-    b.sweep(neck, ellipse(0.2f, 0.15f, 12), neck_widths, 70);
+    b.sweep(neck, ellipse(0.2f, 0.15f, 10), neck_widths, 70);
     const Vec3 head[] = {{0, 0.84f, -0.1f}, {0, 0.77f, 0.2f}, {0, 0.62f, 0.47f}};
     const float head_widths[] = {1.0f, 0.92f, 0.72f};
-    b.sweep(head, ellipse(0.12f, 0.15f, 12), head_widths, 70);
-    b.at({0, 0.62f, 0.47f}).ellipsoid({0.09f, 0.1f, 0.09f}, 10);  // the muzzle's round end
+    b.sweep(head, ellipse(0.12f, 0.15f, 10), head_widths, 70);
+    b.at({0, 0.62f, 0.47f}).ellipsoid({0.09f, 0.1f, 0.09f}, 8);  // the muzzle's round end
     b.color(colour::snow).at({0, 0.79f, 0.25f}, {18, 0, 0}).ellipsoid({0.045f, 0.03f, 0.17f}, 8);
     b.color(kEye);
     for (float x : {-0.11f, 0.11f}) {
@@ -144,10 +144,10 @@ MeshPtr horse_mane() {
 MeshPtr torso(Color suit) {
   return kept("torso", suit, [suit] {
     MeshBuilder b;
-    b.color(suit).at({0, 0.38f, 0}).rounded_box({0.5f, 0.6f, 0.3f}, 0.13f, 2);
-    b.at({0, 0.5f, 0.01f}).rounded_box({0.56f, 0.26f, 0.32f}, 0.12f, 2);  // the chest fills out
+    b.color(suit).at({0, 0.38f, 0}).rounded_box({0.5f, 0.6f, 0.3f}, 0.13f, 1);
+    b.at({0, 0.5f, 0.01f}).rounded_box({0.56f, 0.26f, 0.32f}, 0.12f, 1);  // the chest fills out
     b.color(suit * 1.25f);
-    for (float x : {-0.26f, 0.26f}) b.at({x, 0.63f, 0}).ellipsoid({0.14f, 0.1f, 0.15f}, 10);
+    for (float x : {-0.26f, 0.26f}) b.at({x, 0.63f, 0}).ellipsoid({0.14f, 0.1f, 0.15f}, 8);
     b.color(kLeather).at({0, 0.08f, 0}).rounded_box({0.52f, 0.1f, 0.33f}, 0.04f, 1);
     b.color(kTrim).at({0, 0.08f, 0.165f}).rounded_box({0.1f, 0.08f, 0.03f}, 0.01f, 1);
     b.color(colour::skin).at({}).capsule({0, 0.64f, 0}, {0, 0.76f, 0}, 0.075f, 8);
@@ -159,11 +159,11 @@ MeshPtr torso(Color suit) {
 MeshPtr head(Color helmet) {
   return kept("head", helmet, [helmet] {
     MeshBuilder b;
-    b.color(colour::skin).at({0, -0.02f, 0.01f}).ellipsoid({0.18f, 0.2f, 0.19f}, 12);
+    b.color(colour::skin).at({0, -0.02f, 0.01f}).ellipsoid({0.18f, 0.2f, 0.19f}, 10);
     const Vec2 dome[] = {{0, 0.25f},      {0.11f, 0.235f}, {0.19f, 0.18f},
                          {0.228f, 0.07f}, {0.235f, 0.0f},  {0.22f, -0.03f}};
-    b.color(helmet).at({0, 0, -0.01f}).lathe(dome, 16, 45);
-    b.at({0, -0.07f, -0.07f}).ellipsoid({0.2f, 0.15f, 0.15f}, 12);  // the guard over the nape
+    b.color(helmet).at({0, 0, -0.01f}).lathe(dome, 12, 45);
+    b.at({0, -0.07f, -0.07f}).ellipsoid({0.2f, 0.15f, 0.15f}, 10);  // the guard over the nape
     b.color(colour::tyre).at({0, 0.0f, 0.19f}).rounded_box({0.3f, 0.08f, 0.07f}, 0.03f, 1);
     b.color(kTrim).at({0, 0.25f, -0.02f}).rounded_box({0.05f, 0.08f, 0.34f}, 0.02f, 1);
     b.bake_occlusion(soft(0.15f));

@@ -101,13 +101,16 @@ SceneObject& windmill(World& w, SceneObject& tile, float side) {
 }
 
 SceneObject& grove(World& w, SceneObject& tile, float side) {
+  // A round crown of few faces: trees stand well off the road, and every face costs.
+  static const MeshPtr crown = meshes::sphere(0.5f, 12, 8);
   SceneObject& o = group(w, tile, "grove", {side * 12, 0, 25});
   for (int i = 0; i < 5; ++i) {
     float z = -16 + 8.0f * static_cast<float>(i);
     float x = (i % 2 == 0 ? -1.5f : 2.0f) * side;
     part(w, o, "trunk", Primitive::cylinder, {x, 1.2f, z}, {0.5f, 1.2f, 0.5f}, colour::wood);
-    part(w, o, "crown", Primitive::sphere, {x, 3.6f, z}, {3, 3.4f, 3},
-         Color::rgb8(50, 120 + 15 * i, 50));
+    shaped(w, o, "crown", crown, {x, 3.6f, z}, {}, Color::rgb8(50, 120 + 15 * i, 50))
+        .placement()
+        .set_local_scale({3, 3.4f, 3});
   }
   return hidden(o);
 }

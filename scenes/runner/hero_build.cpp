@@ -92,7 +92,7 @@ SceneObject& build_mount(World& w, SceneObject& model, Hero& hero) {
   SceneObject& saddle = group(w, rig, "saddle", {0, 1.62f, -0.15f});
   static const MeshPtr seat = MeshBuilder()
                                   .color(colour::wood)
-                                  .rounded_box({0.46f, 0.12f, 0.58f}, 0.05f, 2)
+                                  .rounded_box({0.46f, 0.12f, 0.58f}, 0.05f, 1)
                                   .at({0, 0.08f, -0.25f})
                                   .rounded_box({0.4f, 0.12f, 0.1f}, 0.04f, 1)
                                   .build("saddle");

@@ -44,16 +44,16 @@ SceneObject& limb(World& w, SceneObject& parent, std::string name, Vec3 joint, V
     const Vec3 path[] = {{0, -r * 0.6f, 0}, {0, -size.y * 0.5f, 0}, {0, -size.y + r * 0.7f, 0}};
     const float widths[] = {1.0f, 0.9f, 0.78f};
     std::vector<Vec2> section;
-    for (int i = 0; i < 10; ++i) {
-      float a = 2 * kPi * static_cast<float>(i) / 10;
+    for (int i = 0; i < 8; ++i) {
+      float a = 2 * kPi * static_cast<float>(i) / 8;
       section.push_back({std::cos(a) * r, std::sin(a) * r});
     }
     return MeshBuilder()
         .sweep(path, section, widths, 60)
         .at({0, -r * 0.6f, 0})
-        .ellipsoid(Vec3::one() * r, 10)
+        .ellipsoid(Vec3::one() * r, 8)
         .at({0, -size.y + r * 0.7f, 0})
-        .ellipsoid(Vec3::one() * (r * 0.78f), 10)
+        .ellipsoid(Vec3::one() * (r * 0.78f), 8)
         .build("limb");
   });
   SceneObject& limb = group(w, parent, std::move(name), joint);
