@@ -160,11 +160,18 @@ MeshPtr gate_frame(float height) {
   return kept(cache, height, 0, [=] {
     MeshBuilder b;
     const Color steel = Color::rgb8(70, 76, 92);
-    b.color(steel).at({0, 0, height + 0.12f}).bevelled_box({0.6f, 0.5f, 0.24f}, 0.05f);
+    // A post before the way and one behind it, the beam over the way between them, so the
+    // frame stands as a gateway once the bars are gone; the lamps sit on the beam.
+    constexpr float kFront = -0.15f, kBack = 1.35f;
+    for (float y : {kFront, kBack}) {
+      b.color(steel).at({0, y, height / 2}).bevelled_box({0.22f, 0.2f, height + 0.1f}, 0.04f);
+      b.at({0, y, -0.05f}).bevelled_box({0.4f, 0.36f, 0.2f}, 0.05f);
+    }
+    b.at({0, (kFront + kBack) / 2, height + 0.12f})
+        .bevelled_box({0.6f, kBack - kFront + 0.3f, 0.24f}, 0.05f);
     b.color(Color::rgb8(230, 180, 40))
-        .at({0, 0.26f, height + 0.12f})
+        .at({0, kFront - 0.16f, height + 0.12f})
         .rounded_box({0.5f, 0.04f, 0.08f}, 0.015f, 1);
-    b.color(steel).at({0, 0, -0.05f}).bevelled_box({0.6f, 0.5f, 0.2f}, 0.05f);
     return b.build("gateframe");
   });
 }
