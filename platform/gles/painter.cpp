@@ -100,9 +100,7 @@ void Painter::glyphs(const TextBlock& block, Vec2 origin, Color color) {
 Vec2 Painter::text(std::string_view text, Rect r, const TextStyle& style, TextAnchor anchor,
                    Color color) {
   const TextBlock& block = layout(text, style);
-  Vec2 f = anchor_fraction(anchor);
-  Vec2 origin{r.x + (r.width - block.size.x) * f.x, r.y + (r.height - block.size.y) * f.y};
-  glyphs(block, origin, color);
+  glyphs(block, block_origin(block.size, r, anchor), color);
   return block.size;
 }
 

@@ -107,6 +107,7 @@ const TextBlock& TextLayout::layout(std::string_view text, const TextStyle& styl
                                     const FontLibrary& fonts, GlyphAtlas& atlas) {
   TextBlock& block = block_;
   block.quads.clear();
+  block.line_starts.clear();
   block.size = {};
   const FontFace* face = fonts.face(style.bold);
   if (face == nullptr || text.empty() || style.line_height <= 0) return block;
@@ -126,6 +127,7 @@ const TextBlock& TextLayout::layout(std::string_view text, const TextStyle& styl
   float baseline = height - style.line_height * face->ascent_fraction();
   for (const Line& line : lines_) {
     float x = (width - line.width) * align;
+    block.line_starts.push_back(block.quads.size());
     for (size_t i = line.begin; i < line.end; ++i) {
       const PlacedGlyph& p = glyphs_[i];
       if (!p.glyph.has_bitmap) continue;

@@ -16,6 +16,9 @@ struct GlyphQuad {
 
 struct TextBlock {
   std::vector<GlyphQuad> quads;
+  /// The index of each line's first quad, top line first (an empty line starts where the next
+  /// does).
+  std::vector<size_t> line_starts;
   Vec2 size;  ///< the block's width (widest line) and height, pixels
 };
 
@@ -27,6 +30,12 @@ struct TextStyle {
   /// Lines break between words to stay within this width; 0 or less never wraps.
   float wrap_width = 0;
 };
+
+/// Where a block of `size` sits in `r` when placed by `anchor`: its lower left corner.
+constexpr Vec2 block_origin(Vec2 size, Rect r, TextAnchor anchor) {
+  const Vec2 f = anchor_fraction(anchor);
+  return {r.x + (r.width - size.x) * f.x, r.y + (r.height - size.y) * f.y};
+}
 
 /// Lays text out with a library's faces, baking glyphs into an atlas as needed. It keeps its
 /// storage from one text to the next, so text laid out every frame stays off the heap.

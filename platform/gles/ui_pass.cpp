@@ -6,11 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphics.h"
+#include "platform/gles/ui_text.h"
 
 namespace pa::gles {
 namespace {
-
-constexpr float kButtonLift = 4;  // canvas units a raised button stands above its shadow
 
 // The part of `r` a sprite of `aspect` (width / height) fills when it keeps its aspect.
 Rect fit(Rect r, float aspect) {
@@ -21,15 +20,6 @@ Rect fit(Rect r, float aspect) {
   }
   float h = r.width / aspect;
   return {r.x, r.y + (r.height - h) / 2, r.width, h};
-}
-
-// A label on a button, or a child of one, sinks with it while it is held.
-bool sits_on_pressed_button(const SceneObject& o) {
-  const Button* b = o.get_component<Button>();
-  if (b == nullptr && o.placement().parent() != nullptr) {
-    b = o.placement().parent()->object().get_component<Button>();
-  }
-  return b != nullptr && b->pressed();
 }
 
 bool unturned(const UiDrawItem& item) { return item.turn.x == 1 && item.turn.y == 0; }
@@ -106,15 +96,8 @@ void paint_image(const Image& image, const UiDrawItem& item, Painter& painter) {
 }
 
 void paint_text(const Text& text, const UiDrawItem& item, Painter& painter) {
-  TextStyle style;
-  style.line_height = text.font_size * item.scale;
-  style.line_spacing = text.line_spacing;
-  style.bold = text.bold;
-  style.align = anchor_align(text.alignment);
-  style.wrap_width = text.wrap ? item.rect.width : 0;
-  Rect r = item.rect;
-  if (sits_on_pressed_button(text.object())) r.y -= kButtonLift * 0.75f * item.scale;
-  painter.text(text.text, r, style, text.alignment, item.color);
+  painter.text(text.text, ui_text_area(text, item), ui_text_style(text, item), text.alignment,
+               item.color);
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ void offer_picture(SceneObject& card, const Offer& offer) {
 }
 
 /// One row of the store list: a picture, what it sells, how many are owned and what they
-/// count, and a buy button.
+/// count, and a buy button. On a screen on its side the card is narrower (two columns), so its
+/// middle closes up and the button's price is set a size smaller.
 void build_offer(SceneObject& list, const Offer& offer, float y, UiLayout landscape,
                  SceneObject& coinshort) {
   const std::string key(offer.keyname);
@@ -257,22 +258,28 @@ void build_offer(SceneObject& list, const Offer& offer, float y, UiLayout landsc
                                 palette::card, {.corner_radius = 16});
   lay_out_landscape(card, landscape);
   offer_picture(card, offer);
-  ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {210, 50}, {128, 22}), offer.caption, 34,
-            Color::white(), TextAnchor::middle_left)
-      .bold = true;
-  ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 60}, {128, -28}), offer.detail, 28,
-            palette::soft, TextAnchor::middle_left)
-      .line_spacing = 0.9f;
+  Text& caption = ui::label(card, key + "caption", UiLayout::at({0, 0.5f}, {210, 50}, {128, 22}),
+                            offer.caption, 34, Color::white(), TextAnchor::middle_left);
+  caption.bold = true;
+  lay_out_landscape(caption.object(), UiLayout::at({0, 0.5f}, {172, 50}, {120, 22}));
+  Text& detail = ui::label(card, key + "detail", UiLayout::at({0, 0.5f}, {196, 60}, {128, -28}),
+                           offer.detail, 28, palette::soft, TextAnchor::middle_left);
+  detail.line_spacing = 0.9f;
+  lay_out_landscape(detail.object(), UiLayout::at({0, 0.5f}, {172, 60}, {120, -28}));
   Text& count =
       ui::label(card, key + "count", UiLayout::at({1, 0.5f}, {100, 50}, {-234, 16}), "x 0", 36);
   count.bold = true;
   count.wrap = false;  // "x 1000" runs a little wide rather than breaking onto its unit
-  ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {120, 60}, {-226, -30}), offer.unit, 28,
-            palette::soft)
-      .line_spacing = 0.9f;
+  lay_out_landscape(count.object(), UiLayout::at({0, 0.5f}, {110, 50}, {299, 16}));
+  Text& unit = ui::label(card, key + "unit", UiLayout::at({1, 0.5f}, {120, 60}, {-226, -30}),
+                         offer.unit, 28, palette::soft);
+  unit.line_spacing = 0.9f;
+  lay_out_landscape(unit.object(), UiLayout::at({0, 0.5f}, {110, 60}, {299, -30}));
   // "x N" is what the player holds; each purchase adds one.
-  ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
-             "+1\n" + std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
+  Button& buy =
+      ui::button(card, UiLayout::at({1, 0.5f}, {200, 96}, {-18, 0}),
+                 "+1\n" + std::to_string(offer.price) + " COINS", card, "OnBuybut", palette::coins);
+  lay_out_landscape(buy.object(), UiLayout::at({1, 0.5f}, {170, 96}, {-14, 0}), 30);
   card.add_component<SoundSource>();
   auto& entry = card.add_component<PowerAttackbuy>();
   entry.coinshort = coinshort;

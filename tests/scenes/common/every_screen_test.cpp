@@ -1,7 +1,8 @@
-// Every screen of every game, on the smallest and a tall phone, upright and on its side: each
-// control a finger can reach is at least 48 density-independent pixels (a CSS pixel in the
-// browser) both ways, lies on the screen and overlaps no other, and every text drawn is at least
-// 14 of them high.
+// Every screen of every game, on the smallest and a tall phone and a desktop window, upright and
+// on its side: each control a finger can reach is at least 48 density-independent pixels (a CSS
+// pixel in the browser) both ways, lies on the screen and overlaps no other; every text drawn is
+// at least 14 of them high, its letters (laid out as the renderer lays them out) lie on the
+// screen, keep clear of every other text and of every control they are not part of.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "game/runner/hero/Playercntl.h"
+#include "game/tiltball/Game_man.h"
+#include "platform/gles/ui_text.h"
 #include "support/world_test.h"
 
 namespace pa::testing {
@@ -24,24 +27,57 @@ struct Phone {
   int width, height;  ///< CSS pixels, upright
   float ratio;        ///< device pixels per CSS pixel
 };
-constexpr Phone kPhones[] = {
-    {"360x640", 360, 640, 2}, {"390x844", 390, 844, 3}, {"430x932", 430, 932, 3}};
+constexpr Phone kPhones[] = {{"360x640", 360, 640, 2},
+                             {"390x844", 390, 844, 3},
+                             {"430x932", 430, 932, 3},
+                             {"a 720x1280 window", 720, 1280, 1}};
 constexpr float kLeastControl = 48;
 constexpr float kLeastText = 14;
+/// Two texts closer than this read as one: about a space of the smallest text.
+constexpr float kLeastGap = 4;
 constexpr float kCssDpi = 160;  // the dots per inch of one CSS pixel, as the browser reports it
 
-/// Whether an opaque picture drawn after item `i` covers it whole.
-bool hidden_under(const std::vector<UiDrawItem>& items, size_t i) {
-  const Rect& r = items[i].rect;
-  for (size_t j = i + 1; j < items.size(); ++j) {
-    const auto* image = dynamic_cast<const Image*>(items[j].graphic);
-    const Rect& o = items[j].rect;
-    if (image && items[j].color.a > 0.8f && o.x <= r.x && o.y <= r.y && o.x_max() >= r.x_max() &&
-        o.y_max() >= r.y_max()) {
+bool covers(const Rect& o, const Rect& r) {
+  return o.x <= r.x && o.y <= r.y && o.x_max() >= r.x_max() && o.y_max() >= r.y_max();
+}
+
+/// The part two boxes share, empty (zero or less either way) when they are apart.
+Rect common_part(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x_max(), b.x_max()) - x, std::min(a.y_max(), b.y_max()) - y};
+}
+
+Rect grown(const Rect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+/// Whether a picture drawn after item `below` and before item `above` covers `area` with at
+/// least `alpha`: a panel between two things keeps them apart.
+bool covered_between(const std::vector<UiDrawItem>& items, size_t below, size_t above,
+                     const Rect& area, float alpha) {
+  for (size_t k = below + 1; k < above && k < items.size(); ++k) {
+    if (dynamic_cast<const Image*>(items[k].graphic) && items[k].color.a >= alpha &&
+        covers(items[k].rect, area)) {
       return true;
     }
   }
   return false;
+}
+
+/// Whether an opaque picture drawn after item `i` covers it whole.
+bool hidden_under(const std::vector<UiDrawItem>& items, size_t i) {
+  return covered_between(items, i, items.size(), items[i].rect, 0.8f);
+}
+
+/// Whether `o` is `control` or lies inside it (a button's label).
+bool part_of(const SceneObject& o, const SceneObject& control) {
+  for (const Placement* p = &o.placement(); p; p = p->parent())
+    if (&p->object() == &control) return true;
+  return false;
+}
+
+std::string quoted(const Text& text) {
+  return "\"" + text.text + "\" (" + text.object().name() + ")";
 }
 
 class EveryScreen : public WorldTest {
@@ -103,9 +139,69 @@ class EveryScreen : public WorldTest {
       if (!text || text->text.empty() || items[i].color.a < 0.05f) continue;
       if (hidden_under(items, i)) continue;
       EXPECT_GE(text->font_size * items[i].scale / ratio, kLeastText - 0.01f)
-          << "\"" << text->text << "\" (" << text->object().name() << "), " << where;
+          << quoted(*text) << ", " << where;
+    }
+    CheckLetters(where, ratio, screen, controls);
+  }
+
+  struct Letters {
+    size_t item;  ///< in the draw list
+    const Text* text;
+    std::vector<Rect> lines;
+  };
+
+  /// The letters of every text a player sees: on the screen, clear of other texts (unless a
+  /// panel lies between them) and of the controls they do not belong to.
+  void CheckLetters(const std::string& where, float ratio, const Rect& screen,
+                    const std::vector<ReachableControl>& controls) {
+    const std::vector<UiDrawItem>& items = ui().draw_list();
+    std::vector<Letters> seen;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const auto* text = dynamic_cast<const Text*>(items[i].graphic);
+      if (!text || text->text.empty() || items[i].color.a < 0.05f || hidden_under(items, i)) {
+        continue;
+      }
+      seen.push_back({i, text, ink_.lines(*text, items[i])});
+      for (const Rect& line : seen.back().lines) {
+        EXPECT_TRUE(covers(grown(screen, 0.5f), line))
+            << quoted(*text) << " leaves the screen, " << where;
+      }
+    }
+    const float gap = kLeastGap * ratio / 2;
+    for (size_t a = 0; a < seen.size(); ++a) {
+      for (size_t b = a + 1; b < seen.size(); ++b) {
+        for (const Rect& la : seen[a].lines) {
+          for (const Rect& lb : seen[b].lines) {
+            const Rect shared = common_part(grown(la, gap), grown(lb, gap));
+            if (shared.width <= 0 || shared.height <= 0) continue;
+            if (covered_between(items, seen[a].item, seen[b].item, shared, 0.5f)) continue;
+            ADD_FAILURE() << quoted(*seen[a].text) << " runs into " << quoted(*seen[b].text) << ", "
+                          << where;
+          }
+        }
+      }
+    }
+    for (const ReachableControl& control : controls) {
+      size_t at = items.size();  // the control's picture in the draw list
+      for (size_t i = 0; i < items.size() && at == items.size(); ++i)
+        if (&items[i].graphic->object() == control.object) at = i;
+      for (const Letters& l : seen) {
+        if (part_of(l.text->object(), *control.object)) continue;
+        for (const Rect& line : l.lines) {
+          const Rect shared = common_part(line, control.rect);
+          if (shared.width <= 0.5f || shared.height <= 0.5f) continue;
+          if (at < items.size() &&
+              covered_between(items, std::min(at, l.item), std::max(at, l.item), shared, 0.5f)) {
+            continue;
+          }
+          ADD_FAILURE() << quoted(*l.text) << " lies on " << control.object->name() << ", "
+                        << where;
+        }
+      }
     }
   }
+
+  gles::UiTextInk ink_;
 };
 
 TEST_F(EveryScreen, TheHub) {
@@ -192,6 +288,16 @@ TEST_F(EveryScreen, TheTiltBallMenuAndLevel) {
   world().send_message(Find("gameman"), "OnFinish");
   Frames(330);  // the finish at rest
   Check("tilt-ball finish");
+}
+
+TEST_F(EveryScreen, TheTiltBallDisplayAtItsWidest) {
+  // The last level has the longest number and the most coins, all of them taken.
+  ASSERT_TRUE(levels().load_level("3-6"));
+  Frames(3);
+  ASSERT_TRUE(Shown("gameui"));
+  Game_man::coinsearned = Game_man::totalcoins;
+  Frames(2);
+  Check("tilt-ball level 24, every coin taken");
 }
 
 TEST_F(EveryScreen, TheBubbleShooter) {
