@@ -16,7 +16,6 @@
 #include "game/hub/Quitbut.h"
 #include "game/shell/Addscript.h"
 #include "game/shell/Hubnav.h"
-#include "scenes/common/canvas_fit.h"
 #include "scenes/common/card_pictures.h"
 #include "scenes/common/soft_glow.h"
 #include "scenes/hub/hub_layout.h"
@@ -129,9 +128,7 @@ void build(World& w) {
           .get_component<UiRect>();
 
   // Added last, so every piece exists when it first lays the hub out.
-  CanvasFit& fit = canvas.add_component<CanvasFit>();
-  fit.canvas = pieces.canvas;
-  fit.on_turn = [pieces](bool landscape) { lay_out(pieces, landscape); };
+  canvas.add_component<HubFit>().pieces = pieces;
 }
 
 const SceneRegistration registration{std::string(scene::hub), build};

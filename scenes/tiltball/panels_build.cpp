@@ -2,9 +2,12 @@
 // on their own canvas, pause, failed and help panels, the first-play hint, and the finish card
 // with its level texts, result texts, star displays, the coins and medal at rest and the way on.
 // Upright screens are laid out on 720 x 1280 units, screens on their side on 1280 x 720.
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/levels/level_sprite.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_builder.h"
@@ -21,6 +24,7 @@
 #include "scenes/common/pulse.h"
 #include "scenes/common/soft_glow.h"
 #include "scenes/tiltball/level_scene_build.h"
+#include "scenes/tiltball/pad_frame.h"
 #include "scenes/tiltball/tilt_ui.h"
 
 namespace pa::tiltball {
@@ -30,6 +34,8 @@ namespace ui = ui_build;
 
 constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
 constexpr Color kBar = Color::rgb8(16, 22, 40, 150);
+constexpr Color kPad = Color::rgb8(22, 29, 52);
+constexpr Color kPadEdge = Color::rgb8(74, 92, 146);
 
 /// A full-screen page with a title, hidden until shown; the title sits lower on a tall screen.
 SceneObject& sheet(SceneObject& canvas, std::string name, std::string title, float landscape_y) {
@@ -61,11 +67,12 @@ void choices(SceneObject& page, SceneObject& target, std::initializer_list<Choic
   }
 }
 
-/// The coins collected and the level's total beside them, right and left of the middle.
+/// The coins collected and the level's total beside them, where they meet a little right of the
+/// middle upright (clear of "LEVEL : 24" at the left, of the pause button at the right).
 void coin_labels(SceneObject& gameui, Game_man& gm) {
-  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {-130, -5}),
+  gm.coinui = &ui::label(gameui, "coinui", UiLayout::at({0.5f, 1}, {300, 100}, {-70, -5}),
                          "COINS : 0", 40, kGold, TextAnchor::middle_right);
-  Text& total = ui::label(gameui, "coinstotal", UiLayout::at({0.5f, 1}, {140, 100}, {102, -5}),
+  Text& total = ui::label(gameui, "coinstotal", UiLayout::at({0.5f, 1}, {140, 100}, {162, -5}),
                           "/ 0", 40, kGold, TextAnchor::middle_left);
   total.object().add_component<Coinstotal>().label = total;
   lay_out_landscape(gm.coinui->object(), UiLayout::at({0.5f, 1}, {300, 96}, {-130, 0}));
@@ -84,27 +91,51 @@ void rings_label(SceneObject& gameui) {
                  Color::white(), TextAnchor::middle_left);
 }
 
-/// Over the first level played: what the arrows and the rings are for. Its halos circle the
-/// steering buttons; only GOT IT takes a touch, the arrows stay free under it.
-void first_play_hint(SceneObject& gameui, SceneObject& controls) {
+/// How far along the level the ball has rolled once the first-play hint may go by itself.
+constexpr float kHintRoll = 2;
+
+/// Over the first level played: what the arrows and the rings are for, in a card that hides no
+/// play: just above the arrows upright, pointing down at each; in the left pad on a screen on
+/// its side, pointing at the button under it. Its halos circle the steering buttons; only GOT IT
+/// takes a touch, the arrows stay free. It goes by itself once the ball has rolled a little.
+void first_play_hint(SceneObject& gameui, SceneObject& controls, Ref<SceneObject> ball) {
   SceneObject& hint = ui::group(gameui, "tilthint", UiLayout::stretch());
-  // Above the ball (which the camera keeps in the middle) upright, below it on a wide screen.
-  SceneObject& card = ui::panel(hint, "hintcard", UiLayout::at({0.5f, 0.5f}, {600, 330}, {0, 250}),
-                                Color::rgb8(16, 22, 40, 220),
-                                {.corner_radius = 28, .border_width = 4, .border_color = kGold});
+  constexpr Color kCard = Color::rgb8(26, 34, 62);
+  constexpr PanelStyle kEdge{.corner_radius = 6, .border_width = 4, .border_color = kGold};
+  // The tails, under the card so that only their points show below it.
+  for (float x : {-195.0f, 195.0f}) {
+    SceneObject& tail =
+        ui::panel(hint, "hinttail", UiLayout::at({0.5f, 0}, {40, 40}, {x, 298}), kCard, kEdge);
+    tail.get_component<Image>()->raycast_target = false;
+    tail.placement().set_local_euler_angles({0, 0, 45});
+    lay_out_landscape(tail, UiLayout::at({0, 0}, {40, 40}, {120, 256}));
+  }
+  SceneObject& card =
+      ui::panel(hint, "hintcard", UiLayout::at({0.5f, 0}, {660, 270}, {0, 318}), kCard,
+                {.corner_radius = 28, .border_width = 4, .border_color = kGold});
   card.get_component<Image>()->raycast_target = false;
-  lay_out_landscape(card, UiLayout::at({0.5f, 0}, {640, 300}, {0, 20}));
-  ui::label(card, "hinthold", UiLayout::at({0.5f, 1}, {560, 60}, {0, -28}), "HOLD < OR > TO ROLL",
-            40, kGold)
-      .bold = true;
-  ui::label(card, "hintrings", UiLayout::at({0.5f, 1}, {560, 100}, {0, -100}),
-            "Pass every ring to open the gate", 34, Color::white());
-  tilt_button(card, UiLayout::at({0.5f, 0}, {240, 100}, {0, 26}), "GOT IT", hint, "Skiphint",
-              button_colour::go);
+  lay_out_landscape(card, UiLayout::at({0, 0}, {256, 320}, {12, 276}));
+  // One line upright; on the narrow card the words break before "TO ROLL" only.
+  Text& hold = ui::label(card, "hinthold", UiLayout::at({0.5f, 1}, {620, 56}, {0, -24}),
+                         "HOLD\u00a0<\u00a0OR\u00a0> TO\u00a0ROLL", 40, kGold);
+  hold.bold = true;
+  lay_out_landscape(hold.object(), UiLayout::at({0.5f, 1}, {240, 76}, {0, -18}), 32);
+  Text& rings = ui::label(card, "hintrings", UiLayout::at({0.5f, 1}, {620, 50}, {0, -90}),
+                          "Pass every ring to open the gate", 32, Color::white());
+  lay_out_landscape(rings.object(), UiLayout::at({0.5f, 1}, {236, 66}, {0, -104}), 28);
+  Button& got = tilt_button(card, UiLayout::at({0.5f, 0}, {240, 100}, {0, 22}), "GOT IT", hint,
+                            "Skiphint", button_colour::go);
+  lay_out_landscape(got.object(), UiLayout::at({0.5f, 0}, {200, 96}, {0, 18}));
   // A pulsing halo round each steering button, on the buttons' own canvas so it sits on them;
   // the halos come and go with the hint.
   auto& script = hint.add_component<Firstplayhint>();
   script.keyname = std::string(key::hinttiltball);
+  script.done_when = [ball, start = std::optional<float>()]() mutable {
+    if (!ball) return false;
+    const float x = ball->placement().position().x;
+    if (!start) start = x;
+    return std::abs(x - *start) >= kHintRoll;
+  };
   for (std::string_view name : {"Leftbutton", "Rightbutton"}) {
     Placement* button = controls.placement().find_child(name);
     if (!button) continue;
@@ -138,7 +169,7 @@ void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager, Scen
                               "Pausebut", button_colour::quiet);
   lay_out_landscape(pause.object(), UiLayout::at({1, 1}, {120, 96}, {-16, 0}));
   rings_label(gameui);
-  first_play_hint(gameui, controls);
+  first_play_hint(gameui, controls, gm.g_player);
   gameui.set_active(false);
   gm.gameui = gameui;
 }
@@ -161,28 +192,42 @@ SceneObject& steering_button(SceneObject& canvas, std::string name, bool right) 
   return b;
 }
 
-/// The steering buttons; on a screen on its side they sit in pads down both edges, which hide
-/// the level there, so no button covers a platform the ball may need.
-SceneObject& build_controls(World& w, Game_man& gm) {
-  SceneObject& controls = ui::canvas(w, "gamecntlui", 0);
-  Ref<SceneObject> pads[2];
+/// On a screen on its side, the pads down both edges that the steering buttons stand in: a frame
+/// round the level, which the camera draws between them. A canvas of its own under the buttons,
+/// shown whatever panel is up, so the frame stays while the play pauses or ends.
+void build_pad_frame(World& w, Game_man& gm) {
+  SceneObject& frame = ui::canvas(w, "padframe", -1);
+  auto& script = frame.add_component<Padframe>();
+  script.canvas = frame.get_component<Canvas>();
+  script.camera = gm.m_cam ? gm.m_cam->get_component<Camera>() : nullptr;
   for (int i = 0; i < 2; ++i) {
     const float side = static_cast<float>(i);
-    SceneObject& pad = ui::panel(controls, i ? "rightpad" : "leftpad",
+    SceneObject& pad = ui::panel(frame, i ? "rightpad" : "leftpad",
                                  UiLayout{.anchor_min = {side, 0},
                                           .anchor_max = {side, 1},
                                           .pivot = {side, 0.5f},
-                                          .size_delta = {280, 0}},
-                                 Color::rgb8(16, 22, 40, 215));
+                                          .size_delta = {script.pad_width, 0}},
+                                 kPad);
     pad.get_component<Image>()->raycast_target = false;
-    pads[i] = pad;
+    // A lit edge along the level's side, as a frame has.
+    SceneObject& edge = ui::panel(pad, "padedge",
+                                  UiLayout{.anchor_min = {1 - side, 0},
+                                           .anchor_max = {1 - side, 1},
+                                           .pivot = {1 - side, 0.5f},
+                                           .size_delta = {6, 0}},
+                                  kPadEdge);
+    edge.get_component<Image>()->raycast_target = false;
+    script.pads[static_cast<size_t>(i)] = pad;
   }
+  fit_turning(frame);
+}
+
+/// The steering buttons, in the bottom corners upright and in the pads on a screen on its side.
+SceneObject& build_controls(World& w, Game_man& gm) {
+  SceneObject& controls = ui::canvas(w, "gamecntlui", 0);
   steering_button(controls, "Leftbutton", false);
   steering_button(controls, "Rightbutton", true);
-  fit_turning(controls, [pads](bool landscape) {
-    for (const Ref<SceneObject>& pad : pads)
-      if (pad) pad->set_active(landscape);
-  });
+  fit_turning(controls);
   controls.set_active(false);
   gm.gamecntlui = controls;
   return controls;
@@ -368,6 +413,7 @@ void build_finish(World& w, Game_man& gm, SceneObject& manager) {
 
 void build_panels(World& w, Game_man& gm) {
   SceneObject& manager = gm.object();
+  build_pad_frame(w, gm);
   SceneObject& controls = build_controls(w, gm);
   SceneObject& canvas = ui::canvas(w, "Canvas", 1);
   build_game_ui(canvas, gm, manager, controls);

@@ -1,5 +1,6 @@
 // A first-time player: the first level picked opens with the level's help (the game waits for
-// it), then the hint over the play; the hint goes for good once skipped, and neither comes back.
+// it), then the hint over the play; the hint goes for good once skipped or once the ball has
+// rolled a little, and neither comes back.
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preference_store.h"
@@ -51,6 +52,21 @@ TEST_F(FirstPlayTest, TheFirstLevelPickedOpensWithTheHelpAndThenTheHint) {
   Pick("1-2");
   EXPECT_FALSE(Shown("gamehelpui")) << "the help opens only the first level played";
   EXPECT_FLOAT_EQ(world().time().time_scale(), 1);
+  EXPECT_FALSE(Shown("tilthint"));
+}
+
+TEST_F(FirstPlayTest, TheHintGoesByItselfOnceTheBallHasRolledALittle) {
+  Open("1-1");
+  Frames(120);  // the ball drops onto the floor and rests there: the hint stays
+  ASSERT_TRUE(Shown("tilthint"));
+  SceneObject& right = Find("Rightbutton");
+  world().send_message(right, "Rightbuttondown");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("tilthint"); }, 240));
+  world().send_message(right, "Rightbuttonup");
+  EXPECT_EQ(prefs().get_int(key::hinttiltball), 1);
+  EXPECT_FALSE(Shown("hinthalo"));
+  Manager().Restartbut();
+  Frames(2);
   EXPECT_FALSE(Shown("tilthint"));
 }
 

@@ -57,6 +57,23 @@ TEST(HubSaves, ASecondWindowOnSavesInUseSaysNothingWonThereIsSaved) {
             std::string::npos);
 }
 
+// On a tall phone the cards grow into the height instead of leaving empty bands round them.
+TEST_F(HubTest, TheCardsTakeTheHeightOfATallPhone) {
+  for (Screen screen : {Screen{720, 1280, 320}, Screen{1080, 2400, 420}}) {
+    world_->screen() = screen;
+    Frames(2);
+    float cards = 0;
+    for (const UiDrawItem& item : ui().draw_list()) {
+      const std::string& name = item.graphic->object().name();
+      if (name.rfind("Play", 0) == 0 && dynamic_cast<const Image*>(item.graphic)) {
+        cards += item.rect.height;
+      }
+    }
+    EXPECT_GT(cards, 0.55f * static_cast<float>(screen.height))
+        << screen.width << "x" << screen.height;
+  }
+}
+
 TEST_F(HubTest, BackKeyQuitsTheApp) {
   world_->input().stage_key(Key::Escape, true);
   Frames(1);

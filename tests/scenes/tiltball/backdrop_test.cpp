@@ -1,5 +1,6 @@
-// A level's backdrop fills the whole window, whatever its shape: its sky and skylines span it
-// from below its lower edge, and above the sky's gradient the camera clears to its top colour.
+// A level's backdrop fills the whole view, whatever the window's shape: its sky and skylines span
+// the camera's drawn area (between the steering pads on a window on its side) from below its
+// lower edge, and above the sky's gradient the camera clears to its top colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ TEST_P(Backdrop, CoversTheWholeView) {
     const char* sky = level[0] == '1' ? "meadowsky" : "canyonsky";
     const Placement& backdrop = Find(sky).placement();
     ASSERT_TRUE(backdrop.object().active_in_hierarchy()) << sky;
-    // Each layer spans the window and stands on its lower edge.
+    const Rect view = camera.pixel_rect();
+    // Each layer spans the view and stands on its lower edge.
     for (const char* layer : {"sky", "farskyline", "nearskyline"}) {
       const Placement* p = backdrop.find_child(layer);
       ASSERT_NE(p, nullptr) << sky << " " << layer;
@@ -42,9 +44,9 @@ TEST_P(Backdrop, CoversTheWholeView) {
         right = std::max(right, at.x);
         bottom = std::min(bottom, at.y);
       }
-      EXPECT_LE(left, 0) << sky << " " << layer;
-      EXPECT_GE(right, static_cast<float>(s.width)) << sky << " " << layer;
-      EXPECT_LE(bottom, 0) << sky << " " << layer;
+      EXPECT_LE(left, view.x) << sky << " " << layer;
+      EXPECT_GE(right, view.x_max()) << sky << " " << layer;
+      EXPECT_LE(bottom, view.y) << sky << " " << layer;
     }
     // Above the sky's gradient the view is the camera's clear, which is where the gradient ends.
     const Mesh& gradient =
