@@ -135,12 +135,12 @@ CardLayout card_layout(const Screen& screen) {
   if (screen.width > screen.height) {
     // The game's picture on the left, words and the close button on the right.
     return {.reference = {1280, 720},
-            .card = {1080, 600},
+            .card = {1120, 600},
             .art = UiLayout::at({0, 0.5f}, {480, 300}, {40, 40}),
-            .title = UiLayout::at({1, 1}, {500, 90}, {-40, -44}),
-            .tagline = UiLayout::at({1, 1}, {500, 44}, {-40, -136}),
-            .blurb = UiLayout::at({1, 1}, {500, 220}, {-40, -190}),
-            .close = UiLayout::at({1, 0}, {300, 104}, {-140, 40})};
+            .title = UiLayout::at({1, 1}, {540, 90}, {-40, -44}),
+            .tagline = UiLayout::at({1, 1}, {540, 44}, {-40, -136}),
+            .blurb = UiLayout::at({1, 1}, {540, 220}, {-40, -190}),
+            .close = UiLayout::at({1, 0}, {300, 104}, {-160, 40})};
   }
   return {.reference = {720, 1280},
           .card = {600, 880},

@@ -76,8 +76,11 @@ Slider& slider(SceneObject& parent, std::string name, UiLayout layout, SceneObje
       panel(track, "Fill", UiLayout::stretch(), fill_color, {.corner_radius = thickness / 2});
   fill.get_component<Image>()->raycast_target = false;
   const float knob = std::min(kKnobSize, layout.size_delta.y);
+  // The knob's middle stands on the value, as the finger that drags it does.
+  UiLayout knob_layout = UiLayout::at({0, 0.5f}, {knob, knob});
+  knob_layout.pivot = {0.5f, 0.5f};
   SceneObject& handle = panel(
-      o, "Handle", UiLayout::at({0, 0.5f}, {knob, knob}), Color::white(),
+      o, "Handle", knob_layout, Color::white(),
       {.corner_radius = knob / 2, .border_width = 3, .border_color = darker(fill_color, 0.6f)});
   Slider& s = o.add_component<Slider>();
   s.fill = fill.get_component<UiRect>();

@@ -133,7 +133,7 @@ SceneObject& build_display(World& w, BubbleManager& manager, SceneObject& next_l
   hud.manager = &manager;
   hud.score = reading(canvas, "ScoreValue", "SCORE", -240, {0, 0.5f}, {60, 170});
   hud.level = reading(canvas, "LevelValue", "LEVEL", 0, {0, 0.5f}, {60, 10});
-  hud.shots = reading(canvas, "ShotsValue", "DROP IN", 240, {1, 0.5f}, {-60, 110});
+  hud.shots = reading(canvas, "ShotsValue", "DROP IN", 240, {1, 0.5f}, {-60, 170});
   hud.nextLabel = &next_label;
 
   // Below the cannon's line, where a touch aims at nothing, or at the foot of the side panels.

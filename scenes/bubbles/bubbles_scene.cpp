@@ -29,10 +29,11 @@
 namespace pa::bubbles {
 namespace {
 
-// The board is 432 wide and its top edge is at 354.4; the next bubble reaches down to -421.
-// What must show whole on every screen: the board between its walls, its top edge, the cannon
-// and the next bubble below it (the press above the top edge may go under the display).
-constexpr float kFrameWidth = 456;
+// The board is 432 wide and its top edge is at 354.4; the next bubble reaches down to -421, and
+// the NEXT label beside it out to about -236. What must show whole on every screen: the board
+// between its walls, its top edge, the cannon and the next bubble below it with its label (the
+// press above the top edge may go under the display).
+constexpr float kFrameWidth = 484;
 constexpr float kFrameTop = 376;
 constexpr float kFrameBottom = -428;
 

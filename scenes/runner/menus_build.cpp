@@ -104,8 +104,8 @@ Text& body(SceneObject& page, std::string name, std::string text, float height, 
 }
 
 /// The home page's other controls, smaller than RIDE and grouped: the four pages above RIDE
-/// (a column at the left on landscape screens), the arcade and quit in the top corners, the
-/// rating and privacy links at the bottom.
+/// (two columns over the links in the bottom left corner on landscape screens), the arcade and
+/// quit in the top corners, the rating and privacy links at the bottom.
 void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
   constexpr Vec2 kBottom{0.5f, 0};
   row(home, kBottom, 410,
@@ -118,13 +118,16 @@ void home_choices(SceneObject& home, SceneObject& gui, SceneObject& hubnav) {
       {{"RATE US", gui, "Ratemy", button_colour::rate},
        {"PRIVACY", gui, "Privacypolicy", button_colour::quiet}},
       {.width = 210, .height = 100, .span = 440, .font = 28});
-  float y = 175;
-  for (std::string_view page : {"Storeb", "Topb", "Optionb", "Helpb"}) {
-    lay_out_landscape(descendant(home, page), UiLayout::at({0, 0.5f}, {320, 100}, {60, y}), 30);
-    y -= 120;
+  // On a screen on its side: two columns in the bottom left corner, in line with ARCADE, the
+  // pages over the links.
+  const std::string_view grid[3][2] = {
+      {"Storeb", "Topb"}, {"Optionb", "Helpb"}, {"Ratemy", "Privacypolicy"}};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      const Vec2 at{24 + 220 * static_cast<float>(c), 24 + 120 * static_cast<float>(2 - r)};
+      lay_out_landscape(descendant(home, grid[r][c]), UiLayout::at({0, 0}, {200, 100}, at), 30);
+    }
   }
-  lay_out_landscape(descendant(home, "Ratemy"), UiLayout::at({0, 0}, {200, 100}, {60, 20}));
-  lay_out_landscape(descendant(home, "Privacypolicy"), UiLayout::at({0, 0}, {200, 100}, {280, 20}));
   constexpr RowSize kCorner{.width = 190, .height = 100, .span = 190, .font = 28};
   row(home, {0, 1}, 0, {{"ARCADE", hubnav, "Backtohub", button_colour::quiet}}, kCorner);
   row(home, {1, 1}, 0, {{"QUIT", gui, "Showquitui", button_colour::stop}}, kCorner);
@@ -171,11 +174,12 @@ SceneObject& build_options(SceneObject& canvas, SceneObject& gui) {
                            30, palette::soft);
   lay_out_landscape(status.object(), UiLayout::at({0.5f, 0.5f}, {560, 50}, {300, -10}));
   tilting.status = status;
-  Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {600, 130}, {0, -140}),
-                                 "calibrate: hold the phone as you like to play and tap",
-                                 tilt.object(), "Calibratetilt", button_colour::nav);
-  descendant(calibrate.object(), "Label").get_component<Text>()->font_size = 32;
-  lay_out_landscape(calibrate.object(), UiLayout::at({0.5f, 0.5f}, {700, 104}, {0, -145}));
+  Text& how = ui::label(page, "calibratenote", UiLayout::at({0.5f, 0.5f}, {620, 50}, {0, -110}),
+                        "Hold the phone as you play, then tap", 30, palette::soft);
+  lay_out_landscape(how.object(), UiLayout::at({0.5f, 0.5f}, {560, 46}, {300, -72}));
+  Button& calibrate = ui::button(page, UiLayout::at({0.5f, 0.5f}, {400, 104}, {0, -200}),
+                                 "CALIBRATE", tilt.object(), "Calibratetilt", button_colour::nav);
+  lay_out_landscape(calibrate.object(), UiLayout::at({0.5f, 0.5f}, {400, 96}, {300, -150}));
   page_buttons(page, {{"HOW TO PLAY", gui, "Helpb", button_colour::nav},
                       {"BACK", gui, "Homeb", button_colour::quiet}});
   return page;
@@ -435,7 +439,7 @@ void game_over_choices(SceneObject& over, SceneObject& gui, SceneObject& hubnav,
                     {{"STORE", gui, "Storebgover", palette::coins},
                      {"BEST", gui, "Topbgover", button_colour::nav},
                      {"HOME", gui, "Homeb", button_colour::quiet}}),
-                {0.5f, 0}, {300, 24}, {190, 100});
+                {0.5f, 0}, {0, 24}, {200, 100});
   descendant(over, "Homeb").get_component<Button>()->add_on_click(hubnav, "Playrunner");
   // The continue offer's count ends by offering the way on.
   SceneObject& timer = *hero.savemetimer.get();

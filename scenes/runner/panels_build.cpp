@@ -49,12 +49,12 @@ SceneObject& build_home(SceneObject& canvas, Playercntl& p) {
   Button& ride = ui::button(home, UiLayout::at({0.5f, 0}, {560, 170}, {0, 200}), "RIDE", p.object(),
                             "Rollcamcon", button_colour::go);
   descendant(ride.object(), "Label").get_component<Text>()->font_size = 64;
-  lay_out_landscape(ride.object(), UiLayout::at({1, 0}, {500, 190}, {-60, 130}));
+  lay_out_landscape(ride.object(), UiLayout::at({1, 0}, {500, 190}, {-24, 98}));
   Text& hint = backed_label(home, "hint", UiLayout::at({0.5f, 0}, {620, 54}, {0, 136}),
                             "tilt to steer - swipe to punch and kick", 28);
   hint.bold = false;
   lay_out_landscape(hint.object().placement().parent()->object(),
-                    UiLayout::at({1, 0}, {560, 54}, {-30, 50}));
+                    UiLayout::at({1, 0}, {500, 54}, {-24, 24}));
   return home;
 }
 
@@ -70,7 +70,7 @@ void power_control(SceneObject& panel, Playercntl& p, std::string_view operation
       ui::button(panel, UiLayout::at({side, 0}, {150, 150}, {fire ? 24.0f : -24.0f, 24}),
                  fire ? "FIRE" : "QUAKE", p.object(), operation, color);
   lay_out_landscape(button.object(),
-                    UiLayout::at({side, 0.5f}, {150, 150}, {fire ? 40.0f : -40.0f, -90}));
+                    UiLayout::at({side, 0.5f}, {150, 150}, {fire ? 24.0f : -24.0f, -90}));
   Text& caption = *descendant(button.object(), "Label").get_component<Text>();
   caption.object().get_component<UiRect>()->layout = UiLayout::at({0.5f, 1}, {150, 80}, {0, -14});
   Text& count = ui::label(button.object(), std::string(stock) + "label",
@@ -151,15 +151,19 @@ void first_play_hint(SceneObject& ride) {
                 palette::sheet.with_alpha(0.85f),
                 {.corner_radius = 28, .border_width = 4, .border_color = colour::gold});
   hint.get_component<Image>()->raycast_target = false;
-  lay_out_landscape(hint, UiLayout::at({1, 1}, {460, 240}, {-24, -130}));
-  ui::label(hint, "hintsteer", UiLayout::at({0.5f, 1}, {400, 50}, {0, -22}),
-            "TILT / ARROW KEYS: steer", 28, colour::gold)
-      .bold = true;
-  ui::label(hint, "hintswipe", UiLayout::at({0.5f, 1}, {400, 50}, {0, -76}),
-            "SWIPE: punch and kick", 28, Color::white())
-      .bold = true;
+  // On a screen on its side, between the pause button above it and QUAKE below.
+  lay_out_landscape(hint, UiLayout::at({1, 1}, {460, 216}, {-24, -146}));
+  Text& steer = ui::label(hint, "hintsteer", UiLayout::at({0.5f, 1}, {400, 50}, {0, -22}),
+                          "TILT / ARROW KEYS: steer", 28, colour::gold);
+  steer.bold = true;
+  lay_out_landscape(steer.object(), UiLayout::at({0.5f, 1}, {400, 46}, {0, -14}));
+  Text& swipe = ui::label(hint, "hintswipe", UiLayout::at({0.5f, 1}, {400, 50}, {0, -76}),
+                          "SWIPE: punch and kick", 28, Color::white());
+  swipe.bold = true;
+  lay_out_landscape(swipe.object(), UiLayout::at({0.5f, 1}, {400, 46}, {0, -58}));
   Button& skip = ui::button(hint, UiLayout::at({0.5f, 0}, {200, 96}, {0, 18}), "GOT IT", hint,
                             "Skiphint", button_colour::go);
+  lay_out_landscape(skip.object(), UiLayout::at({0.5f, 0}, {200, 96}, {0, 12}));
   descendant(skip.object(), "Label").get_component<Text>()->font_size = 30;
   auto& script = hint.add_component<Firstplayhint>();
   script.keyname = std::string(key::hintrunner);
@@ -195,7 +199,7 @@ Button& ride_control(SceneObject& parent, UiLayout layout, std::string caption, 
 /// The cheer for a new best score: a pulsing glow behind "NEW BEST!".
 SceneObject& new_best_banner(SceneObject& over) {
   SceneObject& banner = ui::group(over, "newbest", UiLayout::at({0.5f, 1}, {560, 100}, {0, -410}));
-  lay_out_landscape(banner, UiLayout::at({0.5f, 1}, {560, 100}, {-320, -330}));
+  lay_out_landscape(banner, UiLayout::at({0.5f, 1}, {560, 100}, {-320, -320}));
   SceneObject& glow = ui::panel(banner, "newbestglow", UiLayout::stretch(-40), colour::gold);
   glow.get_component<Image>()->sprite = soft_glow();
   glow.get_component<Image>()->raycast_target = false;
@@ -227,10 +231,11 @@ SceneObject& build_game_over(World& w, SceneObject& canvas, Playercntl& p, Scene
   w.create_object("Newbestcheer").add_component<Newbestcheer>().banner = new_best_banner(over);
 
   // The continue offer is the panel's first choice: big and green; playing again is the
-  // second, smaller and blue.
+  // second, smaller and blue. On a screen on its side the result stands at the left with
+  // PLAY AGAIN under it, the offer at the right, and the other pages along the foot.
   SceneObject& offer =
       ui::group(over, "savemeui", UiLayout::at({0.5f, 0.5f}, {600, 380}, {0, -60}));
-  lay_out_landscape(offer, UiLayout::at({0.5f, 0.5f}, {600, 380}, {300, -20}));
+  lay_out_landscape(offer, UiLayout::at({0.5f, 0.5f}, {600, 380}, {320, 20}));
   Button& saveme = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {560, 140}, {0, 40}), "CONTINUE",
                                 p, "SavemePlay", loader, button_colour::go, "savemebut");
   saveme.object().add_component<Continueoffer>();
@@ -239,20 +244,26 @@ SceneObject& build_game_over(World& w, SceneObject& canvas, Playercntl& p, Scene
   p.savemetimer = ui::label(offer, "savemetimer", UiLayout::at({0.5f, 0.5f}, {400, 60}, {0, -66}),
                             "continue in 5", 40)
                       .object();
-  SceneObject& shortage =
-      ui::label(offer, "coinshortui", UiLayout::at({0.5f, 0.5f}, {600, 60}, {0, 150}),
-                "No life savers left", 40, Color::rgb8(255, 200, 80))
-          .object();
+  // Pressed with no life saver left, CONTINUE gives way to a notice in its place and NEXT.
+  SceneObject& shortage = ui::panel(
+      offer, "coinshortui", UiLayout::at({0.5f, 0.5f}, {560, 140}, {0, 40}), palette::backing,
+      {.corner_radius = 24, .border_width = 3, .border_color = Color::rgb8(255, 200, 80)});
+  shortage.get_component<Image>()->raycast_target = false;
+  ui::label(shortage, "coinshorttitle", UiLayout::at({0.5f, 1}, {520, 56}, {0, -18}),
+            "NO LIFE SAVERS LEFT", 40, Color::rgb8(255, 200, 80))
+      .bold = true;
+  ui::label(shortage, "coinshorttext", UiLayout::at({0.5f, 0}, {520, 44}, {0, 20}),
+            "Pick them up on the road", 30, palette::soft);
   shortage.set_active(false);
   p.coinshortui = shortage;
-  SceneObject& next = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {300, 110}, {0, -150}), "NEXT",
+  SceneObject& next = ride_control(offer, UiLayout::at({0.5f, 0.5f}, {300, 110}, {0, -110}), "NEXT",
                                    p, "PlayAgain", loader, button_colour::nav, "nextbut")
                           .object();
   next.set_active(false);
   p.nextbut = next;
   Button& again = ride_control(over, UiLayout::at({0.5f, 0}, {360, 110}, {0, 200}), "PLAY AGAIN", p,
                                "PlayAgain", loader, button_colour::nav);
-  lay_out_landscape(again.object(), UiLayout::at({0.5f, 0}, {360, 110}, {-320, 170}));
+  lay_out_landscape(again.object(), UiLayout::at({0.5f, 0}, {360, 104}, {-320, 166}));
   over.set_active(false);
   return over;
 }

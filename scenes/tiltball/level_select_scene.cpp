@@ -63,7 +63,7 @@ SceneObject& page(SceneObject& canvas, std::string name, std::string title) {
 /// switch that slides to say so.
 void ghost_switch(SceneObject& page) {
   SceneObject& holder = ui::group(page, "ghostswitch", mid({540, 110}, {0, -120}));
-  lay_out_landscape(holder, mid({540, 110}, {0, -165}));
+  lay_out_landscape(holder, mid({540, 110}, {320, -100}));
   auto& toggle = holder.add_component<Ghosttoggle>();
   toggle.knob_travel = 27;
   Button& b =
@@ -116,10 +116,11 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
 
   // The settings: the sound's volume and the ghost of the best run.
   SceneObject& sound = page(canvas, "soundui", "SETTINGS");
-  label(sound, "volumelabel", {540, 60}, {0, 110}, {540, 60}, {0, 30}, "Volume", 40, kSoft);
+  // On a screen on its side the volume and the ghost's switch stand side by side.
+  label(sound, "volumelabel", {540, 60}, {0, 110}, {500, 60}, {-320, -10}, "Volume", 40, kSoft);
   menu.soundslider = &ui::slider(sound, "soundslider", mid({540, 100}, {0, 20}), m, "Onsoundslider",
                                  button_colour::go);
-  lay_out_landscape(menu.soundslider->object(), mid({540, 100}, {0, -55}));
+  lay_out_landscape(menu.soundslider->object(), mid({500, 100}, {-320, -100}));
   ghost_switch(sound);
   button(sound, {300, 104}, {0, -260}, {0, -280}, "BACK", m, "Onsoundback_but",
          button_colour::quiet);
@@ -182,7 +183,9 @@ UiLayout cell_layout(int index, int count, bool landscape) {
   h = std::min(h, w * 1.8f);
   w = std::min(w, h * 1.1f);
   const int col = index % g.columns, row = index / g.columns;
-  const float x = (static_cast<float>(col) - (cols - 1) / 2) * (w + kGap);
+  // A last row of fewer cells stands in the middle.
+  const float in_row = static_cast<float>(std::min(g.columns, count - row * g.columns));
+  const float x = (static_cast<float>(col) - (in_row - 1) / 2) * (w + kGap);
   const float y = ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * (h + kGap);
   return mid({w, h}, g.centre + Vec2{x, y});
 }

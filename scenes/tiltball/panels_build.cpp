@@ -331,7 +331,9 @@ void rest_lines(SceneObject& card, Finishcard& script) {
   script.lines = lines;
 }
 
-/// RETRY, LEVELS and NEXT: along the card's foot upright, beside the card on a wide screen.
+/// RETRY, LEVELS and NEXT: along the card's foot upright; beside the card on a wide screen, in
+/// the steering pads (this canvas's unit there is 0.5625 of the pads' own, whose 280 hold 400
+/// of these with a margin).
 void finish_buttons(SceneObject& over, SceneObject& manager) {
   struct Place {
     std::string caption;
@@ -342,11 +344,11 @@ void finish_buttons(SceneObject& over, SceneObject& manager) {
   };
   const Place places[] = {
       {"RETRY", "Restartbut", button_colour::nav, -225,
-       UiLayout::at({0, 0.5f}, {440, 190}, {90, -130})},
+       UiLayout::at({0, 0.5f}, {400, 190}, {44, -130})},
       {"LEVELS", "Menubut", button_colour::quiet, 0,
-       UiLayout::at({0, 0.5f}, {440, 190}, {90, 130})},
+       UiLayout::at({0, 0.5f}, {400, 190}, {44, 130})},
       {"NEXT >", "OnNextlevelbut", button_colour::go, 225,
-       UiLayout::at({1, 0.5f}, {440, 220}, {-90, 0})},
+       UiLayout::at({1, 0.5f}, {400, 220}, {-44, 0})},
   };
   for (const Place& p : places) {
     Button& b = tilt_button(over, UiLayout::at({0.5f, 0}, {205, 120}, {p.x, 50}), p.caption,
@@ -440,10 +442,10 @@ void build_panels(World& w, Game_man& gm) {
   SceneObject& help = sheet(canvas, "gamehelpui", "HOW TO ROLL", 270);
   Text& text = ui::label(help, "helptext", UiLayout::at({0.5f, 0.5f}, {620, 360}, {0, 80}),
                          "Hold < or > (or tilt the phone) to roll the ball while it rests on the "
-                         "ground.\nPass every ring to open the gate, and collect the coins for "
+                         "ground.\n\nPass every ring to open the gate, and collect the coins for "
                          "stars.",
                          36, kSoft);
-  lay_out_landscape(text.object(), UiLayout::at({0.5f, 0.5f}, {1000, 240}, {0, 60}));
+  lay_out_landscape(text.object(), UiLayout::at({0.5f, 0.5f}, {860, 240}, {0, 60}));
   Button& go = tilt_button(help, UiLayout::at({0.5f, 0.5f}, {480, 110}, {0, -200}),
                            "TAP TO CONTINUE", manager, "Taptocontinuebut", button_colour::go);
   lay_out_landscape(go.object(), UiLayout::at({0.5f, 0.5f}, {480, 104}, {0, -190}));
