@@ -14,7 +14,7 @@ void Coinstotal::every_frame() {
 void Continuenote::on_enable() {
   if (!label) return;
   label->text = Game_man::checkpointcrossed ? "CONTINUE rolls on from the last checkpoint"
-                                            : "CONTINUE starts again from the start";
+                                            : "CONTINUE rolls on from the level's start";
 }
 
 }  // namespace pa

@@ -24,6 +24,9 @@ constexpr Color kBacking{0.05f, 0.06f, 0.12f, 0.88f};
 constexpr Color kCaption{0.75f, 0.8f, 0.95f, 1};
 constexpr Color kGold = Color::rgb8(255, 214, 90);
 constexpr Color kControl = Color::rgb8(60, 70, 110);
+/// On a wide screen the middle of each side panel, from the screen's: beside the board, which
+/// the camera frames to the screen's height, so the panels stay by it on a longer screen.
+constexpr float kSide = 430;
 
 Text& label_of(Button& b) {
   return *b.placement().find_child("Label")->object().get_component<Text>();
@@ -44,7 +47,8 @@ SceneObject& band(SceneObject& canvas, std::string name, bool top, float height)
 
 /// One reading: a caption over its value, in the top band upright and in a side panel wide.
 Ref<Text> reading(SceneObject& canvas, const std::string& name, const std::string& caption, float x,
-                  Vec2 side_anchor, Vec2 side_at) {
+                  Vec2 side_at) {
+  constexpr Vec2 side_anchor{0.5f, 0.5f};
   Text& c = ui::label(canvas, name + "Caption", UiLayout::at({0.5f, 1}, {220, 36}, {x, -10}),
                       caption, 28, kCaption);
   lay_out_landscape(c.object(), UiLayout::at(side_anchor, {300, 40}, side_at + Vec2{0, 52}));
@@ -95,12 +99,14 @@ void first_play_hint(SceneObject& canvas, BubbleManager& manager) {
                 Color{0.05f, 0.06f, 0.12f, 0.9f},
                 {.corner_radius = 28, .border_width = 4, .border_color = kGold});
   hint.get_component<Image>()->raycast_target = false;
-  ui::label(hint, "hintaim", UiLayout::at({0.5f, 1}, {520, 50}, {0, -22}), "HOLD to aim", 40, kGold)
+  // On a wide screen no wider than the board, clear of the panels beside it.
+  lay_out_landscape(hint, UiLayout::at({0.5f, 0.5f}, {440, 300}, {0, 0}));
+  ui::label(hint, "hintaim", UiLayout::at({0.5f, 1}, {420, 50}, {0, -22}), "HOLD to aim", 40, kGold)
       .bold = true;
-  ui::label(hint, "hintfire", UiLayout::at({0.5f, 1}, {520, 50}, {0, -76}), "LIFT to fire", 40,
+  ui::label(hint, "hintfire", UiLayout::at({0.5f, 1}, {420, 50}, {0, -76}), "LIFT to fire", 40,
             kGold)
       .bold = true;
-  ui::label(hint, "hintwalls", UiLayout::at({0.5f, 1}, {520, 44}, {0, -130}),
+  ui::label(hint, "hintwalls", UiLayout::at({0.5f, 1}, {420, 44}, {0, -130}),
             "and bounce it off the walls", 32, Color::white());
   Button& skip = ui::button(hint, UiLayout::at({0.5f, 0}, {200, 96}, {0, 18}), "GOT IT", hint,
                             "Skiphint", button_colour::go);
@@ -121,32 +127,31 @@ SceneObject& build_display(World& w, BubbleManager& manager, SceneObject& next_l
   SceneObject& foot = band(canvas, "ControlStrip", false, kBottomBand);
   std::array<SceneObject*, 2> sides{};
   for (int i = 0; i < 2; ++i) {
-    const float side = static_cast<float>(i);
     sides[static_cast<size_t>(i)] =
         &ui::panel(canvas, i ? "RightPanel" : "LeftPanel",
-                   UiLayout::at({side, 0.5f}, {340, 660}, {i ? -40.0f : 40.0f, 0}), kBacking,
+                   UiLayout::at({0.5f, 0.5f}, {340, 660}, {i ? kSide : -kSide, 0}), kBacking,
                    {.corner_radius = 24});
     sides[static_cast<size_t>(i)]->get_component<Image>()->raycast_target = false;
   }
   // The readings let touches through: a touch on them aims like one on the board.
   auto& hud = canvas.add_component<BubbleHud>();
   hud.manager = &manager;
-  hud.score = reading(canvas, "ScoreValue", "SCORE", -240, {0, 0.5f}, {60, 170});
-  hud.level = reading(canvas, "LevelValue", "LEVEL", 0, {0, 0.5f}, {60, 10});
-  hud.shots = reading(canvas, "ShotsValue", "DROP IN", 240, {1, 0.5f}, {-60, 170});
+  hud.score = reading(canvas, "ScoreValue", "SCORE", -240, {-kSide, 170});
+  hud.level = reading(canvas, "LevelValue", "LEVEL", 0, {-kSide, 10});
+  hud.shots = reading(canvas, "ShotsValue", "DROP IN", 240, {kSide, 170});
   hud.nextLabel = &next_label;
 
   // Below the cannon's line, where a touch aims at nothing, or at the foot of the side panels.
   control(canvas, "< HUB", nav, "Backtohub", UiLayout::at({0, 0}, {180, 100}, {16, 8}),
-          UiLayout::at({0, 0}, {260, 100}, {80, 64}), 32);
+          UiLayout::at({0.5f, 0}, {260, 100}, {-kSide, 64}), 32);
   Button& sound =
       control(canvas, "", canvas, "Togglesound", UiLayout::at({1, 0}, {130, 100}, {-128, 8}),
-              UiLayout::at({1, 0}, {150, 100}, {-200, 64}), 28);
+              UiLayout::at({0.5f, 0}, {150, 100}, {kSide - 65, 64}), 28);
   auto& toggle = canvas.add_component<Soundtoggle>();
   toggle.label = label_of(sound);
   auto& opener = canvas.add_component<Dialogopener>();
   control(canvas, "?", canvas, "Opendialog", UiLayout::at({1, 0}, {100, 100}, {-16, 8}),
-          UiLayout::at({1, 0}, {100, 100}, {-80, 64}), 56);
+          UiLayout::at({0.5f, 0}, {100, 100}, {kSide + 80, 64}), 56);
   first_play_hint(canvas, manager);
   opener.dialog = help_page(canvas);  // last, over everything else
 
