@@ -72,7 +72,7 @@ Color mix(Color a, Color b, float t) {
 
 // The share of the backdrop's height the sky's gradient fills from its foot; above it the view
 // is the camera's clear colour, the sky's top, which costs no fill.
-constexpr float kSkyBand = 0.6f;
+constexpr float kSkyBand = 0.5f;
 constexpr Color kSnow = Color::rgb8(238, 242, 252);
 constexpr int kColumns = 160;  // per period of a skyline: a smooth crest at any window size
 constexpr float kPeriods = 3;  // centred, so a slide by up to one period keeps the view covered

@@ -1,7 +1,5 @@
 #include "scenes/tiltball/backdrop_fit.h"
 
-#include <algorithm>
-
 #include "engine/scene/scene_object.h"
 
 namespace pa::tiltball {
@@ -16,7 +14,7 @@ void BackdropFit::fit() {
   constexpr float kMargin = 1.1f;
   const float high = 2 * camera->effective_orthographic_size() * kMargin;
   const float wide = high * camera->aspect();
-  placement().set_local_scale({std::max(least.x, wide), std::max(least.y, high), 1});
+  placement().set_local_scale({wide, high, 1});
 }
 
 }  // namespace pa::tiltball

@@ -1,5 +1,5 @@
-// Keeps a level's backdrop behind the camera's whole view, on a tall phone or an ultra-wide
-// window as on the usual shapes it was painted for.
+// Keeps a level's sky a little larger than the camera's whole view on any window, from a tall
+// phone to an ultra-wide screen, and the camera's clear colour its top colour.
 #pragma once
 
 #include "engine/core/math.h"
@@ -12,9 +12,6 @@ namespace pa::tiltball {
 class BackdropFit : public Script {
  public:
   Ref<Camera> camera;
-  /// Its size on usual windows, in world units: it never shrinks below it, so the hills keep
-  /// their place at the foot of the view.
-  Vec2 least{30, 30};
   /// The camera's clear colour while the backdrop shows: its sky's top, which fills the view
   /// above the backdrop's gradient.
   Color clear = Color::black();

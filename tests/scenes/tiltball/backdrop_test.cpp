@@ -59,7 +59,11 @@ TEST_P(Backdrop, CoversTheWholeView) {
     EXPECT_EQ(Rgba8::from(camera.background), top) << sky;
     const Vec3 band_top = camera.world_to_screen_point(
         backdrop.find_child("sky")->transform_point({0, gradient.bounds_max.y, 0}));
-    EXPECT_GT(band_top.y, 0.5f * static_cast<float>(s.height)) << sky << ": a sky above the hills";
+    const Placement& far = *backdrop.find_child("farskyline");
+    const Mesh& hills = *far.object().get_component<MeshRenderer>()->mesh();
+    const Vec3 crest =
+        camera.world_to_screen_point(far.transform_point({0, hills.bounds_max.y, 0}));
+    EXPECT_GT(band_top.y, crest.y) << sky << ": the gradient reaches above the hills";
   }
 }
 
