@@ -23,7 +23,6 @@ class Backdrop : public WorldTest, public ::testing::WithParamInterface<Shape> {
 
 TEST_P(Backdrop, CoversTheWholeView) {
   world().screen() = GetParam().screen;
-  const Screen& s = GetParam().screen;
   for (const char* level : {"1-1", "2-1"}) {  // the meadow's sky and the canyon's
     ASSERT_TRUE(levels().load_level(level));
     Frames(2);
