@@ -320,9 +320,9 @@ Store build_store(SceneObject& canvas, SceneObject& gui) {
   lay_out_landscape(purse.object(), UiLayout::at({0.5f, 1}, {620, 56}, {0, -134}));
   SceneObject& coinshort = build_coin_short(page, gui);
   // Between the coin count under the title and the buttons at the bottom; two columns on a
-  // landscape screen.
-  SceneObject& list =
-      ui::group(page, "scrolllist", UiLayout::at({0.5f, 0.5f}, {660, 688}, {0, -40}));
+  // landscape screen. Upright it hangs under the coin count, so on a tall phone the spare
+  // height goes to the thumb's side, above the buttons.
+  SceneObject& list = ui::group(page, "scrolllist", UiLayout::at({0.5f, 1}, {660, 688}, {0, -336}));
   lay_out_landscape(list, UiLayout::at({0.5f, 0.5f}, {1240, 380}, {0, -10}));
   constexpr Color kFire = Color::rgb8(240, 110, 40), kFlame = Color::rgb8(255, 210, 70);
   constexpr Color kQuake = Color::rgb8(80, 140, 255), kBubble = Color::rgb8(120, 220, 255);

@@ -6,6 +6,7 @@
 // out on 720 x 1280 units, screens on their side on 1280 x 720.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/levels/level_manager.h"
@@ -21,6 +22,7 @@
 #include "game/tiltball/MenuUImy.h"
 #include "scenes/common/button_colours.h"
 #include "scenes/common/canvas_fit.h"
+#include "scenes/common/card_pictures.h"
 #include "scenes/common/oriented_layout.h"
 #include "scenes/tiltball/checked_levels.h"
 #include "scenes/tiltball/tilt_ui.h"
@@ -36,10 +38,22 @@ constexpr Color kCell = Color::rgb8(48, 96, 150);
 /// A control or label at (x, y) from the middle upright and at (lx, ly) on a screen on its side.
 UiLayout mid(Vec2 size, Vec2 at) { return UiLayout::at({0.5f, 0.5f}, size, at); }
 
+/// On a screen on its side, a button of another size than upright, its caption at `font`.
+struct SideSize {
+  Vec2 size;
+  float font;
+};
+
+/// A button `size` large, upright and on its side unless `side` says otherwise.
 Button& button(SceneObject& parent, Vec2 size, Vec2 at, Vec2 landscape_at, std::string caption,
-               SceneObject& target, std::string_view operation, Color color) {
+               SceneObject& target, std::string_view operation, Color color,
+               std::optional<SideSize> side = std::nullopt) {
   Button& b = tilt_button(parent, mid(size, at), std::move(caption), target, operation, color);
-  lay_out_landscape(b.object(), mid(size, landscape_at));
+  if (side) {
+    lay_out_landscape(b.object(), mid(side->size, landscape_at), side->font);
+  } else {
+    lay_out_landscape(b.object(), mid(size, landscape_at));
+  }
   return b;
 }
 
@@ -94,12 +108,32 @@ void build_home(SceneObject& canvas, MenuUImy& menu, SceneObject& hubnav) {
   menu.name_label_ui = name.object();
 
   SceneObject& home = ui::group(canvas, "homeui", UiLayout::stretch());
-  button(home, {460, 120}, {0, 170}, {0, 80}, "PLAY", m, "Onplay_but", button_colour::go);
-  button(home, {460, 104}, {0, 40}, {-250, -60}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav);
-  button(home, {460, 104}, {0, -84}, {250, -60}, "SETTINGS", m, "OnSoundbut", button_colour::nav);
-  button(home, {460, 104}, {0, -208}, {-250, -184}, "RATE US", m, "OnRatebut", button_colour::rate);
+  // The game at a glance under its name upright, beside the choices on a screen on its side.
+  if (Sprite painted = card_picture(scene::tiltlevels); painted.valid()) {
+    SceneObject& frame =
+        ui::panel(home, "homepicture", mid({336, 210}, {0, 225}), kGold, {.corner_radius = 18});
+    lay_out_landscape(frame, mid({480, 300}, {-300, -40}));
+    frame.get_component<Image>()->raycast_target = false;
+    SceneObject& picture =
+        ui::panel(frame, "picture", UiLayout::stretch(6), Color::white(), {.corner_radius = 14});
+    Image& image = *picture.get_component<Image>();
+    image.sprite = std::move(painted);
+    image.preserve_aspect = true;
+    image.raycast_target = false;
+  }
+  constexpr Vec2 kChoice{460, 104};
+  constexpr SideSize kSideChoice{{270, 96}, 32};
+  button(home, {460, 120}, {0, 30}, {300, 60}, "PLAY", m, "Onplay_but", button_colour::go,
+         SideSize{{560, 110}, 36});
+  button(home, kChoice, {0, -100}, {155, -60}, "HOW TO PLAY", m, "OnHelpbut", button_colour::nav,
+         kSideChoice);
+  button(home, kChoice, {0, -224}, {445, -60}, "SETTINGS", m, "OnSoundbut", button_colour::nav,
+         kSideChoice);
+  button(home, kChoice, {0, -348}, {155, -170}, "RATE US", m, "OnRatebut", button_colour::rate,
+         kSideChoice);
   // Leaving the app is at the foot of the list, behind its question, far from the hub's corner.
-  button(home, {460, 104}, {0, -332}, {250, -184}, "EXIT", m, "OnExitbut", button_colour::stop);
+  button(home, kChoice, {0, -472}, {445, -170}, "EXIT", m, "OnExitbut", button_colour::stop,
+         kSideChoice);
   ui::button(home, UiLayout::at({0, 1}, {210, 100}, {24, -24}), "< HUB", hubnav, "Backtohub",
              button_colour::quiet);
   menu.homeui = home;
