@@ -26,6 +26,7 @@
 #include "scenes/tiltball/level_scene_build.h"
 #include "scenes/tiltball/pad_frame.h"
 #include "scenes/tiltball/tilt_ui.h"
+#include "scenes/tiltball/view_fit.h"
 
 namespace pa::tiltball {
 namespace {
@@ -36,6 +37,10 @@ constexpr Color kSteer = Color::rgb8(255, 255, 255, 150);
 constexpr Color kBar = Color::rgb8(16, 22, 40, 150);
 constexpr Color kPad = Color::rgb8(22, 29, 52);
 constexpr Color kPadEdge = Color::rgb8(74, 92, 146);
+/// The top bar's height and the upright steering buttons' size and margin, in canvas units.
+constexpr float kTopBar = 110;
+constexpr float kSteerSize = 250;
+constexpr float kSteerMargin = 40;
 
 /// A full-screen page with a title, hidden until shown; the title sits lower on a tall screen.
 SceneObject& sheet(SceneObject& canvas, std::string name, std::string title, float landscape_y) {
@@ -151,11 +156,12 @@ void first_play_hint(SceneObject& gameui, SceneObject& controls, Ref<SceneObject
 
 void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager, SceneObject& controls) {
   SceneObject& gameui = ui::group(canvas, "gameui", UiLayout::stretch());
-  SceneObject& bar = ui::panel(
-      gameui, "topbar",
-      UiLayout{
-          .anchor_min = {0, 1}, .anchor_max = {1, 1}, .pivot = {0.5f, 1}, .size_delta = {0, 110}},
-      kBar);
+  SceneObject& bar = ui::panel(gameui, "topbar",
+                               UiLayout{.anchor_min = {0, 1},
+                                        .anchor_max = {1, 1},
+                                        .pivot = {0.5f, 1},
+                                        .size_delta = {0, kTopBar}},
+                               kBar);
   bar.get_component<Image>()->raycast_target = false;
   lay_out_landscape(
       bar,
@@ -176,9 +182,10 @@ void build_game_ui(SceneObject& canvas, Game_man& gm, SceneObject& manager, Scen
 
 SceneObject& steering_button(SceneObject& canvas, std::string name, bool right) {
   const float side = right ? 1.0f : 0.0f;
-  const float x = right ? -40.0f : 40.0f;
-  SceneObject& b = ui::panel(canvas, std::move(name), UiLayout::at({side, 0}, {250, 250}, {x, 40}),
-                             kSteer, {.corner_radius = 125});
+  const float x = right ? -kSteerMargin : kSteerMargin;
+  SceneObject& b = ui::panel(canvas, std::move(name),
+                             UiLayout::at({side, 0}, {kSteerSize, kSteerSize}, {x, kSteerMargin}),
+                             kSteer, {.corner_radius = kSteerSize / 2});
   // On a screen on its side, in the pad at its edge, off the level.
   lay_out_landscape(b, UiLayout::at({side, 0}, {230, 230}, {right ? -25.0f : 25.0f, 30}));
   ui::label(b, "Label", UiLayout::stretch(), right ? ">" : "<", 120, Color::rgb8(30, 40, 70)).bold =
@@ -228,6 +235,12 @@ SceneObject& build_controls(World& w, Game_man& gm) {
   steering_button(controls, "Leftbutton", false);
   steering_button(controls, "Rightbutton", true);
   fit_turning(controls);
+  // Upright, the level is framed for the room between the top bar and the arrows.
+  if (auto* fit = gm.m_cam ? gm.m_cam->get_component<ViewFit>() : nullptr) {
+    fit->canvas = controls.get_component<Canvas>();
+    fit->top_band = kTopBar;
+    fit->foot_band = kSteerMargin + kSteerSize;
+  }
   controls.set_active(false);
   gm.gamecntlui = controls;
   return controls;

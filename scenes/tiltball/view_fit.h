@@ -1,32 +1,44 @@
-// Frames a level for the screen's shape: a landscape window sees a wide band of the level, a
-// portrait phone a closer, narrower view with the ball nearer the middle, so the level fills the
-// screen instead of a strip across empty sky. It chooses the camera's framed size and the
+// Frames a level for the screen's shape: a landscape window sees a wide band of the level, an
+// upright phone a closer view sized by the room between the top bar and the steering arrows, with
+// the ball in the middle of that room, so the level fills it instead of a strip across empty sky
+// (a taller phone sees less across, not more sky). It chooses the camera's framed size and the
 // follow camera's offset; the follow itself keeps its rule.
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/script.h"
+#include "engine/ui/canvas.h"
 
 namespace pa::tiltball {
 
 class ViewFit : public Script {
  public:
-  /// Level units framed across a portrait screen, and the square framed on a landscape one.
-  float portrait_width = 10.5f;
-  /// On a phone taller than 2:1, closer still, the ball nearer the middle.
-  float tall_width = 9.5f;
-  Vec3 tall_offset{1.0f, 30, 1.5f};
+  /// Upright: the level units seen from the top bar down to the arrows, unless the view would
+  /// then be narrower than `least_width` or wider than `most_width` across.
+  float room_span = 11;
+  float least_width = 7;
+  float most_width = 10.5f;
+  /// Where the ball stands in that room, as a share of it from its top, and left of the middle
+  /// as a share of the view's width (the levels run to the right).
+  float ball_height = 0.47f;
+  float ball_left = 0.12f;
+  /// The canvas the bar and the arrows are laid out on, and the canvas units they take at the
+  /// top and at the foot of an upright screen (with no canvas, a unit is a 720th of the width).
+  Ref<Canvas> canvas;
+  float top_band = 110, foot_band = 290;
+  /// On a landscape window, the square framed and the follow offset (camera minus ball).
   float landscape_view = 15;
-  /// The follow offsets (camera minus ball) on each.
-  Vec3 portrait_offset{1.2f, 30, 2.5f};
   Vec3 landscape_offset{1.5f, 30, 4.3f};
+  /// How high over the level the camera follows upright.
+  float height = 30;
 
   void on_enable() override { fit(); }
   void every_frame() override { fit(); }
 
  private:
   void fit();
-  float aspect_ = 0;
+  Vec2 screen_{};
 };
 
 }  // namespace pa::tiltball
