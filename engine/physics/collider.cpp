@@ -29,7 +29,10 @@ float corrected(const Collider& c, float value, std::string_view what) {
 
 void Collider::changed() {
   ++revision_;
-  if (record_) record_->settings_changed = true;
+  if (record_) {
+    record_->settings_changed = true;
+    record_->mark_dirty();
+  }
 }
 
 void Collider::set_trigger(bool trigger) {

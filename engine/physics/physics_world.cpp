@@ -11,21 +11,54 @@
 namespace pa {
 
 void DynamicsWorld::updateAabbs() {
+  // The candidates in Bullet's order, or, where most objects are candidates (every collider
+  // moving), every object, which is cheaper than gathering and sorting them.
+  if (all_candidates) {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) update_box(m_collisionObjects[i]);
+  } else {
+    for (btCollisionObject* object : candidates) update_box(object);
+  }
+}
+
+void DynamicsWorld::update_box(btCollisionObject* object) {
   // The revision a collision object had when its box was last computed, kept in its third
   // user index (rigid bodies move without changing their revision, so they always recompute).
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btCollisionObject* object = m_collisionObjects[i];
-    if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+  {
+    if (!m_forceUpdateAllAabbs && !object->isActive()) return;
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     const int revision = object->getUpdateRevisionInternal();
     if (object->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT &&
         object->getUserIndex3() == revision && proxy) {
-      continue;
+      return;
     }
     broadphase_.look_ahead_for(*object);
-    updateSingleAabb(object);
+    auto* rec = object->getInternalType() == btCollisionObject::CO_COLLISION_OBJECT
+                    ? static_cast<ColliderRecord*>(object->getUserPointer())
+                    : nullptr;
+    if (rec != nullptr && rec->turning) {
+      update_turning_box(*object);
+      rec->turning_box = true;
+    } else {
+      updateSingleAabb(object);
+    }
     if (object->getActivationState() != DISABLE_SIMULATION) object->setUserIndex3(revision);
   }
+}
+
+void DynamicsWorld::update_turning_box(btCollisionObject& object) {
+  // The box of the shape's bounding sphere, which no turn about its centre changes: handed
+  // over unchanged, it costs the broadphase nothing, and the box moves to the fixed tree.
+  btVector3 centre;
+  btScalar radius = 0;
+  object.getCollisionShape()->getBoundingSphere(centre, radius);
+  const btTransform& pose = object.getWorldTransform();
+  const btVector3 middle = pose * centre;
+  const btScalar reach = radius + gContactBreakingThreshold;
+  const btVector3 half(reach, reach, reach);
+  const btVector3 lo = middle - half, hi = middle + half;
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (proxy->m_aabbMin == lo && proxy->m_aabbMax == hi) return;
+  m_broadphasePairCache->setAabb(proxy, lo, hi, m_dispatcher1);
 }
 
 void LookAheadBroadphase::look_ahead_for(const btCollisionObject& object) {
@@ -158,7 +191,9 @@ void PhysicsWorld::set_gravity(Vec3 gravity) {
 }
 
 void PhysicsWorld::add_collider(Collider& collider) {
-  auto rec = std::make_unique<ColliderRecord>();
+  auto rec = std::make_unique<ColliderRecord>(impl_->dirty);
+  rec->watch(collider.placement());
+  impl_->dirty.mark(*rec);
   rec->collider = &collider;
   rec->placement = &collider.placement();
   rec->serial = impl_->next_serial++;
@@ -178,6 +213,8 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   w.tracker.forget(rec->serial);
   collider.record_ = nullptr;
   std::erase(w.watched, rec);
+  std::erase(w.dirty.records, rec);
+  std::erase(w.dirty.boxes, rec);
   std::erase_if(w.colliders, [rec](const auto& c) { return c.get() == rec; });
 }
 
@@ -187,6 +224,7 @@ void PhysicsWorld::collider_activation_changed(Collider& collider, bool now_acti
   rec->active = now_active;
   if (!now_active) rec->left = true;
   impl_->watch(*rec);
+  impl_->dirty.mark(*rec);
 }
 
 void PhysicsWorld::add_body(Body& body) {

@@ -14,10 +14,44 @@ Vec3 safe_divide(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+void PlacementWatcher::watch(Placement& placement) {
+  unwatch();
+  watched_ = &placement;
+  next_ = placement.watchers_;
+  placement.watchers_ = this;
+}
+
+void PlacementWatcher::unwatch() {
+  if (watched_ == nullptr) return;
+  for (PlacementWatcher** w = &watched_->watchers_; *w != nullptr; w = &(*w)->next_) {
+    if (*w == this) {
+      *w = next_;
+      break;
+    }
+  }
+  watched_ = nullptr;
+  next_ = nullptr;
+}
+
+Placement::~Placement() {
+  for (PlacementWatcher* w = watchers_; w != nullptr;) {
+    PlacementWatcher* next = w->next_;
+    w->watched_ = nullptr;
+    w->next_ = nullptr;
+    w = next;
+  }
+}
+
 void Placement::mark_moved() {
   world_stale_ = true;
   ++world_version_;
+  if (watchers_ != nullptr) [[unlikely]]
+    tell_watchers();
   for (Placement* c : children_) c->moved();
+}
+
+void Placement::tell_watchers() const {
+  for (PlacementWatcher* w = watchers_; w != nullptr; w = w->next_) w->placement_moved();
 }
 
 // Composes as transform_point does, so a cached value equals a freshly composed one bit for bit.

@@ -9,12 +9,35 @@
 namespace pa {
 
 class SceneObject;
+class Placement;
 
 enum class Space { self, world };
+
+/// Hears when a placement's world values go stale: at its (or a parent's) first move, new
+/// parent or new scale since they were last read. A watcher follows one placement at a time;
+/// several may follow one placement.
+class PlacementWatcher {
+ public:
+  PlacementWatcher() = default;
+  PlacementWatcher(const PlacementWatcher&) = delete;
+  PlacementWatcher& operator=(const PlacementWatcher&) = delete;
+  virtual ~PlacementWatcher() { unwatch(); }
+  void watch(Placement& placement);
+  void unwatch();
+
+ protected:
+  virtual void placement_moved() = 0;
+
+ private:
+  friend class Placement;
+  Placement* watched_ = nullptr;
+  PlacementWatcher* next_ = nullptr;
+};
 
 class Placement {
  public:
   explicit Placement(SceneObject& owner) : owner_(owner) {}
+  ~Placement();
   Placement(const Placement&) = delete;
   Placement& operator=(const Placement&) = delete;
 
@@ -103,6 +126,7 @@ class Placement {
 
  private:
   friend class World;
+  friend class PlacementWatcher;
   void detach_from_parent();
   /// Marks the world values of this placement and of its children stale. A stale placement's
   /// children are all stale too, so the walk stops at one already marked.
@@ -110,6 +134,7 @@ class Placement {
     if (!world_stale_) mark_moved();
   }
   void mark_moved();
+  void tell_watchers() const;
   // The check inline, as every read of the world placement makes it.
   void refresh_world() const {
     if (world_stale_) compose_world();
@@ -127,6 +152,7 @@ class Placement {
   mutable Vec3 world_scale_{1, 1, 1};
   mutable bool world_stale_ = false;
   uint32_t world_version_ = 0;
+  PlacementWatcher* watchers_ = nullptr;  ///< a chain through PlacementWatcher::next_
 };
 
 }  // namespace pa

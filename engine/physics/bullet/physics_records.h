@@ -12,10 +12,21 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/placement.h"
 
 namespace pa {
 
 struct BodyRecord;
+struct ColliderRecord;
+
+/// The records a sync must look at: those whose placement moved or whose collider changed
+/// since the last one (each at most once), and the lone objects whose box must be taken again.
+struct DirtyRecords {
+  std::vector<ColliderRecord*> records;
+  std::vector<ColliderRecord*> boxes;
+  void mark(ColliderRecord& rec);
+  void mark_box(ColliderRecord& rec);
+};
 
 /// Which kind of Bullet object a collision object's user pointer leads to.
 enum class ObjectKind : int { collider = 1, body = 2 };
@@ -24,9 +35,11 @@ enum class ObjectKind : int { collider = 1, body = 2 };
 inline constexpr int kStaticGroup = 1;
 inline constexpr int kMovingGroup = 2;
 
-struct ColliderRecord {
+struct ColliderRecord : PlacementWatcher {
   /// Out of the simulation, on a collision object of its own, or a child of its body's shape.
   enum class Mode : uint8_t { out, alone, in_body };
+
+  explicit ColliderRecord(DirtyRecords& dirty) : dirty_(dirty) {}
 
   Collider* collider = nullptr;
   const Placement* placement = nullptr;  ///< The collider's, kept for the per-step checks.
@@ -38,6 +51,11 @@ struct ColliderRecord {
   bool active = false;   ///< The collider's active_and_enabled(), as its activation reports it
   bool watched = false;  ///< On the physics world's list of records a sync looks at.
   bool settings_changed = true;  ///< A setting of the collider changed since the last look.
+  bool queued = false;           ///< On the dirty list.
+  bool box_queued = false;       ///< On the list of boxes to take again.
+  /// Alone, its last move a turn about its centre: its box is the one of every turn.
+  bool turning = false;
+  bool turning_box = false;  ///< The broadphase holds that box for where it stands now.
   uint32_t revision = 0;
   Vec3 scale{};
   // The body found up the parent chain, valid while both versions stay as they were.
@@ -52,7 +70,26 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionObject> object;  ///< Alone only.
   /// World pose (alone) or body-local pose (in body, from the object's origin).
   btTransform transform = btTransform::getIdentity();
+
+  /// Puts the record on the dirty list (its collider changed).
+  void mark_dirty() { dirty_.mark(*this); }
+
+ private:
+  void placement_moved() override { dirty_.mark(*this); }
+  DirtyRecords& dirty_;
 };
+
+inline void DirtyRecords::mark(ColliderRecord& rec) {
+  if (rec.queued) return;
+  rec.queued = true;
+  records.push_back(&rec);
+}
+
+inline void DirtyRecords::mark_box(ColliderRecord& rec) {
+  if (rec.box_queued) return;
+  rec.box_queued = true;
+  boxes.push_back(&rec);
+}
 
 struct BodyRecord {
   Body* body = nullptr;

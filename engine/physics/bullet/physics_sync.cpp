@@ -79,19 +79,72 @@ BodyRecord* PhysicsWorld::Impl::owner_of(ColliderRecord& rec) const {
 }
 
 void PhysicsWorld::Impl::sync_placements() {
-  if (!colliders.empty())
-    hierarchy_version = colliders.front()->collider->world().hierarchy_version();
-  for (ColliderRecord* c : watched) sync_collider(*c);
-  // Out and inactive: nothing to look at until the collider is switched on again.
-  std::erase_if(watched, [](ColliderRecord* c) {
-    c->watched = c->active || c->mode != Mode::out || c->left;
-    return !c->watched;
-  });
+  const uint64_t hierarchy = colliders.empty()
+                                 ? hierarchy_version
+                                 : colliders.front()->collider->world().hierarchy_version();
+  if (hierarchy != hierarchy_version || body_version != synced_body_version) {
+    hierarchy_version = hierarchy;
+    synced_body_version = body_version;
+    sync_all();
+  } else if (dirty.records.size() * 2 > watched.size()) {
+    sync_all();  // most of them: a look at every one costs less than sorting these
+  } else if (!dirty.records.empty()) {
+    // Only what moved or changed, in creation order, as a full look would hand it over.
+    std::sort(
+        dirty.records.begin(), dirty.records.end(),
+        [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
+    for (ColliderRecord* c : dirty.records) sync_collider(*c);
+  }
+  for (ColliderRecord* c : dirty.records) c->queued = false;
+  dirty.records.clear();
+  if (prune_watched) {
+    // Out and inactive: nothing to look at until the collider is switched on again.
+    std::erase_if(watched, [](ColliderRecord* c) {
+      c->watched = c->active || c->mode != Mode::out || c->left;
+      return !c->watched;
+    });
+    prune_watched = false;
+  }
   for (auto& b : bodies) sync_body(*b);
+  gather_box_candidates();
+}
+
+void PhysicsWorld::Impl::sync_all() {
+  for (ColliderRecord* c : watched) sync_collider(*c);
+}
+
+void PhysicsWorld::Impl::gather_box_candidates() {
+  std::vector<btCollisionObject*>& out = dynamics.candidates;
+  out.clear();
+  dynamics.all_candidates = (bodies.size() + dirty.boxes.size()) * 4 >
+                            static_cast<size_t>(dynamics.getNumCollisionObjects());
+  if (dynamics.all_candidates) {
+    for (ColliderRecord* c : dirty.boxes) c->box_queued = false;
+    dirty.boxes.clear();
+    return;
+  }
+  for (auto& b : bodies) {
+    if (b->in_world) out.push_back(b->rigid.get());
+  }
+  for (ColliderRecord* c : dirty.boxes) {
+    if (c->object) out.push_back(c->object.get());
+    c->box_queued = false;
+  }
+  dirty.boxes.clear();
+  std::sort(out.begin(), out.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
 }
 
 void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
   const bool active = rec.active;
+  const Collider& c = *rec.collider;
+  // Out and staying out: nothing to hand over. Its placement is not read, so while it waits
+  // for its activation its moves are not heard of either (the first stale mark is).
+  if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) {
+    if (rec.watched) prune_watched = true;
+    return;
+  }
   // In, and nothing it depends on changed since the last look: nothing to hand over.
   const uint32_t version = rec.placement->world_version();
   if (active && rec.mode != Mode::out && !rec.left && !rec.settings_changed &&
@@ -99,9 +152,6 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
       rec.found_hierarchy_version == hierarchy_version) {
     return;
   }
-  const Collider& c = *rec.collider;
-  // Out and staying out: nothing to hand over either.
-  if (!active && rec.mode == Mode::out && !rec.left && rec.trigger == c.is_trigger()) return;
   rec.checked_version = version;
   rec.settings_changed = false;
   BodyRecord* owner = active ? owner_of(rec) : nullptr;
@@ -117,7 +167,10 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
     leave(rec);
     rec.left = false;
     rec.trigger = c.is_trigger();
-    if (want == Mode::out) return;
+    if (want == Mode::out) {
+      prune_watched = true;
+      return;
+    }
     if (reshape) {
       rec.shape = make_shape(c.shape(), scale);
       rec.revision = c.revision();
@@ -137,7 +190,19 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
     btTransform pose = world_pose(c);
     rec.pose_version = c.placement().world_version();
     if (!same_transform(pose, rec.object->getWorldTransform())) {
+      // Turned where it stands (a spinning prop): its box is taken as for any turn, which the
+      // next turn where it stands does not change.
+      const btVector3& from = rec.object->getWorldTransform().getOrigin();
+      const bool turned = pose.getOrigin().x() == from.x() && pose.getOrigin().y() == from.y() &&
+                          pose.getOrigin().z() == from.z();
       rec.object->setWorldTransform(pose);
+      if (turned && rec.turning_box) {
+        rec.object->setUserIndex3(rec.object->getUpdateRevisionInternal());  // box as it is
+      } else {
+        rec.turning = turned;
+        rec.turning_box = false;
+        dirty.mark_box(rec);
+      }
     }
   }
 }
@@ -173,6 +238,8 @@ void PhysicsWorld::Impl::enter_alone(ColliderRecord& rec, BodyRecord* owner) {
   rec.object = std::move(object);
   rec.mode = Mode::alone;
   rec.owner = owner;
+  rec.turning = rec.turning_box = false;
+  dirty.mark_box(rec);
 }
 
 void PhysicsWorld::Impl::remove_from_world(BodyRecord& rec) {

@@ -32,14 +32,19 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
       : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(*broadphase) {}
   /// Bullet's own pass, but a collider standing alone whose pose and shape have not changed
   /// since its box was taken is passed over: the broadphase then moves the box to its fixed
-  /// tree, which only boxes that move are tested against.
+  /// tree, which only boxes that move are tested against. It looks only at `candidates` (the
+  /// bodies and the lone objects the sync touched, in Bullet's order), not at every object.
   void updateAabbs() override;
+  std::vector<btCollisionObject*> candidates;
+  bool all_candidates = true;
   bool is_predictive(const btPersistentManifold* manifold) const {
     return m_predictiveManifolds.findLinearSearch(const_cast<btPersistentManifold*>(manifold)) <
            m_predictiveManifolds.size();
   }
 
  private:
+  void update_box(btCollisionObject* object);
+  void update_turning_box(btCollisionObject& object);
   LookAheadBroadphase& broadphase_;
 };
 
@@ -74,6 +79,11 @@ struct PhysicsWorld::Impl {
   void dispatch_events();
 
   void watch(ColliderRecord& rec);
+  /// A full look at every watched record: after a change of bodies or of the hierarchy.
+  void sync_all();
+  /// Bullet's own pass over the boxes needs only these: every body, and the lone objects
+  /// given a pose or shape since.
+  void gather_box_candidates();
   void sync_collider(ColliderRecord& rec);
   void leave(ColliderRecord& rec);
   void enter_alone(ColliderRecord& rec, BodyRecord* owner);
@@ -93,8 +103,11 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   Vec3 gravity{0, -9.81f, 0};
   uint32_t next_serial = 1;
-  uint64_t body_version = 1;       ///< bumped when a body comes, goes, or turns on or off
-  uint64_t hierarchy_version = 0;  ///< the world's, as the sync under way found it
+  uint64_t body_version = 1;         ///< bumped when a body comes, goes, or turns on or off
+  uint64_t hierarchy_version = 0;    ///< the world's, as the sync under way found it
+  uint64_t synced_body_version = 0;  ///< the body version the last full look saw
+  DirtyRecords dirty;
+  bool prune_watched = false;  ///< a record on the watch list went out for good
   std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
   /// The records a sync looks at, in creation order: the active ones, the ones in the
   /// simulation and the ones that just left it. The others wait, out, for their activation.

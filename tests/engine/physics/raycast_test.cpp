@@ -75,6 +75,46 @@ TEST_F(PhysicsTest, AColliderFollowsChangesOfItsParentChain) {
   EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
 }
 
+// The sync hands over only colliders whose placement was heard to move (or whose settings or
+// activation changed): every way of moving one must still reach Bullet.
+TEST_F(PhysicsTest, MovesReachTheSimulationHoweverTheyCome) {
+  SceneObject& rig = world.create_object("rig");
+  SceneObject& crate = box("crate", {0, 0, 5}, {2, 2, 2}, false, &rig.placement());
+  SceneObject& spare = box("spare", {0, 0, 5}, {2, 2, 2}, false, &rig.placement());
+  spare.set_active(false);
+  RaycastHit hit;
+  auto distance = [&](Vec3 from) {
+    return physics().raycast(from, {0, 0, 1}, 100, hit) ? hit.distance : -1.0f;
+  };
+  ASSERT_NEAR(distance({0, 0, 0}), 4, 1e-4f);
+  // Twice by the parent with nothing read between.
+  rig.placement().set_position({0, 0, 2});
+  rig.placement().set_position({0, 0, 3});
+  EXPECT_NEAR(distance({0, 0, 0}), 7, 1e-4f);
+  // Read by someone (fresh again), then moved once more.
+  EXPECT_EQ(crate.placement().position(), (Vec3{0, 0, 8}));
+  crate.placement().set_local_position({0, 0, 6});
+  EXPECT_NEAR(distance({0, 0, 0}), 8, 1e-4f);
+  // Moved while switched off: where it is now once it is on.
+  crate.set_active(false);
+  rig.placement().set_position({10, 0, 0});
+  steps(1);
+  spare.set_active(true);
+  EXPECT_NEAR(distance({10, 0, 0}), 4, 1e-4f) << "the spare, at the rig's new place";
+  spare.set_active(false);
+  crate.set_active(true);
+  EXPECT_NEAR(distance({10, 0, 0}), 5, 1e-4f);
+  // Turned in place step after step, then carried off: the ray meets its faces as they are.
+  for (int i = 0; i < 5; ++i) {
+    crate.placement().rotate_by(Quat::euler({0, 9, 0}));
+    steps(1);
+  }
+  EXPECT_NEAR(distance({10, 0, 0}), 6 - std::sqrt(2.0f), 1e-3f) << "a corner first, at 45 degrees";
+  rig.placement().set_position({20, 0, 0});
+  EXPECT_EQ(distance({10, 0, 0}), -1.0f);
+  EXPECT_GT(distance({20, 0, 0}), 0);
+}
+
 TEST_F(PhysicsTest, CollidersTakeTheirObjectsWorldScale) {
   SceneObject& parent = world.create_object("parent");
   parent.placement().set_local_scale({2, 1, 1});
