@@ -7,6 +7,7 @@
 #include "engine/physics/bullet/bullet_convert.h"
 #include "engine/physics/bullet/bullet_pool.h"
 #include "engine/physics/bullet/physics_world_impl.h"
+#include "engine/physics/bullet/ray_query.h"
 
 namespace pa {
 
@@ -79,25 +80,6 @@ namespace {
 // Rays longer than this lose too much precision in single-precision Bullet.
 constexpr float kLongestRay = 1e5f;
 
-/// Closest solid hit, remembering which child of a compound shape was hit.
-struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
-  SolidRayCallback(const btVector3& from, const btVector3& to)
-      : ClosestRayResultCallback(from, to) {
-    m_collisionFilterGroup = kMovingGroup;
-    m_collisionFilterMask = kStaticGroup | kMovingGroup;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return object->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                           bool normal_in_world) override {
-    child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(result, normal_in_world);
-  }
-  int child = -1;
-};
-
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -167,16 +149,22 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, Rayc
   w.dynamics.updateAabbs();
   btVector3 from = to_bt(origin);
   btVector3 to = to_bt(origin + unit * length);
-  SolidRayCallback result(from, to);
-  w.dynamics.rayTest(from, to, result);
-  if (!result.hasHit()) return false;
-  ColliderRecord* rec = w.collider_at(result.m_collisionObject, result.child);
+  // Solids only: triggers and objects out of the moving group's reach are passed over.
+  auto solid = [](const btCollisionObject& object) {
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    return object.hasContactResponse() &&
+           (proxy.m_collisionFilterGroup & (kStaticGroup | kMovingGroup)) != 0 &&
+           (proxy.m_collisionFilterMask & kMovingGroup) != 0;
+  };
+  RayQueryHit found;
+  if (!nearest_hit(w.dynamics, from, to, solid, found)) return false;
+  ColliderRecord* rec = w.collider_at(found.object, found.child);
   if (!rec) return false;
   hit.collider = rec->collider;
   hit.body = rec->owner ? rec->owner->body : nullptr;
-  hit.distance = result.m_closestHitFraction * length;
-  hit.point = from_bt(result.m_hitPointWorld);
-  hit.normal = from_bt(result.m_hitNormalWorld).normalized();
+  hit.distance = found.fraction * length;
+  hit.point = from_bt(from.lerp(to, found.fraction));
+  hit.normal = from_bt(found.normal).normalized();
   return true;
 }
 

@@ -1,4 +1,6 @@
 // Ray casts, and objects that are inactive taking part in nothing.
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "physics_fixture.h"
 
@@ -21,6 +23,33 @@ TEST_F(PhysicsTest, ARayHitsTheNearestSolidColliderAndPassesThroughTriggers) {
 
   EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}, 4.4f, hit));  // too short
   EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, -1}, 100, hit));  // nothing behind
+}
+
+// Boxes and spheres are met exactly: where the ray enters a face or the sphere, with its normal;
+// one that starts inside a shape passes out of it to what lies beyond.
+TEST_F(PhysicsTest, ARayMeetsTurnedBoxesAndSpheresWhereTheirSurfaceIs) {
+  SceneObject& turned = box("turned", {0, 0, 5}, {2, 2, 2});
+  turned.placement().set_euler_angles({0, 0, 30});  // about the ray: the near face stays
+  SceneObject& tilted = box("tilted", {10, 0, 5}, {2, 2, 2});
+  tilted.placement().set_euler_angles({0, 45, 0});  // an edge towards the ray
+  SceneObject& ball = world.create_object("ball");
+  ball.placement().set_position({20, 0.6f, 5});
+  ball.add_component<SphereCollider>().set_radius(1);
+  box("behind", {0, 0, 12}, {4, 4, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 4, 1e-5f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
+  ASSERT_TRUE(physics().raycast({10, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 5 - std::sqrt(2.0f), 1e-5f);
+  EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-5f);
+  ASSERT_TRUE(physics().raycast({20, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 5 - 0.8f, 1e-5f);  // 1 - 0.6² = 0.8²
+  EXPECT_EQ(hit.collider, ball.get_component<SphereCollider>());
+  // From inside the turned box: out through it to the wall behind.
+  ASSERT_TRUE(physics().raycast({0, 0, 5}, {0, 0, 1}, 100, hit));
+  EXPECT_EQ(hit.collider->object().name(), "behind");
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-5f);
 }
 
 TEST_F(PhysicsTest, ARaySeesPlacementsAsTheyAreNow) {
