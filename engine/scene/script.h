@@ -75,6 +75,8 @@ class Script : public Component {
   friend class World;
   uint32_t maybe_overridden_ = ~0u;
   uint32_t routine_epoch_ = 0;
+  uint64_t order_ = 0;  ///< registration order: the order the walks run scripts in
+  uint8_t walked_ = 0;  ///< which of the world's hook walks list it (a bit per walk)
   bool created_ = false;
   bool started_ = false;
   bool start_pending_ = false;

@@ -232,15 +232,36 @@ void World::report_error(const Script& script, std::string_view operation, std::
   log::error(script.type_name(), std::string(operation) + ": " + std::string(what));
 }
 
+namespace {
+
+constexpr Script::Hook kWalkedHooks[] = {Script::kStep, Script::kFrame, Script::kAfterFrame};
+
+size_t walk_of(uint32_t hook) { return hook == Script::kStep ? 0 : hook == Script::kFrame ? 1 : 2; }
+
+}  // namespace
+
 void World::register_script(Script& s) {
   scripts_.push_back(&s);
-  for (auto& list : hooked_) list.push_back(&s);
+  s.order_ = next_script_order_++;
 }
 
 void World::script_activation_changed(Script& s, bool active) {
-  if (active && !s.started_ && !s.start_pending_) {
+  if (!active) return;
+  if (!s.started_ && !s.start_pending_) {
     s.start_pending_ = true;
     start_queue_.push_back(&s);
+  }
+  for (size_t w = 0; w < std::size(kWalkedHooks); ++w) {
+    const uint8_t bit = static_cast<uint8_t>(1u << w);
+    if ((s.walked_ & bit) || !s.may_have(kWalkedHooks[w])) continue;
+    s.walked_ |= bit;
+    std::vector<Script*>& list = hooked_[w];
+    auto at = std::upper_bound(list.begin(), list.end(), s.order_,
+                               [](uint64_t order, const Script* x) { return order < x->order_; });
+    const auto index = static_cast<size_t>(at - list.begin());
+    list.insert(at, &s);
+    // Joining behind a walk under way: it has passed this place already.
+    if (walking_[w] && index <= walk_at_[w]) ++walk_at_[w];
   }
 }
 
@@ -303,15 +324,21 @@ void World::run_first_frames() {
 
 void World::run_frame_hooks(uint32_t hook) {
   PhaseClock clock(phases_ ? &phases_->scripts : nullptr);
-  std::vector<Script*>& hooked = hooked_[hook == Script::kStep    ? 0
-                                         : hook == Script::kFrame ? 1
-                                                                  : 2];
-  walk_.assign(hooked.begin(), hooked.end());
-  bool shed = false;  // some script ran its base hook and leaves the list
-  for (Script* s : walk_) {
-    if (s->destroyed() || !s->started_ || !s->may_have(static_cast<Script::Hook>(hook)) ||
-        !s->active_and_enabled())
+  const size_t w = walk_of(hook);
+  const auto h = static_cast<Script::Hook>(hook);
+  std::vector<Script*>& list = hooked_[w];
+  bool shed = false;  // some script went inactive or ran its base hook: it leaves the list
+  // By place, not over a copy: a script switched on by an earlier one in this walk runs in it
+  // when it comes later, as a script switched off does not (script_activation_changed keeps
+  // the place right when one joins).
+  walking_[w] = true;
+  for (size_t& i = walk_at_[w]; i < list.size(); ++i) {
+    Script* s = list[i];
+    if (s->destroyed() || !s->may_have(h) || !s->active_and_enabled()) {
+      shed = true;
       continue;
+    }
+    if (!s->started_) continue;
     switch (hook) {
       case Script::kStep:
         guarded(*s, "every_step", [s] { s->every_step(); });
@@ -325,11 +352,17 @@ void World::run_frame_hooks(uint32_t hook) {
       default:
         break;
     }
-    shed = shed || !s->may_have(static_cast<Script::Hook>(hook));
+    shed = shed || !s->may_have(h);
   }
+  walking_[w] = false;
+  walk_at_[w] = 0;
   if (shed) {
-    std::erase_if(hooked,
-                  [hook](Script* s) { return !s->may_have(static_cast<Script::Hook>(hook)); });
+    const auto bit = static_cast<uint8_t>(1u << w);
+    std::erase_if(list, [h, bit](Script* s) {
+      const bool gone = s->destroyed() || !s->may_have(h) || !s->active_and_enabled();
+      if (gone) s->walked_ &= static_cast<uint8_t>(~bit);
+      return gone;
+    });
   }
 }
 

@@ -203,9 +203,14 @@ class World {
   Screen screen_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Script*> scripts_;
-  /// For the step, frame and after-frame walks: the scripts that may still have that hook, in
-  /// the order of scripts_. A script leaves once its base (empty) hook has run.
+  /// For the step, frame and after-frame walks: the active scripts that may still have that
+  /// hook, in registration order. A script joins when it turns active and leaves, at the end of
+  /// a walk that finds it so, once it is inactive or its base (empty) hook has run.
   std::array<std::vector<Script*>, 3> hooked_;
+  /// Where each walk is while it runs, so that a script joining before that point moves it.
+  std::array<size_t, 3> walk_at_{};
+  std::array<bool, 3> walking_{};
+  uint64_t next_script_order_ = 0;
   std::vector<Script*> walk_;
   std::vector<Script*> start_queue_;
   struct PendingDestroy {

@@ -83,6 +83,37 @@ TEST(HookOrder, ScriptsLeavingAWalkKeepTheRestInCreationOrder) {
   EXPECT_EQ(walked, expected);
 }
 
+// A walk runs scripts by their place in creation order: one switched on by an earlier script
+// runs in the same walk when it comes later, not when it came before; one switched off before
+// its turn does not run.
+TEST(HookOrder, ScriptsSwitchedDuringAWalkRunInItOnlyWhenTheirTurnIsStillToCome) {
+  std::vector<std::string> log;
+  World world;
+  std::vector<Recorder*> r;
+  for (const char* label : {"D", "A", "B", "C"}) {
+    r.push_back(&world.create_object(label).add_component<Recorder>(log, label));
+  }
+  world.frame(kFrame);  // every one started
+  r[0]->object().set_active(false);
+  r[2]->object().set_active(false);
+  world.frame(kFrame);
+  r[1]->on_next_frame = [&](Recorder&) {
+    r[0]->object().set_active(true);   // D: its place is behind A
+    r[2]->object().set_active(true);   // B: still to come
+    r[3]->object().set_active(false);  // C: still to come
+  };
+  log.clear();
+  world.frame(kFrame);
+  world.frame(kFrame);
+  std::vector<std::string> walked;
+  for (const std::string& hook : log) {
+    if (hook.find(".every_frame") != std::string::npos) walked.push_back(hook);
+  }
+  const std::vector<std::string> expected = {"A.every_frame", "B.every_frame", "D.every_frame",
+                                             "A.every_frame", "B.every_frame"};
+  EXPECT_EQ(walked, expected);
+}
+
 TEST(HookOrder, BuildDefersActivationUntilTheOutermostBuildEnds) {
   std::vector<std::string> log;  // outlives the world, whose end still records hooks
   World world;
