@@ -53,7 +53,7 @@ GLuint new_buffer() {
 
 MeshPass::MeshPass() : instance_buffer_(new_buffer()), meshes_(instance_buffer_) {
   textured_.build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-  flat_.build("flat mesh", shaders::kMeshVertex, shaders::kMeshFlatFragment);
+  flat_.build("flat mesh", shaders::kMeshVertex, shaders::kColourFragment);
 }
 
 MeshPass::~MeshPass() { glDeleteBuffers(1, &instance_buffer_); }

@@ -24,7 +24,7 @@ const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 QuadBatch::QuadBatch() {
   if (!textured_.build("quad", shaders::kQuadVertex, shaders::kQuadFragment) ||
       !shapes_.build("shape", shaders::kQuadVertex, shaders::kQuadShapeFragment) ||
-      !plain_.build("plain quad", shaders::kQuadVertex, shaders::kQuadPlainFragment)) {
+      !plain_.build("plain quad", shaders::kQuadVertex, shaders::kColourFragment)) {
     return;
   }
   glGenVertexArrays(1, &vertex_array_);

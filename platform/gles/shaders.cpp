@@ -82,15 +82,6 @@ void main() {
 }
 )";
 
-const char* const kMeshFlatFragment = R"(#version 300 es
-precision mediump float;
-in vec4 v_color;
-out vec4 o_color;
-void main() {
-  o_color = v_color;
-}
-)";
-
 const char* const kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -152,7 +143,7 @@ void main() {
 }
 )";
 
-const char* const kQuadPlainFragment = R"(#version 300 es
+const char* const kColourFragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
 out vec4 o_color;

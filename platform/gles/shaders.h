@@ -7,9 +7,6 @@ namespace pa::gles::shaders {
 /// transform; lighting and fog per vertex, which suits low-poly models and software GPUs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-/// The same without a texture, fogged per vertex: software rasterisers fill these surfaces
-/// about twice as fast, and most surfaces of low-poly content carry no texture.
-extern const char* const kMeshFlatFragment;
 
 /// Coloured, textured quads: sprites, particles, 3D text and the UI. A coverage texture (the
 /// glyph atlas) reads as white with that coverage as alpha.
@@ -18,7 +15,10 @@ extern const char* const kQuadFragment;
 /// Rounded rectangles of plain colour with an optional border (panels, shadows, handles) by
 /// their distance function: no texture fetch, smooth edges, one quad and one layer each.
 extern const char* const kQuadShapeFragment;
-/// Quads of their colour alone: large plain fills (backgrounds, shades), the cheapest fill.
-extern const char* const kQuadPlainFragment;
+
+/// The vertex colour alone, nothing fetched or mixed: the cheapest fill, which software
+/// rasterisers run about twice as fast. Meshes without a texture (most of low-poly content;
+/// kMeshVertex fogs them) and large plain quads (backgrounds, shades) draw with it.
+extern const char* const kColourFragment;
 
 }  // namespace pa::gles::shaders
