@@ -72,14 +72,4 @@ std::vector<Index> cells_not_hanging(const BubbleGrid& grid, CellMarks& marks) {
   return unlinked;
 }
 
-std::vector<Index> occupied_cells(const BubbleGrid& grid) {
-  std::vector<Index> cells;
-  for (int row = 0; row < G::rows; ++row) {
-    for (int col = 0; col < G::cols; ++col) {
-      if (grid.Get(row, col)) cells.emplace_back(row, col);
-    }
-  }
-  return cells;
-}
-
 }  // namespace pa

@@ -31,7 +31,5 @@ std::vector<Index> colour_group(const BubbleGrid& grid, CellMarks& marks, Index 
                                 Bubble::Type colour);
 /// The cells of bubbles with no path of bubbles to the top row, row by row from the top.
 std::vector<Index> cells_not_hanging(const BubbleGrid& grid, CellMarks& marks);
-/// Every occupied board cell, row by row from the top.
-std::vector<Index> occupied_cells(const BubbleGrid& grid);
 
 }  // namespace pa

@@ -24,19 +24,12 @@ float FramePace::percentile_ms(float fraction) const {
   return sorted[at] * 1000.0f;
 }
 
-float FramePace::mean_ms() const { return recent_mean_ms(count_); }
-
 float FramePace::recent_mean_ms(size_t n) const {
   n = std::min(n, count_);
   if (n == 0) return 0;
   float sum = 0;
   for (size_t i = 1; i <= n; ++i) sum += seconds_[(next_ + kFrames - i) % kFrames];
   return sum / static_cast<float>(n) * 1000.0f;
-}
-
-float FramePace::fps() const {
-  const float ms = mean_ms();
-  return ms > 0 ? 1000.0f / ms : 0;
 }
 
 }  // namespace pa::gles

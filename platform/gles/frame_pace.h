@@ -19,11 +19,8 @@ class FramePace {
   size_t frames() const { return count_; }
   /// Milliseconds of the interval that `fraction` (0..1) of the kept frames stay at or under.
   float percentile_ms(float fraction) const;
-  float mean_ms() const;
   float worst_ms() const { return percentile_ms(1); }
-  /// Frames per second over the kept frames (0 before the first).
-  float fps() const;
-  /// The mean of the last `n` frames only, in milliseconds (0 before the first).
+  /// The mean of the last `n` frames, in milliseconds (0 before the first).
   float recent_mean_ms(size_t n) const;
 
  private:
