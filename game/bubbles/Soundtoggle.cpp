@@ -14,10 +14,10 @@ const OperationList& Soundtoggle::operations() const {
 
 void Soundtoggle::Togglesound() {
   prefs().set_int(key::bubblesmute, prefs().get_int(key::bubblesmute) ? 0 : 1);
-  Apply();
+  apply();
 }
 
-void Soundtoggle::Apply() {
+void Soundtoggle::apply() {
   const bool muted = prefs().get_int(key::bubblesmute) != 0;
   // Another game may have left the volume anywhere (a paused level leaves it at 0).
   set_master_volume(muted ? 0 : 1);

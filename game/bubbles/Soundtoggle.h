@@ -14,13 +14,13 @@ class Soundtoggle : public Script {
   Ref<Text> label;
 
   const OperationList& operations() const override;
-  void on_enable() override { Apply(); }
+  void on_enable() override { apply(); }
 
   /// The button: sound off if on, on if off.
   void Togglesound();
 
  private:
-  void Apply();
+  void apply();
 };
 
 }  // namespace pa

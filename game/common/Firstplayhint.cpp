@@ -15,10 +15,10 @@ const OperationList& Firstplayhint::operations() const {
 
 void Firstplayhint::inspect(Inspector& in) const { in.field("keyname", keyname); }
 
-bool Firstplayhint::Seen(std::string_view keyname) { return prefs().get_int(keyname) > 0; }
+bool Firstplayhint::seen(std::string_view keyname) { return prefs().get_int(keyname) > 0; }
 
 void Firstplayhint::on_enable() {
-  if (Seen(keyname)) {
+  if (seen(keyname)) {
     object().set_active(false);
     return;
   }

@@ -33,7 +33,7 @@ class Firstplayhint : public Script {
   void Skiphint();
 
   /// Whether the hint under `keyname` was seen.
-  static bool Seen(std::string_view keyname);
+  static bool seen(std::string_view keyname);
 
  private:
   float shown_for_ = 0;

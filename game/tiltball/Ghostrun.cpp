@@ -53,28 +53,28 @@ void Ghostrun::before_first_frame() {
   kept_steps_ = reader_.steps();
   GhostPose first;
   playing_ = ghost_wanted() && reader_.next(first);
-  if (playing_) Show(first);
+  if (playing_) show(first);
 }
 
 void Ghostrun::every_step() {
   if (!known_) return;
   if (!Game_man::runfinished) {
-    Record();
+    record();
   } else if (!kept_) {
     kept_ = true;
-    KeepRun();
+    keep_run();
   }
   if (!playing_) return;
   // The pose the ball had after this step in the kept run, as the ball takes this step.
   GhostPose pose;
   if (reader_.next(pose)) {
-    Show(pose);
+    show(pose);
   } else {
     playing_ = false;  // the kept run has ended: the ghost fades where it finished
   }
 }
 
-void Ghostrun::Record() {
+void Ghostrun::record() {
   if (!ball || writer_.full()) return;
   const Placement& at = ball->placement();
   roll_ = roll_about_depth(at.rotation(), roll_);
@@ -83,7 +83,7 @@ void Ghostrun::Record() {
   }
 }
 
-void Ghostrun::KeepRun() {
+void Ghostrun::keep_run() {
   if (writer_.full() || writer_.steps() == 0) return;
   if (kept_steps_ > 0 && writer_.steps() >= kept_steps_) return;
   const std::string text = writer_.text(hash_);
@@ -93,7 +93,7 @@ void Ghostrun::KeepRun() {
                       std::to_string(text.size()) + " bytes");
 }
 
-void Ghostrun::Show(const GhostPose& pose) {
+void Ghostrun::show(const GhostPose& pose) {
   placement().set_position(pose.position);
   placement().set_rotation(Quat::angle_axis(pose.roll, Vec3::up()));
 }

@@ -50,9 +50,9 @@ class Ghostrun : public Script {
   bool playing() const { return playing_; }
 
  private:
-  void Record();
-  void KeepRun();
-  void Show(const GhostPose& pose);
+  void record();
+  void keep_run();
+  void show(const GhostPose& pose);
 
   std::string level_;
   bool known_ = false;  ///< the current level is one of `files`

@@ -13,10 +13,10 @@ const OperationList& Ghosttoggle::operations() const {
 
 void Ghosttoggle::Onghostbut() {
   set_ghost_wanted(!ghost_wanted());
-  Refresh();
+  refresh();
 }
 
-void Ghosttoggle::Refresh() {
+void Ghosttoggle::refresh() {
   const bool on = ghost_wanted();
   if (state) state->text = on ? "ON" : "OFF";
   if (track) track->color = on ? on_colour : off_colour;

@@ -22,12 +22,12 @@ class Ghosttoggle : public Script {
   Color off_colour = Color::rgb8(90, 96, 120);
 
   const OperationList& operations() const override;
-  void on_enable() override { Refresh(); }
+  void on_enable() override { refresh(); }
 
   /// Switches the ghost on or off.
   void Onghostbut();
   /// Shows the setting as it stands.
-  void Refresh();
+  void refresh();
 };
 
 }  // namespace pa

@@ -20,14 +20,14 @@ void Windzone::inspect(Inspector& in) const {
 
 void Windzone::before_first_frame() { rider = world().find_with_tag(tag::Player); }
 
-bool Windzone::Holds(Vec3 point) const {
+bool Windzone::holds(Vec3 point) const {
   const Vec3 at = placement().position();
   return std::fabs(point.x - at.x) < size.x / 2 && std::fabs(point.z - at.z) < size.y / 2;
 }
 
 void Windzone::every_step() {
   Body* body = rider ? rider->get_component<Body>() : nullptr;
-  blowing = body && Holds(rider->placement().position());
+  blowing = body && holds(rider->placement().position());
   if (blowing) body->add_force({push.x, 0, push.y}, ForceMode::acceleration);
 }
 

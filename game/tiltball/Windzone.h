@@ -21,7 +21,7 @@ class Windzone : public Script {
   void every_frame() override;
 
   /// Whether the point (x, z) lies in the box.
-  bool Holds(Vec3 point) const;
+  bool holds(Vec3 point) const;
 
  private:
   Ref<SceneObject> rider;  ///< the ball, found by its tag
