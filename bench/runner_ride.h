@@ -97,16 +97,7 @@ inline void load_road(World& w, int props, int coins) {
     if (coins <= own) continue;
     auto& extra = tile->add_component<ExtraCoins>();
     for (int k = own; k < coins; ++k) {
-      SceneObject& coin = group(w, *tile, "coin");
-      coin.set_tag(std::string(tag::collectable));
-      auto& trigger = coin.add_component<SphereCollider>();
-      trigger.set_trigger(true);
-      trigger.set_radius(0.7f);
-      trigger.set_center({0, 1, 0});
-      SceneObject& spin = group(w, coin, "spin", {0, 1, 0});
-      spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
-      part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, runner::colour::gold,
-           {90, 0, 0});
+      SceneObject& coin = runner::coin(w, group(w, *tile, "coin"));
       coin.set_active(false);
       extra.coins.emplace_back(coin);
     }

@@ -46,19 +46,6 @@ SceneObject& spikes(World& w, SceneObject& tile) {
   return o;
 }
 
-SceneObject& coin(World& w, SceneObject& tile) {
-  SceneObject& o = group(w, tile, "coin");
-  o.set_tag(std::string(tag::collectable));
-  auto& trigger = o.add_component<SphereCollider>();
-  trigger.set_trigger(true);
-  trigger.set_radius(0.7f);
-  trigger.set_center({0, 1, 0});
-  SceneObject& spin = group(w, o, "spin", {0, 1, 0});
-  spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
-  part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
-  return hidden(o);
-}
-
 SceneObject& gift(World& w, SceneObject& tile, Color wrap) {
   SceneObject& o = group(w, tile, "gift");
   o.set_tag(std::string(tag::gift));
@@ -131,7 +118,9 @@ void furnish_tile(World& w, SceneObject& tile, int index, const std::vector<floa
                    hidden(build_hammer_monster(w, tile))};
   SceneObject& enemy = index == 1 ? build_bike_enemy(w, tile) : build_melee_enemy(w, tile);
   man.enemys = {hidden(enemy)};
-  for (int i = 0; i < Tileman::kCollectables; ++i) man.collectables.push_back(coin(w, tile));
+  for (int i = 0; i < Tileman::kCollectables; ++i) {
+    man.collectables.push_back(hidden(coin(w, group(w, tile, "coin"))));
+  }
   const Color wraps[] = {Color::rgb8(220, 40, 60), Color::rgb8(40, 160, 90),
                          Color::rgb8(60, 90, 220)};
   for (int i = 0; i < Tileman::kGiftsHidden; ++i) man.gifts.push_back(gift(w, tile, wraps[i % 3]));

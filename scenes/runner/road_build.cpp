@@ -135,19 +135,6 @@ SceneObject& bridge(World& w) {
   return bridge;
 }
 
-SceneObject& coin_row_coin(World& w) {
-  SceneObject& coin = w.create_object("rowcoin");
-  coin.set_tag(std::string(tag::collectable));
-  auto& trigger = coin.add_component<SphereCollider>();
-  trigger.set_trigger(true);
-  trigger.set_radius(0.7f);
-  trigger.set_center({0, 1, 0});
-  SceneObject& spin = group(w, coin, "spin", {0, 1, 0});
-  spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
-  part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
-  return coin;
-}
-
 /// A pooled pickup on the road: a trigger with a spinning token.
 SceneObject& pickup(World& w, std::string name, std::string_view pickup_tag, Primitive shape,
                     Vec3 size, Color color) {
@@ -165,6 +152,18 @@ SceneObject& pickup(World& w, std::string name, std::string_view pickup_tag, Pri
 }
 
 }  // namespace
+
+SceneObject& coin(World& w, SceneObject& coin) {
+  coin.set_tag(std::string(tag::collectable));
+  auto& trigger = coin.add_component<SphereCollider>();
+  trigger.set_trigger(true);
+  trigger.set_radius(0.7f);
+  trigger.set_center({0, 1, 0});
+  SceneObject& spin = group(w, coin, "spin", {0, 1, 0});
+  spin.add_component<Rotatedir>().rotdirection = {0, 0.18f, 0};
+  part(w, spin, "disc", Primitive::cylinder, {}, {0.8f, 0.06f, 0.8f}, colour::gold, {90, 0, 0});
+  return coin;
+}
 
 void build_road(World& w, Hero& hero) {
   SceneObject& road = w.create_object("Levelman");
@@ -187,7 +186,8 @@ void build_road(World& w, Hero& hero) {
   levelman.tile.push_back(river);
 
   levelman.bridge = [](World& world) -> SceneObject& { return bridge(world); };
-  levelman.collectables = {[](World& world) -> SceneObject& { return coin_row_coin(world); }};
+  levelman.collectables = {
+      [](World& world) -> SceneObject& { return coin(world, world.create_object("rowcoin")); }};
   levelman.item = {
       pickup(w, "shieldpickup", tag::shield, Primitive::sphere, {0.9f, 0.9f, 0.9f},
              Color::rgb8(120, 220, 255)),

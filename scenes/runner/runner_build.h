@@ -108,6 +108,9 @@ void build_scenery(World& w, Hero& hero, SceneObject& rollcam, SceneObject& mcam
 void build_environment(World& w);
 /// The four road tiles, the bridge, the pooled pickups and the road script.
 void build_road(World& w, Hero& hero);
+/// Makes `coin` a coin the hero collects: tagged collectable, its trigger and a spinning gold
+/// disc. Returns it.
+SceneObject& coin(World& w, SceneObject& coin);
 /// One tile's furnishing (obstacles, its enemy, coins, gifts, buildings) under `tile`.
 void furnish_tile(World& w, SceneObject& tile, int index, const std::vector<float>& lanes);
 /// A melee enemy, a bike enemy and the hammer monster, as children of `parent`.
