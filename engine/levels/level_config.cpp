@@ -2,11 +2,10 @@
 #include "engine/levels/level_config.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_numbers.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -29,27 +28,10 @@ bool is_too_large_mark(const json& v) {
 
 std::string mark_too_large_numbers(std::string_view text) {
   std::string out(text);
-  for (size_t i = 0; i < out.size();) {
-    char c = out[i];
-    if (c == '"') {
-      for (++i; i < out.size() && out[i] != '"'; ++i) i += out[i] == '\\';
-      ++i;
-      continue;
-    }
-    if (c != '-' && (c < '0' || c > '9')) {
-      ++i;
-      continue;
-    }
-    size_t end = out.find_first_not_of("0123456789+-.eE", i);
-    if (end == std::string::npos) end = out.size();
-    // Only an exponent or hundreds of digits can pass a double's range (1.8e308).
-    std::string number = out.substr(i, end - i);
-    if (number.find_first_of("eE") != std::string::npos || number.size() > 300) {
-      if (std::isinf(std::strtod(number.c_str(), nullptr)) && number.size() >= 5) {
-        out.replace(i, number.size(), '"' + std::string(number.size() - 2, kTooLargeFill) + '"');
-      }
-    }
-    i = end;
+  // Every such number is at least "1e309" long, so its mark is a string of three or more.
+  for (const TextSpan& number : overflowing_numbers(text)) {
+    out.replace(number.offset, number.size,
+                '"' + std::string(number.size - 2, kTooLargeFill) + '"');
   }
   return out;
 }

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "engine/core/json_numbers.h"
 #include "engine/core/text_hash.h"
 #include "engine/resources/resources.h"
 
@@ -40,23 +41,6 @@ std::string line_and_column(std::string_view text, size_t offset) {
   const size_t start = before.rfind('\n');
   const size_t column = start == std::string_view::npos ? offset + 1 : offset - start;
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-/// Where the first number of `text` lies whose value no double holds (1e999), which the JSON
-/// reader refuses without saying where.
-size_t first_overflowing_number(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
-      continue;
-    }
-    if (text[i] != '-' && (text[i] < '0' || text[i] > '9')) continue;
-    size_t end = text.find_first_not_of("0123456789+-.eE", i);
-    if (end == std::string_view::npos) end = text.size();
-    if (std::isinf(std::strtod(std::string(text.substr(i, end - i)).c_str(), nullptr))) return i;
-    i = end;
-  }
-  return 0;
 }
 
 /// A key as one token of a JSON pointer ("~" and "/" escaped).
@@ -368,7 +352,8 @@ LevelFile read_level_file(std::string_view text, std::string_view file) {
               "a JSON object");
     return out;
   } catch (const json::out_of_range&) {
-    r.problem(line_and_column(text, first_overflowing_number(text)),
+    const std::vector<TextSpan> numbers = overflowing_numbers(text);
+    r.problem(line_and_column(text, numbers.empty() ? 0 : numbers.front().offset),
               "holds a number too large to read", "a number of a level's size");
     return out;
   }
