@@ -84,3 +84,52 @@ export async function framesPass(page, frames) {
   const from = (await dumpOf(page)).frame;
   await until(`${frames} frames`, async () => (await dumpOf(page)).frame >= from + frames);
 }
+
+// The site served and a browser to open it in, for one file's tests; `close` ends both.
+export async function startSite() {
+  const served = await serve();
+  let browser;
+  try {
+    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
+  } catch (e) {
+    served.server.kill();
+    throw e;
+  }
+  return {browser, url: served.url, close: async () => {
+    await browser.close();
+    served.server.kill();
+  }};
+}
+
+// A page of `context` opened at `url`, whose script errors are logged.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  await page.goto(url);
+  return page;
+}
+
+// Runs one input-script command (`click Rollcamcon`, `send Playermain OnCollect`) on `page`.
+export const command = (page, line) =>
+  page.evaluate((l) => window.pocketArcade.command(l), line);
+
+// The pixels of a PNG screenshot as RGBA rows, decoded in the page; with `step`, only every
+// step-th pixel, as a whole screen is millions of values to carry back.
+export function screenshotPixels(page, png, step = 1) {
+  return page.evaluate(async ([b64, every]) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${b64}`;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const all = g.getImageData(0, 0, c.width, c.height).data;
+    const data = [];
+    for (let i = 0; i < all.length; i += 4 * every) {
+      data.push(all[i], all[i + 1], all[i + 2], all[i + 3]);
+    }
+    return {width: c.width, height: c.height, data};
+  }, [png.toString('base64'), step]);
+}

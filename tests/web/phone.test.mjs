@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 
-import {artefacts, browserFlags, chromium, chromiumPath, framesPass, gameReady, phone, serve,
-  until} from './browser.mjs';
+import {artefacts, command as commandOn, framesPass, gameReady, phone, screenshotPixels,
+  startSite, until} from './browser.mjs';
 
 // Milliseconds between the page's animation frames, over a second.
 function framePace(page) {
@@ -22,7 +22,7 @@ function framePace(page) {
 }
 
 describe('the web build on a phone', () => {
-  let browser, context, page, served, cdp;
+  let site, context, page, cdp;
   const log = [];  // every log line the dumps carried, in order
 
   const dump = async () => {
@@ -33,7 +33,7 @@ describe('the web build on a phone', () => {
   const object = (d, name) => d.objects.find((o) => o.path === name || o.name === name);
   const hero = async () => object(await dump(), 'Playermain');
   const rect = (name) => page.evaluate((n) => window.pocketArcade.rect(n), name);
-  const command = (line) => page.evaluate((l) => window.pocketArcade.command(l), line);
+  const command = (line) => commandOn(page, line);
   const tap = async (name) => {
     const r = await until(`${name} on screen`, () => rect(name));
     await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
@@ -69,43 +69,30 @@ describe('the web build on a phone', () => {
   // A screenshot kept as an artefact, and proof that it shows something: many colours.
   const screenshot = async (name) => {
     const file = path.join(artefacts, name);
-    const png = await page.screenshot({path: file});
-    const colours = await page.evaluate(async (b64) => {
-      const img = new Image();
-      img.src = `data:image/png;base64,${b64}`;
-      await img.decode();
-      const c = document.createElement('canvas');
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      const px = g.getImageData(0, 0, c.width, c.height).data;
-      const seen = new Set();
-      for (let i = 0; i < px.length; i += 4 * 97) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
-      return seen.size;
-    }, png.toString('base64'));
+    const {data} = await screenshotPixels(page, await page.screenshot({path: file}), 97);
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4) {
+      seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    }
+    const colours = seen.size;
     assert.ok(colours > 20, `${name} is blank (${colours} colours)`);
     console.log(`screenshot: ${file}`);
   };
 
   before(async () => {
     mkdirSync(artefacts, {recursive: true});
-    served = await serve();
-    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
-    context = await browser.newContext(phone(3));
+    site = await startSite();
+    context = await site.browser.newContext(phone(3));
     page = await context.newPage();
     page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
     cdp = await context.newCDPSession(page);
   });
 
-  after(async () => {
-    await browser?.close();
-    served?.server.kill();
-  });
+  after(() => site?.close());
 
   test('the hub appears', async () => {
     const start = Date.now();
-    await page.goto(served.url);
+    await page.goto(site.url);
     await gameReady(page);
     console.log(`time to hub: ${Date.now() - start} ms`);
     assert.equal((await dump()).scene, 'hub');
@@ -138,7 +125,7 @@ describe('the web build on a phone', () => {
     await page.goBack();  // the phone's back gesture
     await until('the home menu again', async () =>
       object(await dump(), 'Canvas/menuui')?.activeInHierarchy);
-    assert.equal(page.url(), served.url, 'the page stays');
+    assert.equal(page.url(), site.url, 'the page stays');
   });
 
   test('the play control starts a ride', async () => {
@@ -226,7 +213,7 @@ describe('the web build on a phone', () => {
   });
 
   test('installed, it plays offline', async () => {
-    const manifest = await (await page.request.get(`${served.url}manifest.webmanifest`)).json();
+    const manifest = await (await page.request.get(`${site.url}manifest.webmanifest`)).json();
     assert.equal(manifest.orientation, 'portrait');
     assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -239,10 +226,10 @@ describe('the web build on a phone', () => {
     await context.setOffline(false);
   });
   test('a desktop browser plays with the mouse and the keys', async () => {
-    const desk = await browser.newContext({viewport: {width: 1280, height: 720}});
+    const desk = await site.browser.newContext({viewport: {width: 1280, height: 720}});
     const p = await desk.newPage();
     try {
-      await p.goto(`${served.url}?scene=varnak1`);
+      await p.goto(`${site.url}?scene=varnak1`);
       await gameReady(p);
       const state = () => p.evaluate(() => window.pocketArcade.dump('desk'));
       const r = await until('the play control', () =>
@@ -264,10 +251,10 @@ describe('the web build on a phone', () => {
 
   test('a game that cannot start says why on the loading screen', async () => {
     // A context of its own: another tab of this one's plays already.
-    const other = await browser.newContext(phone(1));
+    const other = await site.browser.newContext(phone(1));
     const p = await other.newPage();
     try {
-      await p.goto(`${served.url}?scene=nosuchscene`);
+      await p.goto(`${site.url}?scene=nosuchscene`);
       await p.waitForFunction(() =>
         document.getElementById('status').textContent.includes('could not start'));
       assert.ok(!(await p.evaluate(() => window.pocketArcade.ready())));
@@ -280,10 +267,10 @@ describe('the web build on a phone', () => {
     // Headless Chromium draws in software, so a phone's full pixel ratio runs far below 60 fps
     // here; at pixel ratio 1 it keeps up, as a phone's GPU does. The phone's page stops drawing.
     await page.goto('about:blank');
-    const small = await browser.newContext(phone(1));
+    const small = await site.browser.newContext(phone(1));
     const p = await small.newPage();
     try {
-      await p.goto(`${served.url}?scene=varnak1`);
+      await p.goto(`${site.url}?scene=varnak1`);
       await gameReady(p);
       const r = await until('the play control', () =>
         p.evaluate(() => window.pocketArcade.rect('Rollcamcon')));

@@ -7,24 +7,8 @@ import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 
-import {artefacts, browserFlags, chromium, chromiumPath, gameReady, phone, serve, until}
+import {artefacts, command, gameReady, openPage, phone, screenshotPixels, startSite, until}
   from './browser.mjs';
-
-// The pixels of a screenshot, as RGBA rows.
-async function pixels(page, png) {
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = `data:image/png;base64,${b64}`;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    return {width: c.width, height: c.height,
-      data: Array.from(g.getImageData(0, 0, c.width, c.height).data)};
-  }, png.toString('base64'));
-}
 
 // How many pixels differ by more than `tolerance` (0..255) in a channel.
 function differing(a, b, tolerance = 2) {
@@ -49,25 +33,19 @@ function edges(image, tolerance = 40) {
 }
 
 describe('the scene\'s resolution in the browser', () => {
-  let browser, served;
+  let site;
 
   before(async () => {
     mkdirSync(artefacts, {recursive: true});
-    served = await serve();
-    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
+    site = await startSite();
   });
 
-  after(async () => {
-    await browser?.close();
-    served?.server.kill();
-  });
+  after(() => site?.close());
 
   // The runner's home menu, its buttons over the road, with the scene at `scale`.
   const open = async (query) => {
-    const context = await browser.newContext(phone(3));
-    const page = await context.newPage();
-    page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-    await page.goto(`${served.url}?scene=varnak1&${query}`);
+    const context = await site.browser.newContext(phone(3));
+    const page = await openPage(context, `${site.url}?scene=varnak1&${query}`);
     await gameReady(page);
     return {context, page};
   };
@@ -110,7 +88,7 @@ describe('the scene\'s resolution in the browser', () => {
       const clip = {x: face.x + inset, y: face.y + inset, width: face.width - 2 * inset,
         height: face.height - 2 * inset};
       const file = path.join(artefacts, `label-at-${scale}.png`);
-      shots[scale] = await pixels(page, await page.screenshot({path: file, clip}));
+      shots[scale] = await screenshotPixels(page, await page.screenshot({path: file, clip}));
       shots[`${scale}-canvases`] = await canvases(page);
       await context.close();
     }
@@ -124,7 +102,7 @@ describe('the scene\'s resolution in the browser', () => {
 
   test('a ten-second ride: the pace the page measures and the scale it settles at', async () => {
     const {context, page} = await open('');
-    await page.evaluate(() => window.pocketArcade.command('click Rollcamcon'));
+    await command(page, 'click Rollcamcon');
     await until('the ride', async () => (await page.evaluate(() =>
       window.pocketArcade.dump('ride').objects.find((o) => o.name === 'Playermain')))
       ?.scripts.Playercntl.death === false);

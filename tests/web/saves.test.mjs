@@ -7,11 +7,10 @@ import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 
-import {browserFlags, browserProcess, chromium, chromiumPath, dumpOf, gameReady, phone, serve,
-  until} from './browser.mjs';
+import {browserFlags, browserProcess, chromium, chromiumPath, command, dumpOf, gameReady,
+  openPage, phone, startSite, until} from './browser.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const command = (page, line) => page.evaluate((l) => window.pocketArcade.command(l), line);
 const prefOf = async (page, key) => (await dumpOf(page)).prefs[key]?.value ?? 0;
 const hero = async (page) =>
   (await dumpOf(page)).objects.find((o) => o.name === 'Playermain')?.scripts.Playercntl;
@@ -25,28 +24,19 @@ async function collectTwo(page) {
 }
 
 describe('saved progress in the browser', () => {
-  let browser, served;
+  let site;
   const delays = [0, 50, 150, 500];
 
   before(async () => {
-    served = await serve();
-    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
+    site = await startSite();
   });
 
-  after(async () => {
-    await browser?.close();
-    served?.server.kill();
-  });
+  after(() => site?.close());
 
-  const open = async (context, query = '?scene=varnak1') => {
-    const page = await context.newPage();
-    page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-    await page.goto(served.url + query);
-    return page;
-  };
+  const open = (context, query = '?scene=varnak1') => openPage(context, site.url + query);
 
   test('coins collected just before a reload are kept', async () => {
-    const context = await browser.newContext(phone(1));
+    const context = await site.browser.newContext(phone(1));
     try {
       const page = await open(context);
       await gameReady(page);
@@ -68,7 +58,7 @@ describe('saved progress in the browser', () => {
   test('a best score set by a death just before a reload is kept', async () => {
     const kept = [];
     for (const ms of delays) {
-      const context = await browser.newContext(phone(1));
+      const context = await site.browser.newContext(phone(1));
       try {
         const page = await open(context);
         await gameReady(page);
@@ -93,7 +83,7 @@ describe('saved progress in the browser', () => {
   });
 
   test('coins collected just before the tab is closed are kept', async () => {
-    const context = await browser.newContext(phone(1));
+    const context = await site.browser.newContext(phone(1));
     try {
       let page = await open(context);
       await gameReady(page);
@@ -116,7 +106,7 @@ describe('saved progress in the browser', () => {
   }
 
   async function twoTabs(withoutLocks) {
-    const context = await browser.newContext(phone(1));
+    const context = await site.browser.newContext(phone(1));
     if (withoutLocks) await context.addInitScript(() => { delete Navigator.prototype.locks; });
     const status = (page) => page.evaluate(() => document.getElementById('status').textContent);
     const playHere = async (page) => {
@@ -168,7 +158,7 @@ describe('saved progress in the browser', () => {
       const ctx = await chromium.launchPersistentContext(profile,
         {executablePath: chromiumPath(), args: browserFlags, ...phone(1)});
       const page = ctx.pages()[0] ?? await ctx.newPage();
-      await page.goto(`${served.url}?scene=varnak1`);
+      await page.goto(`${site.url}?scene=varnak1`);
       await gameReady(page);
       return {ctx, page};
     };

@@ -5,33 +5,28 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {browserFlags, chromium, chromiumPath, dumpOf, framesPass, gameReady, serve,
-  until} from './browser.mjs';
+import {command as commandOn, dumpOf, framesPass, gameReady, openPage, startSite, until}
+  from './browser.mjs';
 
 const kLeast = 48;
 const phones = [{name: '360x640', width: 360, height: 640, scale: 2},
   {name: '390x844', width: 390, height: 844, scale: 3}];
 
 describe('every control fits a thumb on every screen', () => {
-  let browser, served;
+  let site;
 
   before(async () => {
-    served = await serve();
-    browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
+    site = await startSite();
   });
 
-  after(async () => {
-    await browser?.close();
-    served?.server.kill();
-  });
+  after(() => site?.close());
 
   for (const phone of phones) {
     test(`on a ${phone.name} phone`, async () => {
-      const context = await browser.newContext({viewport: {width: phone.width,
+      const context = await site.browser.newContext({viewport: {width: phone.width,
         height: phone.height}, deviceScaleFactor: phone.scale, isMobile: true, hasTouch: true});
-      const page = await context.newPage();
-      page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-      const command = (line) => page.evaluate((l) => window.pocketArcade.command(l), line);
+      const page = await openPage(context, site.url);
+      const command = (line) => commandOn(page, line);
       const shown = async (name) => (await dumpOf(page)).objects.some((o) =>
         o.name === name && o.activeInHierarchy);
       const checked = [];
@@ -80,7 +75,6 @@ describe('every control fits a thumb on every screen', () => {
       };
 
       try {
-        await page.goto(served.url);
         await gameReady(page);
         await check('the hub');
 
