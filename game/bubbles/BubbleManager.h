@@ -6,7 +6,7 @@
 //
 // The operations are the game's own; the work behind them sits in helpers by concern: the
 // flight step (flight.h), the group and fall searches (board_search.h), how bubbles leave the
-// board (falls.h), the ceiling's cadence (ceiling.h) and the flow from level to level
+// board (falls.h), the ceiling's cadence (ceiling.h) and the draw of the next level
 // (level_flow.h).
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "game/bubbles/BubblePop.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "engine/render/particle_system.h"
@@ -44,14 +45,12 @@ void BubblePop::pop() {
     fx->placement().set_position({at.x, at.y, at.z - 1});
     ps->emit(count);
   };
-  burst("burstflash", 1);
+  burst(kFlashName, 1);
   const auto* bubble = object().get_component<Bubble>();
   const int colour = bubble ? static_cast<int>(bubble->type) : 0;
-  // Names spelled out, so a pop builds no string.
-  static constexpr std::string_view kBits[] = {"burstbits1", "burstbits2", "burstbits3",
-                                               "burstbits4", "burstbits5", "burstbits6",
-                                               "burstbits7", "burstbits8"};
-  if (colour >= 1 && colour <= 8) burst(kBits[colour - 1], kFragments);
+  if (colour >= 1 && colour <= static_cast<int>(std::size(kFragmentNames))) {
+    burst(kFragmentNames[colour - 1], kFragments);
+  }
 }
 
 }  // namespace pa

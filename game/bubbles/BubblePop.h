@@ -12,11 +12,15 @@ namespace pa {
 
 class BubblePop : public Script {
  public:
-  /// The scene's effects: a particle system named "burstflash", and "burstbits1" to
-  /// "burstbits8" for the fragments of each colour; the points a burst earns float up from it
-  /// by the `BurstPoints` on the object named "burstpoints".
-  static constexpr int kFragments = 7;
+  /// The scene's effects, found by these names: the flash's particle system, one for the
+  /// fragments of each colour (1 to 8), and the `BurstPoints` the points a burst earns float
+  /// up from. Spelled out, so a pop builds no string.
+  static constexpr std::string_view kFlashName = "burstflash";
+  static constexpr std::string_view kFragmentNames[] = {"burstbits1", "burstbits2", "burstbits3",
+                                                        "burstbits4", "burstbits5", "burstbits6",
+                                                        "burstbits7", "burstbits8"};
   static constexpr std::string_view kPointsName = "burstpoints";
+  static constexpr int kFragments = 7;  ///< thrown by each bubble that bursts
 
   void inspect(Inspector& in) const override;
   void every_frame() override;

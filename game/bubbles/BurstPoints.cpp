@@ -97,8 +97,7 @@ void BurstPoints::show(int points, Vec3 at) {
   if (!label) return;
   char text[16] = "+";
   const auto end = std::to_chars(text + 1, text + sizeof text - 1, points).ptr;
-  label->text.assign(text, end);  // short: kept in the string itself
-  each_outline(*label, [&](TextMesh& copy) { copy.text = label->text; });
+  set_text(*label, std::string_view(text, static_cast<size_t>(end - text)));
   // In front of the board, and low enough to end its rise under the ceiling.
   const float highest = manager ? manager->boundRect().top() - 24 - rise : at.y;
   shown_[i] = {{at.x, std::min(at.y, highest), label->placement().position().z}, 0};

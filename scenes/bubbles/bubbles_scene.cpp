@@ -136,7 +136,7 @@ SceneObject& build_cannon(World& w) {
 // The pop of a burst: a flash, and fragments of each colour thrown out and falling.
 void build_burst_effects(World& w) {
   const TexturePtr fragment = textures::circle(Color::white(), 16, 0.25f);
-  SceneObject& flash = w.create_object("burstflash");
+  SceneObject& flash = w.create_object(std::string(BubblePop::kFlashName));
   flash
       .add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.16f, 0.2f},
                                                       .start_speed = {0, 0},
@@ -150,8 +150,10 @@ void build_burst_effects(World& w) {
                                                       .radius = 0.01f,
                                                       .blend = BlendMode::additive})
       .set_emission_rate(0);
+  static_assert(std::size(BubblePop::kFragmentNames) == art::kBubbleColours);
   for (int c = 1; c <= art::kBubbleColours; ++c) {
-    SceneObject& bits = w.create_object("burstbits" + std::to_string(c));
+    SceneObject& bits =
+        w.create_object(std::string(BubblePop::kFragmentNames[static_cast<size_t>(c - 1)]));
     bits.add_component<ParticleSystem>(ParticleSettings{.lifetime = {0.35f, 0.6f},
                                                         .start_speed = {140, 260},
                                                         .start_size = {7, 13},
