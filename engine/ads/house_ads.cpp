@@ -15,7 +15,8 @@ namespace {
 size_t g_card_turn = 0;
 const static_state::Initial initial_turn{g_card_turn};
 
-/// The next card of a game other than the one playing (the first card when there is no other).
+/// The next card of a game other than the one playing (the first card when there is no other);
+/// `cards` holds at least one.
 const HouseCard& next_card(const HouseCards& cards, std::string_view playing) {
   for (size_t tries = 0; tries < cards.size(); ++tries) {
     const HouseCard& c = cards[g_card_turn++ % cards.size()];
@@ -76,6 +77,11 @@ void HouseInterstitial::show() {
 }
 
 void HouseInterstitial::open() {
+  // The owner took the cards away since the load: there is nothing to show.
+  if (cards_->empty()) {
+    finish_close();
+    return;
+  }
   state_ = State::showing;
   network_->covering = true;
   card_ = next_card(*cards_, world().scene_name());

@@ -175,6 +175,19 @@ TEST_F(HouseAdsTest, WithoutCardsEveryLoadFailsAndSaysWhy) {
   EXPECT_FALSE(ad->is_loaded());
 }
 
+// Cards are read again as a loaded advertisement shows: taken away meanwhile, it closes unseen.
+TEST_F(HouseAdsTest, ALoadedAdvertisementWhoseCardsWereTakenAwayClosesUnseen) {
+  auto ad = loaded_ad();
+  ASSERT_TRUE(ad->is_loaded());
+  cards_->clear();
+  ad->show();
+  run(0.2f);
+  EXPECT_EQ(opened_, 0);
+  EXPECT_EQ(closed_, 1);
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_FALSE(provider_.covering_screen());
+}
+
 TEST_F(HouseAdsTest, SettingForcesLoadFailures) {
   settings::set("ads.force_load_failure", "1");
   auto ad = loaded_ad();
