@@ -6,9 +6,10 @@
 // settles at is reported, after a settling run). The process keeps to two CPUs and llvmpipe to
 // two threads, the smallest machine the desktop game should hold 60 fps on. Also counted: the
 // process's CPU time and the heap allocations (operator new) per frame. Besides each scene as
-// it opens, the runner is measured mid-ride (its start button pressed), and the tilt-ball's
-// level scene, which shows nothing without a level, in its first level, in 2-6 (a Canyon level
-// with rings and a gate) and in the largest, 3-6.
+// it opens, the runner is measured mid-ride (its start button pressed) and deep in the river
+// after missing its bridge, and the tilt-ball's level scene, which shows nothing without a
+// level, in its first level, in 2-6 (a Canyon level with rings and a gate) and in the largest,
+// 3-6.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -51,8 +52,17 @@ struct Situation {
   const char* scene;
   const char* button = nullptr;
   const char* level = nullptr;
+  uint64_t seed = 1;
+  int frames_after_button = kRideFrames;
 };
 constexpr Situation kSituations[] = {{"varnak1_riding", "varnak1", "Rollcamcon"},
+                                     // Riding straight on seed 2 misses the bridge: two seconds
+                                     // after, the camera is deep under the water.
+                                     {.label = "varnak1_river_depths",
+                                      .scene = "varnak1",
+                                      .button = "Rollcamcon",
+                                      .seed = 2,
+                                      .frames_after_button = 560},
                                      {"tiltlevels_1-1", "tiltlevels", nullptr, "1-1"},
                                      {"tiltlevels_2-6", "tiltlevels", nullptr, "2-6"},
                                      {"tiltlevels_3-6", "tiltlevels", nullptr, "3-6"}};
@@ -86,6 +96,7 @@ std::unique_ptr<World> start_scene(const Situation& at, ScreenSize size) {
   options.scene = at.scene;
   options.width = size.width;
   options.height = size.height;
+  options.seed = at.seed;
   auto world = create_world(options);
   if (at.level != nullptr) {
     levels().load_level(at.level);
@@ -97,7 +108,7 @@ std::unique_ptr<World> start_scene(const Situation& at, ScreenSize size) {
   for (int i = 0; i < kWarmUpFrames; ++i) world->frame(kFrameTime);
   if (at.button != nullptr) {
     ui().click(at.button);
-    for (int i = 0; i < kRideFrames; ++i) world->frame(kFrameTime);
+    for (int i = 0; i < at.frames_after_button; ++i) world->frame(kFrameTime);
   }
   return world;
 }

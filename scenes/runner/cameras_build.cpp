@@ -110,44 +110,10 @@ void build_cameras(World& w, Hero& hero) {
   // High and well back: the lane ahead and a rider closing in at the side stay in view.
   follow.TargetDistance = 8.5f;
   follow.height = 5.4f;
-  // A plunge into the river splashes, and under the water the camera sees murk, not the
-  // empty world below the road.
-  SceneObject& splash = w.create_object("riversplash");
-  splash.placement().set_euler_angles({-90, 0, 0});
-  splash
-      .add_component<ParticleSystem>(
-          ParticleSettings{.lifetime = {0.6f, 1.1f},
-                           .start_speed = {4, 8},
-                           .start_size = {0.12f, 0.3f},
-                           .start_color = Color::rgb8(225, 240, 255, 230),
-                           .end_color = Color::white().with_alpha(0),
-                           .end_size = 1.6f,
-                           .gravity_modifier = 1.2f,
-                           .max_particles = 120,
-                           .space = SimulationSpace::world,
-                           .cone_angle = 35,
-                           .radius = 0.7f,
-                           .blend = BlendMode::alpha})
-      .set_emission_rate(0);
-  SceneObject& bubbles = group(w, mcam, "riverbubbles", {0, -1.5f, 6});
-  bubbles
-      .add_component<ParticleSystem>(
-          ParticleSettings{.lifetime = {1.2f, 2.2f},
-                           .start_speed = {0.2f, 0.6f},
-                           .start_size = {0.05f, 0.16f},
-                           .start_color = Color::rgb8(200, 230, 255, 170),
-                           .end_color = Color::white().with_alpha(0),
-                           .gravity_modifier = -0.25f,
-                           .max_particles = 90,
-                           .space = SimulationSpace::local,
-                           .shape = EmitterShape::box,
-                           .box_size = {7, 5, 6},
-                           .blend = BlendMode::alpha})
-      .set_emission_rate(0);
+  // A plunge into the river splashes, and under the water the camera sees the river's depths.
   auto& river = mcam.add_component<Riverlook>();
   river.hero = hero.root;
-  river.splash = splash;
-  river.bubbles = bubbles;
+  build_river_lens(w, mcam, river);
   mcam.set_active(false);
 
   p.rollcamobj = rollcamobj;

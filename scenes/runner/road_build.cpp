@@ -12,6 +12,7 @@
 #include "game/runner/world/Flowingwater.h"
 #include "game/runner/world/Levelman.h"
 #include "game/runner/world/Rivergap.h"
+#include "game/runner/world/Riverlook.h"
 #include "game/runner/world/Rotatedir.h"
 #include "scenes/runner/runner_build.h"
 
@@ -61,7 +62,7 @@ TexturePtr water_texture() {
   return texture;
 }
 
-SceneObject& river_tile(World& w) {
+SceneObject& river_tile(World& w, Hero& hero) {
   SceneObject& tile = w.create_object("tile3");
   surface(w, tile, 0, 18);
   surface(w, tile, 32, kTileLength);
@@ -92,6 +93,14 @@ SceneObject& river_tile(World& w) {
   for (float x : {-7.0f, 7.0f}) {
     part(w, tile, "bank", Primitive::box, {x, -0.3f, 17.6f}, {2, 0.6f, 0.8f}, colour::wood);
     part(w, tile, "bank", Primitive::box, {x, -0.3f, 32.4f}, {2, 0.6f, 0.8f}, colour::wood);
+  }
+  // What the chase camera sees once it follows a fall under the water.
+  const RiverDepths depths = build_river_depths(w, tile);
+  if (auto* look = hero.control->mcam ? hero.control->mcam->get_component<Riverlook>() : nullptr) {
+    look->depths = depths.depths;
+    look->channel = depths.channel;
+    look->channel_length = depths.length;
+    look->channel_top = depths.top;
   }
   return tile;
 }
@@ -132,6 +141,8 @@ SceneObject& bridge(World& w) {
     }
   }
   bridge_gate(w, bridge, 17.6f);
+  static const MeshPtr piers = bridge_piers();
+  shaped(w, bridge, "piers", piers, {});
   return bridge;
 }
 
@@ -181,7 +192,7 @@ void build_road(World& w, Hero& hero) {
     furnish_tile(w, tile, i, kLanes);
     levelman.tile.push_back(tile);
   }
-  SceneObject& river = river_tile(w);
+  SceneObject& river = river_tile(w, hero);
   river.placement().set_position({0, 0, -kTileLength});
   levelman.tile.push_back(river);
 

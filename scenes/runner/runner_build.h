@@ -20,6 +20,7 @@ namespace pa {
 
 class World;
 class Playercntl;
+class Riverlook;
 class Levelman;
 class AnimationPlayer;
 
@@ -111,6 +112,19 @@ void build_road(World& w, Hero& hero);
 /// Makes `coin` a coin the hero collects: tagged collectable, its trigger and a spinning gold
 /// disc. Returns it.
 SceneObject& coin(World& w, SceneObject& coin);
+/// What lies under the river on its tile ("riverdepths", shown only under water), and in it the
+/// channel whose lengths, each `length` tall from `top` down, repeat downwards.
+struct RiverDepths {
+  SceneObject* depths = nullptr;
+  SceneObject* channel = nullptr;
+  float length = 0, top = 0;
+};
+RiverDepths build_river_depths(World& w, SceneObject& tile);
+/// The splash, the foam on the lens and the bubbles a fall into the river shows, given to `look`
+/// on the chase camera `mcam`.
+void build_river_lens(World& w, SceneObject& mcam, Riverlook& look);
+/// The piers under the bridge's deck, standing on the river's shelf.
+MeshPtr bridge_piers();
 /// One tile's furnishing (obstacles, its enemy, coins, gifts, buildings) under `tile`.
 void furnish_tile(World& w, SceneObject& tile, int index, const std::vector<float>& lanes);
 /// A melee enemy, a bike enemy and the hammer monster, as children of `parent`.
