@@ -6,7 +6,10 @@
 // (216,000 frames each, the bubbles shot about once a second), with the headless run's log
 // collector listening, sampling the heap in
 // use every twenty minutes. The first twenty fill the pools and the collector (which keeps
-// 10,000 records); after them the memory must stay flat.
+// 10,000 records); after them the memory must stay flat, and the frames allocate nothing (the
+// allocations per frame and the worst frame of the last forty minutes).
+// PA_ALLOC_TRACE=1 writes the call stack of every allocation of BM_SteadyFrame's measured
+// frames to standard error.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -94,10 +97,13 @@ void BM_SteadyFrame(benchmark::State& state, const std::string& scene) {
   Play play(scene);
   for (int i = 0; i < kSettleFrames; ++i) play.advance();
   int64_t allocations = 0, worst = 0, frames = 0;
+  const bool trace = std::getenv("PA_ALLOC_TRACE") != nullptr;
   for (auto _ : state) {
     for (int i = 0; i < kMeasuredFrames; ++i) {
       const int64_t before = bench::allocations();
+      bench::g_tracing = trace;
       play.advance();
+      bench::g_tracing = false;
       const int64_t made = bench::allocations() - before;
       allocations += made;
       worst = std::max(worst, made);
@@ -115,9 +121,16 @@ void BM_Hour(benchmark::State& state, const std::string& scene) {
   LogCollector logs;  // as a headless run keeps them for its dumps
   Play play(scene);
   double first = 0, middle = 0, last = 0;
+  int64_t allocations = 0, worst = 0;
   for (auto _ : state) {
     for (int64_t f = 1; f <= kHourFrames; ++f) {
+      const int64_t before = bench::allocations();
       play.advance();
+      if (f > kSampleEvery) {
+        const int64_t made = bench::allocations() - before;
+        allocations += made;
+        worst = std::max(worst, made);
+      }
       if (f % kSampleEvery != 0) continue;
       middle = last;
       last = heap_in_use();
@@ -128,6 +141,9 @@ void BM_Hour(benchmark::State& state, const std::string& scene) {
   state.counters["heap_mb_at_40_min"] = middle / 1e6;
   state.counters["heap_mb_at_60_min"] = last / 1e6;
   state.counters["growth_kb_20_to_60_min"] = (last - first) / 1e3;
+  state.counters["allocs_per_frame_20_to_60_min"] =
+      double(allocations) / double(kHourFrames - kSampleEvery);
+  state.counters["worst_frame_allocs_20_to_60_min"] = double(worst);
   // Simulated seconds per second of the run (the iteration's wall time).
   state.counters["times_real_time"] =
       benchmark::Counter(double(kHourFrames) * bench::kFrame, benchmark::Counter::kIsRate);

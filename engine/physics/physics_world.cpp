@@ -106,7 +106,7 @@ PhysicsWorld::Impl::~Impl() {
     b->body->record_ = nullptr;
   }
   for (auto& c : colliders) {
-    if (c->object) dynamics.removeCollisionObject(c->object.get());
+    if (c->mode == ColliderRecord::Mode::alone) dynamics.removeCollisionObject(c->object.get());
     c->collider->record_ = nullptr;
   }
 }

@@ -1,9 +1,11 @@
 // Components: the parts of a scene object (scripts, bodies, colliders, renderers, sounds...).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/recycled_blocks.h"
 
 namespace pa {
 
@@ -16,6 +18,11 @@ class Component : public Handled {
  public:
   Component() = default;
   ~Component() override;
+  // Components' memory is kept for the next ones (see RecycledBlocks).
+  static void* operator new(std::size_t size) { return RecycledBlocks::take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    RecycledBlocks::give_back(block, size);
+  }
 
   SceneObject& object() const { return *owner_; }
   // These three are defined in scene_object.h, inline: scripts ask for them on every hook.

@@ -12,6 +12,10 @@ void Handled::release_handle() {
   generation_ = 0;
 }
 
+void Handled::renew_handle() {
+  if (generation_ == 0) HandleTable::instance().acquire(this, index_, generation_);
+}
+
 HandleTable& HandleTable::instance() {
   static HandleTable table;
   return table;

@@ -22,6 +22,8 @@ class Handled {
  protected:
   /// Makes every Ref to this read empty; called when the target is destroyed.
   void release_handle();
+  /// A handle again after release_handle (an object made anew in its old storage).
+  void renew_handle();
 
  private:
   uint32_t index_ = 0;

@@ -33,13 +33,30 @@ void PlacementWatcher::unwatch() {
   next_ = nullptr;
 }
 
-Placement::~Placement() {
+Placement::~Placement() { drop_watchers(); }
+
+void Placement::drop_watchers() {
   for (PlacementWatcher* w = watchers_; w != nullptr;) {
     PlacementWatcher* next = w->next_;
     w->watched_ = nullptr;
     w->next_ = nullptr;
     w = next;
   }
+  watchers_ = nullptr;
+}
+
+void Placement::reset() {
+  drop_watchers();
+  detach_from_parent();
+  children_.clear();
+  local_position_ = {};
+  local_rotation_ = {};
+  local_scale_ = {1, 1, 1};
+  world_position_ = {};
+  world_rotation_ = {};
+  world_scale_ = {1, 1, 1};
+  world_stale_ = false;
+  ++world_version_;
 }
 
 void Placement::mark_moved() {

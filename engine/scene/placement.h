@@ -126,8 +126,13 @@ class Placement {
 
  private:
   friend class World;
+  friend class SceneObject;
   friend class PlacementWatcher;
   void detach_from_parent();
+  /// Leaves every watcher watching nothing.
+  void drop_watchers();
+  /// As a new placement: no parent, at the origin, unturned, unscaled (its version goes on).
+  void reset();
   /// Marks the world values of this placement and of its children stale. A stale placement's
   /// children are all stale too, so the walk stops at one already marked.
   void moved() {

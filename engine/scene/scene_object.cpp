@@ -8,6 +8,17 @@ SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::reuse(std::string_view name) {
+  name_.assign(name);
+  tag_.assign("Untagged");
+  active_self_ = true;
+  active_in_hierarchy_ = false;
+  keep_across_loads_ = false;
+  destroyed_ = false;
+  placement_.reset();
+  renew_handle();
+}
+
 void SceneObject::set_active(bool active) {
   active_self_ = active;
   hierarchy_changed();

@@ -89,6 +89,8 @@ class SceneObject : public Handled {
   friend class World;
   friend class Placement;
   void attach(std::unique_ptr<Component> component);
+  /// Makes a destroyed, emptied object a fresh one named `name`, keeping its storage.
+  void reuse(std::string_view name);
   void hierarchy_changed();
   void parent_changed();
   void refresh_active(bool parent_active);

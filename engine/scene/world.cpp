@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/scene/recycled_blocks.h"
 #include "engine/scene/scene_registry.h"
 
 namespace pa {
@@ -68,8 +69,14 @@ void World::place_arrived_services() {
 }
 bool World::exists() { return g_current != nullptr; }
 
-SceneObject& World::create_object(std::string name, Placement* parent) {
-  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+SceneObject& World::create_object(std::string_view name, Placement* parent) {
+  if (retired_.empty()) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::string(name)));
+  } else {
+    objects_.push_back(std::move(retired_.back()));
+    retired_.pop_back();
+    objects_.back()->reuse(name);
+  }
   SceneObject& o = *objects_.back();
   o.creation_order_ = next_creation_++;
   if (parent) {
@@ -183,7 +190,14 @@ void World::collect_garbage() {
     if (o->destroyed()) continue;
     std::erase_if(o->components_, [](const auto& c) { return c->destroyed(); });
   }
-  std::erase_if(objects_, [](const auto& o) { return o->destroyed(); });
+  if constexpr (RecycledBlocks::kKeeps) {
+    for (auto& o : objects_) {
+      if (!o->destroyed()) continue;
+      o->components_.clear();
+      retired_.push_back(std::move(o));
+    }
+  }
+  std::erase_if(objects_, [](const auto& o) { return o == nullptr || o->destroyed(); });
 }
 
 size_t World::object_count() const {

@@ -46,7 +46,7 @@ class World {
 
   // Objects.
   /// Creates an active root object; its scripts' hooks run as the frame order says.
-  SceneObject& create_object(std::string name, Placement* parent = nullptr);
+  SceneObject& create_object(std::string_view name, Placement* parent = nullptr);
   /// Copies a template into the scene at a world position and rotation.
   SceneObject& instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation,
                            Placement* parent = nullptr);
@@ -202,6 +202,9 @@ class World {
   AppServices app_;
   Screen screen_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  /// Destroyed objects, emptied, whose storage (and that of their lists and names) the next
+  /// objects made take over: copies from templates then cost the heap nothing.
+  std::vector<std::unique_ptr<SceneObject>> retired_;
   std::vector<Script*> scripts_;
   /// For the step, frame and after-frame walks: the active scripts that may still have that
   /// hook, in registration order. A script joins when it turns active and leaves, at the end of

@@ -50,7 +50,8 @@ SoundSource* AudioManager::Play(const ClipPtr& clip, Placement* emitter, float v
     return nullptr;
   }
   Placement& at = emitter ? *emitter : placement();
-  SceneObject& holder = world().create_object("Audio: " + clip->name());
+  _holderName.assign("Audio: ").append(clip->name());
+  SceneObject& holder = world().create_object(_holderName);
   holder.placement().set_position(at.position());
   holder.placement().set_parent(&at, true);
   auto& source = holder.add_component<SoundSource>();
@@ -102,12 +103,7 @@ void AudioManager::UnpauseMusic() {
 }
 
 void AudioManager::UpdateActiveAudio() {
-  std::vector<size_t> gone;
-  for (size_t i = 0; i < _activeAudio.size(); ++i) {
-    if (!_activeAudio[i].source) gone.push_back(i);
-  }
-  for (auto it = gone.rbegin(); it != gone.rend(); ++it)
-    _activeAudio.erase(_activeAudio.begin() + static_cast<std::ptrdiff_t>(*it));
+  std::erase_if(_activeAudio, [](const ClipInfo& c) { return !c.source; });
 }
 
 void AudioManager::inspect(Inspector& in) const {

@@ -2,6 +2,7 @@
 // its own, named "Audio: " plus the clip's name, that removes itself after the clip's length.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
@@ -54,6 +55,8 @@ class AudioManager : public Singleton<AudioManager> {
 
   std::vector<ClipInfo> _activeAudio;
   Ref<SoundSource> _activeMusic;
+  /// The name of the last sound's holder, its room kept for the next.
+  std::string _holderName;
 };
 
 }  // namespace pa

@@ -38,8 +38,9 @@ void BubbleGrid::Recalculate(const LBRect& rect) {
   }
 }
 
-std::vector<Bubble::Type> BubbleGrid::GetAllUniqueTypes() const {
-  std::vector<Bubble::Type> types;
+const std::vector<Bubble::Type>& BubbleGrid::GetAllUniqueTypes() const {
+  std::vector<Bubble::Type>& types = _types;
+  types.clear();
   for (int row = 0; row < G::rows; ++row) {
     for (int col = 0; col < _cols; ++col) {
       const Bubble* b = Get(row, col);

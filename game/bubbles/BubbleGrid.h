@@ -30,8 +30,9 @@ class BubbleGrid : public Script {
   void Remove(Index index);
   /// Moves every stored bubble to its cell's centre in `rect`.
   void Recalculate(const LBRect& rect);
-  /// Distinct colours of the board rows, top row first, left to right, in the order first met.
-  std::vector<Bubble::Type> GetAllUniqueTypes() const;
+  /// Distinct colours of the board rows, top row first, left to right, in the order first met
+  /// (valid until the next call).
+  const std::vector<Bubble::Type>& GetAllUniqueTypes() const;
   /// Destroys the board rows' bubbles and empties their cells.
   void Reset();
   /// Occupied cells of the whole store.
@@ -46,6 +47,8 @@ class BubbleGrid : public Script {
   int _rows;
   int _cols;
   std::vector<Ref<Bubble>> _grids;
+  /// GetAllUniqueTypes' answer, kept from bubble to bubble: dealing one costs the heap nothing.
+  mutable std::vector<Bubble::Type> _types;
 };
 
 }  // namespace pa

@@ -36,6 +36,8 @@ void BubbleManager::before_first_frame() {
     return;
   }
   ClearVisitedList();
+  for (std::vector<Index>* cells : {&_chain, &_hanging, &_unlinked})
+    cells->reserve(G::rows * G::cols);
   if (cannon) cannon->placement().set_position(GetShooterPosition());
   LoadNextLevel();
 }
@@ -280,7 +282,7 @@ void BubbleManager::drop_ceiling() {
 }
 
 void BubbleManager::OnChain(Index index) {
-  const std::vector<Index> chain = GetChain(index);
+  const std::vector<Index>& chain = GetChain(index);
   if (chain.size() > 2) {
     RemoveBubbles(chain, RemoveType::ChainRemoval);
     play_sound(destroyGroupClip);
@@ -291,9 +293,10 @@ void BubbleManager::OnChain(Index index) {
 
 void BubbleManager::OnUnlink(Index) { RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval); }
 
-std::vector<Index> BubbleManager::GetChain(Index startIndex) {
+const std::vector<Index>& BubbleManager::GetChain(Index startIndex) {
   const Bubble::Type type = _shooter ? _shooter->type : Bubble::Type::None;
-  return colour_group(*_grid, _visited, startIndex, type);
+  colour_group(*_grid, _visited, startIndex, type, _chain);
+  return _chain;
 }
 
 bool BubbleManager::InNewChain(Index next, Bubble::Type type) const {
@@ -302,7 +305,10 @@ bool BubbleManager::InNewChain(Index next, Bubble::Type type) const {
 
 void BubbleManager::ClearVisitedList() { clear_marks(_visited); }
 
-std::vector<Index> BubbleManager::GetUnlinked() { return cells_not_hanging(*_grid, _visited); }
+const std::vector<Index>& BubbleManager::GetUnlinked() {
+  cells_not_hanging(*_grid, _visited, _hanging, _unlinked);
+  return _unlinked;
+}
 
 bool BubbleManager::IsIndexValid(Index index) const { return on_board(index); }
 

@@ -109,12 +109,13 @@ class BubbleManager : public Script {
   void OnChain(Index index);
   /// Drops every bubble no longer hanging from the top row; the argument is not used.
   void OnUnlink(Index index);
-  /// The shooter colour's group from `startIndex`, breadth first, the start cell first.
-  std::vector<Index> GetChain(Index startIndex);
+  /// The shooter colour's group from `startIndex`, breadth first, the start cell first (valid
+  /// until the next call).
+  const std::vector<Index>& GetChain(Index startIndex);
   bool InNewChain(Index next, Bubble::Type type) const;
   void ClearVisitedList();
-  /// Cells of bubbles not connected to the top row, row by row.
-  std::vector<Index> GetUnlinked();
+  /// Cells of bubbles not connected to the top row, row by row (valid until the next call).
+  const std::vector<Index>& GetUnlinked();
   /// Inside the board (rows 0..14, columns 0..7).
   bool IsIndexValid(Index index) const;
   /// Takes the cells' bubbles off the board, each thrown (chain) or dropped (unlink).
@@ -165,6 +166,8 @@ class BubbleManager : public Script {
   int _compressorLevel = 0;  ///< rows the ceiling has dropped in this level
   int _newRoot = 0;          ///< parkings since the level began or the ceiling last dropped
   CellMarks _visited{};
+  // The searches' cell lists, kept from shot to shot.
+  std::vector<Index> _chain, _hanging, _unlinked;
   int _score = 0;
   int _level = 1;
 };

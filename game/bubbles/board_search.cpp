@@ -31,10 +31,10 @@ bool joins_group(const BubbleGrid& grid, const CellMarks& marks, Index cell, Bub
   return b && colour != Bubble::Type::None && b->type == colour;
 }
 
-std::vector<Index> colour_group(const BubbleGrid& grid, CellMarks& marks, Index start,
-                                Bubble::Type colour) {
+void colour_group(const BubbleGrid& grid, CellMarks& marks, Index start, Bubble::Type colour,
+                  std::vector<Index>& queue) {
   clear_marks(marks);
-  std::vector<Index> queue{start};
+  queue.assign(1, start);
   mark_of(marks, start) = true;
   // The queue is the result: every cell taken from it is appended to the result in turn.
   for (size_t head = 0; head < queue.size(); ++head) {
@@ -44,12 +44,12 @@ std::vector<Index> colour_group(const BubbleGrid& grid, CellMarks& marks, Index 
       mark_of(marks, n) = true;
     }
   }
-  return queue;
 }
 
-std::vector<Index> cells_not_hanging(const BubbleGrid& grid, CellMarks& marks) {
+void cells_not_hanging(const BubbleGrid& grid, CellMarks& marks, std::vector<Index>& queue,
+                       std::vector<Index>& unlinked) {
   clear_marks(marks);
-  std::vector<Index> queue;
+  queue.clear();
   for (int col = 0; col < G::cols; ++col) {
     if (grid.Get(0, col)) {
       queue.emplace_back(0, col);
@@ -63,13 +63,12 @@ std::vector<Index> cells_not_hanging(const BubbleGrid& grid, CellMarks& marks) {
       mark_of(marks, n) = true;
     }
   }
-  std::vector<Index> unlinked;
+  unlinked.clear();
   for (int row = 0; row < G::rows; ++row) {
     for (int col = 0; col < G::cols; ++col) {
       if (grid.Get(row, col) && !marked(marks, {row, col})) unlinked.emplace_back(row, col);
     }
   }
-  return unlinked;
 }
 
 }  // namespace pa

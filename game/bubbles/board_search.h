@@ -1,7 +1,8 @@
 // The searches behind BubbleManager's chain and fall operations, breadth first over the cells'
 // neighbours in Misc::GetNeighbours' order: the group of one colour around a cell, and the
 // bubbles no longer hanging from the top row. Both mark the cells they reach in `marks`
-// (BubbleManager::_visited), cleared first.
+// (BubbleManager::_visited), cleared first, and write their cells into a list the caller keeps
+// (cleared first), so that a shot's landing costs the heap nothing once the list has grown.
 #pragma once
 
 #include <array>
@@ -27,9 +28,11 @@ void clear_marks(CellMarks& marks);
 bool joins_group(const BubbleGrid& grid, const CellMarks& marks, Index cell, Bubble::Type colour);
 /// The group of `colour` that `start` belongs to, in the order reached, `start` first (it
 /// enters without a colour test).
-std::vector<Index> colour_group(const BubbleGrid& grid, CellMarks& marks, Index start,
-                                Bubble::Type colour);
+void colour_group(const BubbleGrid& grid, CellMarks& marks, Index start, Bubble::Type colour,
+                  std::vector<Index>& group);
 /// The cells of bubbles with no path of bubbles to the top row, row by row from the top.
-std::vector<Index> cells_not_hanging(const BubbleGrid& grid, CellMarks& marks);
+/// `reached` is the search's own room (the hanging cells).
+void cells_not_hanging(const BubbleGrid& grid, CellMarks& marks, std::vector<Index>& reached,
+                       std::vector<Index>& unlinked);
 
 }  // namespace pa

@@ -67,7 +67,8 @@ struct ColliderRecord : PlacementWatcher {
   /// The placement's world version when a sync last looked the collider over.
   uint32_t checked_version = 0;
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> object;  ///< Alone only.
+  /// In the world while alone; kept, out of it, for the next entry.
+  std::unique_ptr<btCollisionObject> object;
   /// World pose (alone) or body-local pose (in body, from the object's origin).
   btTransform transform = btTransform::getIdentity();
 

@@ -1,6 +1,7 @@
 // Sync: hands the scene's colliders and bodies to Bullet before a step (and before a ray
 // cast), and takes the bodies' motion back after it.
 #include <algorithm>
+#include <new>
 
 #include "engine/physics/bullet/bullet_convert.h"
 #include "engine/physics/bullet/physics_world_impl.h"
@@ -127,7 +128,7 @@ void PhysicsWorld::Impl::gather_box_candidates() {
     if (b->in_world) out.push_back(b->rigid.get());
   }
   for (ColliderRecord* c : dirty.boxes) {
-    if (c->object) out.push_back(c->object.get());
+    if (c->mode == Mode::alone) out.push_back(c->object.get());
     c->box_queued = false;
   }
   dirty.boxes.clear();
@@ -209,8 +210,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRecord& rec) {
 
 void PhysicsWorld::Impl::leave(ColliderRecord& rec) {
   if (rec.mode == Mode::alone) {
+    // The object is kept for the collider's next entry (a pooled rider, a coin shown again).
     dynamics.removeCollisionObject(rec.object.get());
-    rec.object.reset();
   } else if (rec.mode == Mode::in_body) {
     std::erase(rec.owner->solids, &rec);
     rec.owner->dirty = true;
@@ -220,7 +221,14 @@ void PhysicsWorld::Impl::leave(ColliderRecord& rec) {
 }
 
 void PhysicsWorld::Impl::enter_alone(ColliderRecord& rec, BodyRecord* owner) {
-  auto object = std::make_unique<btCollisionObject>();
+  std::unique_ptr<btCollisionObject> object = std::move(rec.object);
+  if (object) {
+    // The one it had before, made new in place: as a fresh object, without the allocation.
+    object->~btCollisionObject();
+    new (object.get()) btCollisionObject();
+  } else {
+    object = std::make_unique<btCollisionObject>();
+  }
   object->setCollisionShape(rec.shape.get());
   int flags = object->getCollisionFlags() | (owner ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                    : btCollisionObject::CF_STATIC_OBJECT);

@@ -117,25 +117,29 @@ void Levelman::FurnishExtras(bool furnished, bool got_enemy, bool lifesaver_wrap
   if (lifesaver_wrapped) CreateLivesaver();
 }
 
-void Levelman::RemoveOldBridges() {
-  World& w = world();
-  for (BridgeCopy& b : bridgecopies) {
-    if (b.tile == newtile && b.copy) w.destroy(*b.copy);
-  }
-  std::erase_if(bridgecopies, [&](const BridgeCopy& b) { return b.tile == newtile || !b.copy; });
-}
-
 void Levelman::CreateBridge() {
   if (!newtile) return;
   if (!bridge) {
     log::warning(kLog, "no bridge template; the tile stays bare");
     return;
   }
-  RemoveOldBridges();
   Placement& t = newtile->placement();
-  SceneObject& copy = world().instantiate(bridge, t.position(), t.rotation(), &t);
-  copy.placement().translate({pick_offset(place), 0, 0});
-  bridgecopies.push_back({newtile, copy});
+  // One copy per tile is kept: the copy an earlier turn left on this tile is laid again as a
+  // fresh copy would be (its parts never change), rather than a new copy made (and the old
+  // one dropped) at every turn of the river.
+  SceneObject* copy = nullptr;
+  for (BridgeCopy& b : bridgecopies) {
+    if (b.tile == newtile && b.copy) copy = b.copy.get();
+  }
+  std::erase_if(bridgecopies, [&](const BridgeCopy& b) { return !b.copy; });
+  if (copy != nullptr) {
+    copy->placement().set_position(t.position());
+    copy->placement().set_rotation(t.rotation());
+  } else {
+    copy = &world().instantiate(bridge, t.position(), t.rotation(), &t);
+    bridgecopies.push_back({newtile, *copy});
+  }
+  copy->placement().translate({pick_offset(place), 0, 0});
 }
 
 void Levelman::CreateCollectable() {

@@ -53,8 +53,6 @@ class Levelman : public Script {
   /// The pooled furnishing that the road's own steps leave to the scene: coin rows, gifts,
   /// items and life savers, paced by the tile counters.
   void FurnishExtras(bool furnished, bool got_enemy, bool lifesaver_wrapped);
-  /// Removes the bridge copies left on `newtile` by its earlier turns.
-  void RemoveOldBridges();
 
   Ref<SceneObject> newtile;
   float nexttiledis = 0;

@@ -89,5 +89,40 @@ TEST(Refs, AReusedSlotDoesNotRevive) {
   EXPECT_FALSE(old);
 }
 
+// The world may make a new object in a destroyed one's storage: it must start as any new one.
+TEST(Refs, AnObjectMadeAfterADestroyStartsAfresh) {
+  World world;
+  SceneObject& holder = world.create_object("holder");
+  SceneObject& old = world.create_object("old", &holder.placement());
+  world.create_object("old child", &old.placement());
+  old.set_tag("Player");
+  old.set_active(false);
+  old.set_keep_across_loads(true);
+  old.placement().set_position({1, 2, 3});
+  old.placement().set_rotation(Quat::euler({0, 90, 0}));
+  old.placement().set_local_scale({2, 2, 2});
+  old.add_component<Probe>();
+  world.destroy(old);
+  world.frame(kFrame);
+
+  for (const char* name : {"made", "made too"}) {  // in the storage of "old" and its child
+    SceneObject& made = world.create_object(name);
+    EXPECT_EQ(made.name(), name);
+    EXPECT_EQ(made.tag(), "Untagged");
+    EXPECT_TRUE(made.active_in_hierarchy());
+    EXPECT_FALSE(made.keep_across_loads());
+    EXPECT_FALSE(made.destroyed());
+    EXPECT_TRUE(made.components().empty());
+    EXPECT_EQ(made.placement().parent(), nullptr);
+    EXPECT_EQ(made.placement().child_count(), 0);
+    EXPECT_EQ(made.placement().position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(made.placement().local_scale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(made.placement().rotation(), Quat::identity());
+  }
+  EXPECT_EQ(holder.placement().child_count(), 0);
+  EXPECT_EQ(world.find("old"), nullptr);
+  EXPECT_EQ(world.object_count(), 3u);
+}
+
 }  // namespace
 }  // namespace pa

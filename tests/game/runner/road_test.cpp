@@ -174,12 +174,13 @@ TEST_F(Road, FurnishedTilesGetTheirMessagesAndTheRiverTileItsBridge) {
   }
   EXPECT_EQ(calls.back(), "DestroyGift");
 
-  // The river tile's next turn removes the bridge of its last turn.
+  // The river tile's next turn leaves it one bridge, at its new place: the copy of its last
+  // turn, laid again (a copy is never made twice for a tile, so a turn allocates nothing).
   for (int k = 3; k <= 5; ++k) Handover(k);
   Frames(1);
   EXPECT_EQ(tiles[3]->placement().child_count(), 1);
   EXPECT_FLOAT_EQ(tiles[3]->placement().child(0)->object().placement().position().z, 350);
-  EXPECT_FALSE(first);
+  EXPECT_EQ(first.get(), &tiles[3]->placement().child(0)->object());
 }
 
 TEST_F(Road, EveryFifthTileShowsGiftsAndEveryEleventhAnItem) {
