@@ -93,8 +93,37 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return body0 == 0 || body0 != body1;
 }
 
+namespace {
+
+// Grows whenever the object is placed or given a shape, or its compound's children change.
+intptr_t placement_revision(const btCollisionObject& object) {
+  intptr_t revision = object.getUpdateRevisionInternal();
+  if (const btCollisionShape* shape = object.getCollisionShape(); shape && shape->isCompound())
+    revision += static_cast<const btCompoundShape*>(shape)->getUpdateRevision();
+  return revision;
+}
+
+}  // namespace
+
+void near_phase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                const btDispatcherInfo& info) {
+  const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a.isStaticOrKinematicObject() || !b.isStaticOrKinematicObject()) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  // The pair keeps the sum of both revisions at its last test (plus one: a new pair holds 0).
+  void* const revisions =
+      reinterpret_cast<void*>(placement_revision(a) + placement_revision(b) + 1);
+  if (pair.m_algorithm != nullptr && pair.m_internalInfo1 == revisions) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  pair.m_internalInfo1 = revisions;
+}
+
 PhysicsWorld::Impl::Impl() {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  dispatcher.setNearCallback(&near_phase);
   dynamics.setGravity(to_bt(gravity));
   fresh.reserve(64);
   events.reserve(64);

@@ -82,6 +82,7 @@ void Crumbler::every_frame() {
   for (const Ref<SceneObject>& look : looks) {
     if (!look) continue;
     Vec3 p = look->placement().local_position();
+    if (p.x == offset) continue;  // still: a write would mark the block's collider moved
     p.x = offset;
     look->placement().set_local_position(p);
   }

@@ -354,8 +354,10 @@ void PhysicsWorld::Impl::sync_body(BodyRecord& rec) {
   Vec3 position = p.position();
   Quat rotation = p.rotation();
   if (rec.kinematic) {
-    // Bullet derives the kinematic velocity from the previous pose to this one.
-    rigid.setWorldTransform(mass_frame(rec, position, rotation));
+    // Bullet derives the kinematic velocity from the previous pose to this one. A pose left as
+    // it was is not written again, so the body reads as unmoved (see near_phase).
+    const btTransform pose = mass_frame(rec, position, rotation);
+    if (!same_transform(pose, rigid.getWorldTransform())) rigid.setWorldTransform(pose);
   } else if (!(position == rec.written_position && rotation == rec.written_rotation)) {
     // A script moved the body: teleport, keeping its velocity.
     btTransform pose = mass_frame(rec, position, rotation);

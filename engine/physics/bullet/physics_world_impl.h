@@ -53,6 +53,12 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+/// The narrow phase of a pair, passed over for two objects neither of which moves by the
+/// solver (static, kinematic) when neither has been placed or reshaped since the pair's last
+/// test: its contacts would be found again as they stand.
+void near_phase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                const btDispatcherInfo& info);
+
 /// An event found in a step, kept until the step is over; Refs so destroyed targets drop out.
 struct PendingEvent {
   bool trigger = false;
