@@ -26,13 +26,16 @@ constexpr float kBankFoot = 29.5f;    // the far bank rises from here ...
 constexpr float kBankTop = 33;        // ... to under the far road
 constexpr float kHalfLength = 36;     // how far along the river the depths reach each way
 constexpr float kCell = 2;            // grid size: the fog is worked out per vertex
+constexpr float kWallCell = 3;        // the channel walls', seen no nearer than the hero
 constexpr float kChannelPeriod = 30;  // the channel's walls repeat this often downwards
-constexpr int kChannelLengths = 4;    // lengths of it drawn at once, about the camera
+constexpr int kChannelLengths = 3;    // lengths of it drawn at once, about the camera
 constexpr Color kRock = Color::rgb8(86, 88, 80);
 constexpr Color kSand = Color::rgb8(168, 160, 118);
 constexpr Color kWeed = Color::rgb8(70, 120, 64);
 
-int cells(float length) { return std::max(1, static_cast<int>(std::lround(length / kCell))); }
+int cells(float length, float cell = kCell) {
+  return std::max(1, static_cast<int>(std::lround(length / cell)));
+}
 
 /// The rock's roughness across a wall at (x, y); repeats every `kChannelPeriod` downwards.
 float rough(float x, float y) {
@@ -96,7 +99,7 @@ void sheet(MeshBuilder& b, int columns, int rows, Vec3 out, At at, Tint tint) {
 /// A wall across the river at depth `z`, from `top` to `bottom`, seen from the side `facing`.
 void channel_wall(MeshBuilder& b, float z, float facing, float top, float bottom) {
   sheet(
-      b, cells(2 * kHalfLength), cells(top - bottom), {0, 0, facing},
+      b, cells(2 * kHalfLength, kWallCell), cells(top - bottom, kWallCell), {0, 0, facing},
       [&](float u, float v) {
         const float x = (u * 2 - 1) * kHalfLength, y = top + (bottom - top) * v;
         return Vec3{x, y, z + facing * rough(x + z, y)};
@@ -107,10 +110,18 @@ void channel_wall(MeshBuilder& b, float z, float facing, float top, float bottom
       });
 }
 
+/// A blade of weed `tall`, curving over as it rises from the pose, narrowing to its tip.
+void blade(MeshBuilder& b, float tall) {
+  const Vec3 path[] = {{0, 0, 0}, {0.1f, tall * 0.5f, 0.05f}, {0.25f, tall, 0.15f}};
+  const Vec2 section[] = {{-0.1f, 0}, {0, 0.03f}, {0.1f, 0}, {0, -0.03f}};
+  const float widths[] = {1, 0.8f, 0.3f};
+  b.sweep(path, section, widths);
+}
+
 /// Outcrops of rock jutting from a wall of the channel, with weed on their tops.
 void outcrops(MeshBuilder& rock, MeshBuilder& weed, float z, float facing, float top) {
-  for (int i = 0; i < 12; ++i) {
-    const float x = -31 + static_cast<float>(i) * 5.5f + static_cast<float>(i % 3) * 1.7f;
+  for (int i = 0; i < 8; ++i) {
+    const float x = -31 + static_cast<float>(i) * 8.3f + static_cast<float>(i % 3) * 1.7f;
     const float y = top - 2 - static_cast<float>((i * 11) % 26);
     const float reach = facing > 0 ? 1.3f : 0.8f;  // short on the far side, by the fall
     // A broken ledge, half in the wall: angular, so it reads as rock.
@@ -118,11 +129,11 @@ void outcrops(MeshBuilder& rock, MeshBuilder& weed, float z, float facing, float
     rock.color(strata(y, x) * 0.8f)
         .at({x, y, z}, {tilt, static_cast<float>((i * 29) % 30 - 15), tilt * 0.6f})
         .bevelled_box({2.4f + static_cast<float>(i % 4) * 0.5f, 0.9f, reach * 2}, 0.18f);
-    for (int k = 0; k < 3; ++k) {
-      const float dx = (static_cast<float>(k) - 1) * 0.6f;
-      weed.color(kWeed * (0.8f + 0.15f * static_cast<float>(k)))
-          .at({x + dx, y + 0.4f, z + facing * 0.5f}, {facing * 10, 0, dx * 20})
-          .capsule({0, 0, 0}, {0, 1.1f + 0.3f * static_cast<float>(k), 0}, 0.06f, 4);
+    for (int k = 0; k < 2; ++k) {
+      const float dx = (static_cast<float>(k) - 0.5f) * 0.8f;
+      weed.color(kWeed * (0.8f + 0.2f * static_cast<float>(k)))
+          .at({x + dx, y + 0.4f, z + facing * 0.5f}, {facing * 10, dx * 60, dx * 25});
+      blade(weed, 1.1f + 0.4f * static_cast<float>(k));
     }
   }
 }
@@ -189,12 +200,9 @@ MeshPtr shelf_weed() {
     for (int k = 0; k < 4; ++k) {
       const float lean = (static_cast<float>(k) - 1.5f) * 12;
       const float tall = 1.2f + static_cast<float>((i + k * 3) % 5) * 0.45f;
-      const Vec3 path[] = {{0, 0, 0}, {0.1f, tall * 0.5f, 0.05f}, {0.25f, tall, 0.15f}};
-      const Vec2 blade[] = {{-0.1f, 0}, {0, 0.03f}, {0.1f, 0}, {0, -0.03f}};
-      const float widths[] = {1, 0.8f, 0.3f};
       b.color(kWeed * (0.75f + 0.1f * static_cast<float>(k)))
-          .at({x + static_cast<float>(k) * 0.15f, kShelf - 0.2f, z}, {lean * 0.5f, lean * 3, lean})
-          .sweep(path, blade, widths);
+          .at({x + static_cast<float>(k) * 0.15f, kShelf - 0.2f, z}, {lean * 0.5f, lean * 3, lean});
+      blade(b, tall);
     }
   }
   return lit(b, "shelfweed");
@@ -205,14 +213,15 @@ MeshPtr light_shafts() {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   constexpr int kRows = 10;
-  constexpr float kDepth = 48;
+  // Few, and no longer than they show: they are see-through layers over the whole view.
+  constexpr float kDepth = 34;
   const Vec3 slant{0.28f, -1, 0.1f};  // down the way the sun shines
   // Over the channel and over the shelf, across the lanes a fall can be in.
-  for (int s = 0; s < 14; ++s) {
-    const float x0 = -17 + static_cast<float>(s) * 2.3f + static_cast<float>((s * 7) % 3);
+  for (int s = 0; s < 8; ++s) {
+    const float x0 = -13 + static_cast<float>(s) * 3.4f + static_cast<float>((s * 7) % 3);
     const float z0 = (s % 2 == 0 ? 11.0f : 22.0f) + static_cast<float>((s * 5) % 7);
     const float width = 1 + static_cast<float>((s * 3) % 4) * 0.6f;
-    const float glow = 0.22f + 0.08f * static_cast<float>(s % 3);
+    const float glow = 0.3f + 0.08f * static_cast<float>(s % 3);
     const Vec3 side = Vec3{1, 0, -0.35f}.normalized() * (width / 2);
     const auto base = static_cast<uint32_t>(vertices.size());
     for (int j = 0; j <= kRows; ++j) {
@@ -220,7 +229,7 @@ MeshPtr light_shafts() {
       const Vec3 centre = Vec3{x0, kTop, z0} + slant * (kDepth * t);
       const float fade = glow * (1 - t) * (1 - t);
       for (int i = 0; i < 3; ++i) {
-        const float across = static_cast<float>(i - 1) * (1 + t);  // widening as it goes down
+        const float across = static_cast<float>(i - 1) * (1 + 0.6f * t);  // widening downwards
         const float alpha = i == 1 ? fade : 0;
         vertices.push_back(
             {centre + side * across, {0, 0, -1}, {}, Rgba8::from({0.8f, 0.95f, 1, alpha})});

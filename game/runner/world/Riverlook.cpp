@@ -92,8 +92,8 @@ void Riverlook::follow_down(float height) {
   if (auto* camera = object().get_component<Camera>()) camera->background = c;
   if (!channel || channel_length <= 0) return;
   // The lengths are alike, so moving them down by whole lengths shows the same walls; they are
-  // kept starting well above the camera, the next ones reaching far below it.
-  const float margin = 12;
+  // kept starting above the camera's view, the last one ending past where the murk hides them.
+  const float margin = 9;
   const float lengths = std::floor((channel_top - (height + margin)) / channel_length);
   const float drop = std::max(0.0f, lengths) * channel_length;
   Placement& p = channel->placement();
