@@ -51,6 +51,15 @@ const std::vector<Bubble::Type>& BubbleGrid::GetAllUniqueTypes() const {
   return types;
 }
 
+void BubbleGrid::take_board(std::vector<Ref<Bubble>>& bubbles) {
+  for (int row = 0; row < G::rows; ++row) {
+    for (int col = 0; col < _cols; ++col) {
+      if (Bubble* b = Get(row, col)) bubbles.emplace_back(b);
+      cell(row, col).reset();
+    }
+  }
+}
+
 void BubbleGrid::Reset() {
   for (int row = 0; row < G::rows; ++row) {
     for (int col = 0; col < _cols; ++col) {

@@ -35,6 +35,8 @@ class BubbleGrid : public Script {
   const std::vector<Bubble::Type>& GetAllUniqueTypes() const;
   /// Destroys the board rows' bubbles and empties their cells.
   void Reset();
+  /// Empties the board rows' cells into `bubbles` (appended, row by row), their objects kept.
+  void take_board(std::vector<Ref<Bubble>>& bubbles);
   /// Occupied cells of the whole store.
   int Count() const;
   /// Lowest occupied row of the whole store, -1 when empty.

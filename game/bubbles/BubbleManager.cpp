@@ -38,6 +38,7 @@ void BubbleManager::before_first_frame() {
   ClearVisitedList();
   for (std::vector<Index>* cells : {&_chain, &_hanging, &_unlinked})
     cells->reserve(G::rows * G::cols);
+  _spares.reserve(G::rows * G::cols);
   if (cannon) cannon->placement().set_position(GetShooterPosition());
   LoadNextLevel();
 }
@@ -148,13 +149,29 @@ void BubbleManager::LoadShooterBubble() {
 }
 
 Bubble* BubbleManager::GetOneBubbleAtPosition(Vec3 position, Bubble::Type type) {
-  SceneObject& copy = world().instantiate(ball, position, Quat::identity());
+  return &colour(world().instantiate(ball, position, Quat::identity()), type);
+}
+
+Bubble* BubbleManager::deal_bubble(Vec3 position, Bubble::Type type) {
+  while (!_spares.empty()) {
+    Ref<Bubble> spare = _spares.back();
+    _spares.pop_back();
+    if (!spare) continue;
+    // As the copy of `ball` it stands for: only place, colour and type were ever changed on
+    // a bubble of the board.
+    spare->placement().set_position(position);
+    return &colour(spare->object(), type);
+  }
+  return GetOneBubbleAtPosition(position, type);
+}
+
+Bubble& BubbleManager::colour(SceneObject& copy, Bubble::Type type) {
   if (type == Bubble::Type::None) type = Bubble::GetRandomColorFromList(_grid->GetAllUniqueTypes());
   if (auto* sprite = copy.get_component<SpriteRenderer>()) sprite->sprite = getBubbleSprite(type);
   Bubble* bubble = copy.get_component<Bubble>();
   if (!bubble) bubble = &copy.add_component<Bubble>();
   bubble->type = type;
-  return bubble;
+  return *bubble;
 }
 
 Sprite BubbleManager::getBubbleSprite(Bubble::Type type) const {
@@ -223,8 +240,16 @@ void BubbleManager::LoadNextLevel() {
   }
   _compressorLevel = 0;
   const LevelData* level = levels ? draw_level(*levels) : nullptr;
-  _grid->Reset();
+  // The old board's bubbles are dealt again as the new board's (made up as new ones), so a new
+  // level costs the heap nothing; what the new board does not need goes.
+  _spares.clear();
+  _grid->take_board(_spares);
+  std::reverse(_spares.begin(), _spares.end());  // taken from the back: top row first
   if (level) deal_board(*level);
+  for (const Ref<Bubble>& spare : _spares) {
+    if (spare) world().destroy(spare->object());
+  }
+  _spares.clear();
   LoadShooterBubble();
 }
 
@@ -234,7 +259,7 @@ void BubbleManager::deal_board(const LevelData& level) {
       const char16_t ch = level.data[static_cast<size_t>(row)][static_cast<size_t>(col)];
       if (ch == u'-') continue;
       const Vec3 at = Misc::IndexToPosition(_boundRect, Index(row, col), -1);
-      _grid->Set(row, col, GetOneBubbleAtPosition(at, Bubble::CharToType(ch)));
+      _grid->Set(row, col, deal_bubble(at, Bubble::CharToType(ch)));
     }
   }
 }

@@ -151,6 +151,11 @@ class BubbleManager : public Script {
   void fly_shooter();
   /// Fills the board from a level's rows.
   void deal_board(const LevelData& level);
+  /// A board bubble at `position`: one of the old board's spares when there is one, else a new
+  /// copy of `ball`; a colour drawn for Type::None as GetOneBubbleAtPosition draws it.
+  Bubble* deal_bubble(Vec3 position, Bubble::Type type);
+  /// Gives a bubble's object its type and that type's sprite.
+  Bubble& colour(SceneObject& copy, Bubble::Type type);
   void play_sound(const ClipPtr& clip);
   /// Lowers the compressor, the board's top edge and every board bubble by one row pitch.
   void drop_ceiling();
@@ -168,6 +173,8 @@ class BubbleManager : public Script {
   CellMarks _visited{};
   // The searches' cell lists, kept from shot to shot.
   std::vector<Index> _chain, _hanging, _unlinked;
+  /// The old board's bubbles while a new level is dealt, the next to deal at the back.
+  std::vector<Ref<Bubble>> _spares;
   int _score = 0;
   int _level = 1;
 };
