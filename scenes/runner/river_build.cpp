@@ -1,7 +1,8 @@
 // What lies under the river: a shelf of sand and weed the bridge's piers stand on, the far bank
 // rising from it, and along the near bank, under the road's end, a channel whose rock walls go
-// down further than a fall can reach (their lower part repeats, moved down with the camera), lit
-// by shafts of light from the surface. Drawn only while the chase camera is under the water.
+// down further than a fall can reach (the far one's lower part repeats, moved down with the
+// camera), lit by shafts of light from the surface. Drawn only while the chase camera is under
+// the water.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -118,33 +119,33 @@ void blade(MeshBuilder& b, float tall) {
   b.sweep(path, section, widths);
 }
 
-/// Outcrops of rock jutting from a wall of the channel, with weed on their tops.
-void outcrops(MeshBuilder& rock, MeshBuilder& weed, float z, float facing, float top) {
+/// Outcrops of rock jutting from the channel's far wall, the one the camera faces all the way
+/// down, with weed on their tops; short, as the fall passes close by.
+void outcrops(MeshBuilder& rock, MeshBuilder& weed, float top) {
   for (int i = 0; i < 8; ++i) {
     const float x = -31 + static_cast<float>(i) * 8.3f + static_cast<float>(i % 3) * 1.7f;
     const float y = top - 2 - static_cast<float>((i * 11) % 26);
-    const float reach = facing > 0 ? 1.3f : 0.8f;  // short on the far side, by the fall
     // A broken ledge, half in the wall: angular, so it reads as rock.
     const auto tilt = static_cast<float>((i * 17) % 21 - 10);
     rock.color(strata(y, x) * 0.8f)
-        .at({x, y, z}, {tilt, static_cast<float>((i * 29) % 30 - 15), tilt * 0.6f})
-        .bevelled_box({2.4f + static_cast<float>(i % 4) * 0.5f, 0.9f, reach * 2}, 0.18f);
+        .at({x, y, kLip}, {tilt, static_cast<float>((i * 29) % 30 - 15), tilt * 0.6f})
+        .bevelled_box({2.4f + static_cast<float>(i % 4) * 0.5f, 0.9f, 1.6f}, 0.18f);
     for (int k = 0; k < 2; ++k) {
       const float dx = (static_cast<float>(k) - 0.5f) * 0.8f;
       weed.color(kWeed * (0.8f + 0.2f * static_cast<float>(k)))
-          .at({x + dx, y + 0.4f, z + facing * 0.5f}, {facing * 10, dx * 60, dx * 25});
+          .at({x + dx, y + 0.4f, kLip - 0.5f}, {-10, dx * 60, dx * 25});
       blade(weed, 1.1f + 0.4f * static_cast<float>(k));
     }
   }
 }
 
-/// One length of the channel's walls, `kChannelPeriod` tall, that repeats down the channel.
+/// One length of the channel's far wall, `kChannelPeriod` tall, that repeats down the channel.
+/// The chase camera looks ahead and down the whole way, so the near wall below the shelf's depth
+/// is never in view and is not made.
 MeshPtr channel_length() {
   MeshBuilder rock, weed;
-  channel_wall(rock, kNearWall, 1, 0, -kChannelPeriod);
   channel_wall(rock, kLip, -1, 0, -kChannelPeriod);
-  outcrops(rock, weed, kNearWall, 1, 0);
-  outcrops(rock, weed, kLip, -1, -12);
+  outcrops(rock, weed, -12);
   rock.mesh(*weed.build("weed"));
   return lit(rock, "channel");
 }
