@@ -1,6 +1,7 @@
 // The preference store on the frame path: the runner writes its best score every physics step
-// of a record run, so a set must cost far less than a microsecond and must not allocate; the
-// end-of-frame commit shows what a frame's batch costs on disk.
+// of a record run, so a set must cost far less than a microsecond and must not allocate, nor
+// may a frame that offers its waiting changes to a listener; the end-of-frame commit shows
+// what a frame's batch costs on disk.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -71,6 +72,32 @@ void BM_GetInt(benchmark::State& state) {
   report_allocations(state, before);
 }
 BENCHMARK(BM_GetInt);
+
+// A frame of play, which beats the best score (changes:1) or changes nothing (changes:0), with
+// or without a listener that hears what waits for the next batch at the frame's end (as the
+// browser's journal does); the batches committed every half second are in the mean. The
+// listener's share is the difference; neither may allocate.
+void BM_PlayFrame(benchmark::State& state) {
+  TempStore store;
+  const bool changes = state.range(0) != 0;
+  size_t heard = 0;
+  if (state.range(1) != 0) {
+    (*store).set_pending_listener(
+        [&](std::span<const pa::PreferenceItem> items) { heard += items.size(); });
+  }
+  constexpr float kFrame = 1.0f / 60;
+  int score = 0;
+  int64_t before = pa::bench::allocations();
+  for (auto _ : state) {
+    if (changes) (*store).set_int("hiscore", ++score);
+    (*store).on_frame(kFrame, kFrame);
+    (*store).on_end_frame();
+  }
+  report_allocations(state, before);
+  state.counters["offered_per_frame"] =
+      static_cast<double>(heard) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlayFrame)->ArgNames({"changes", "listener"})->ArgsProduct({{0, 1}, {0, 1}});
 
 // One frame's batch of `range(0)` changed keys committed as one transaction.
 void BM_CommitFrameBatch(benchmark::State& state) {

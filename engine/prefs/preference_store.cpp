@@ -86,7 +86,9 @@ void PreferenceStore::set_string(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::mark_dirty(Table::value_type& entry) {
-  if (!storage_ || entry.second.dirty) return;
+  if (!storage_) return;
+  offer_due_ = true;
+  if (entry.second.dirty) return;
   entry.second.dirty = true;
   dirty_.push_back(&entry);
 }
@@ -156,6 +158,7 @@ bool PreferenceStore::adopt_found() {
 void PreferenceStore::adopt(std::vector<StoredPreference> entries) {
   log::warning("prefs", "the store became readable during the run; its " +
                             std::to_string(entries.size()) + " saved values replace this run's");
+  std::vector<PreferenceItem> replaced;  // changes the pending listener may have heard of
   for (StoredPreference& e : entries) {
     auto it = table_.find(e.key);
     if (it == table_.end()) {
@@ -166,7 +169,9 @@ void PreferenceStore::adopt(std::vector<StoredPreference> entries) {
     if (!it->second.dirty) continue;
     it->second.dirty = false;
     std::erase(dirty_, &*it);
+    replaced.push_back({it->first, &it->second.value});
   }
+  if (pending_listener_ && !replaced.empty()) pending_listener_(replaced);
 }
 
 void PreferenceStore::flush_and_sync() {
@@ -192,6 +197,11 @@ void PreferenceStore::on_frame(float scaled_dt, float unscaled_dt) {
 }
 
 void PreferenceStore::on_end_frame() {
+  commit_when_due();
+  offer_pending();
+}
+
+void PreferenceStore::commit_when_due() {
   if (commit_due_) {
     flush();
     return;
@@ -209,6 +219,16 @@ void PreferenceStore::on_end_frame() {
   } else {
     flush();
   }
+}
+
+void PreferenceStore::offer_pending() {
+  if (!offer_due_) return;
+  offer_due_ = false;
+  if (!pending_listener_ || dirty_.empty()) return;
+  // The batch's vector is free between batches: the commit thread takes a copy.
+  batch_.clear();
+  for (auto* e : dirty_) batch_.push_back({e->first, &e->second.value});
+  pending_listener_(batch_);
 }
 
 void PreferenceStore::on_app_pause(bool paused) {

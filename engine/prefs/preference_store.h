@@ -6,12 +6,15 @@
 // caller's thread: a commit waits for no disk (see SqliteStorage). What does wait for it never
 // happens in a frame of play: the batch after which the storage wants a sync goes to a commit
 // thread, which syncs after it. A storage that refuses is retried every kRetryInterval and at
-// each of those moments; its changes stay in memory.
+// each of those moments; its changes stay in memory. A front end may keep the changes still
+// waiting for their batch somewhere cheaper than a commit meanwhile: the store offers them at
+// the end of each frame that changed one (see set_pending_listener).
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,13 +80,22 @@ class PreferenceStore : public Service {
   /// saved (the player is told).
   bool held_by_another_run() const { return storage_ && storage_->held_by_another_run(); }
 
+  /// Hears the changes not yet handed to the storage: at the end of every frame that changed a
+  /// value and leaves changes waiting for their batch, all of those; and, when values found
+  /// late replace changes it was given (see PreferenceStorage::load), those values. The items
+  /// live until it returns; it must not change the store. For a front end that keeps them
+  /// somewhere cheap until the batch is written (the browser's journal). Calling it allocates
+  /// nothing.
+  using PendingListener = std::function<void(std::span<const PreferenceItem>)>;
+  void set_pending_listener(PendingListener listener) { pending_listener_ = std::move(listener); }
+
   /// Calls `fn` for every entry, in key order (state dumps, the debug overlay).
   void for_each_entry(
       const std::function<void(std::string_view key, const PreferenceValue&)>& fn) const;
 
   /// Keeps the play clock; a frame whose game time stands still (time scale 0) is a pause.
   void on_frame(float scaled_dt, float unscaled_dt) override;
-  /// Saves the changes as one batch when a commit is due.
+  /// Saves the changes as one batch when a commit is due, and offers what still waits.
   void on_end_frame() override;
   /// Saves and syncs on pause: a paused app may be ended without warning.
   void on_app_pause(bool paused) override;
@@ -111,6 +123,8 @@ class PreferenceStore : public Service {
   bool adopt_found();
   void adopt(std::vector<StoredPreference> entries);
   void commit_in_background();
+  void commit_when_due();
+  void offer_pending();
   void flush_and_sync();
 
   Table table_;
@@ -122,6 +136,8 @@ class PreferenceStore : public Service {
   bool refused_ = false;                   // the last batch was refused
   bool commit_due_ = false;                // commit at the end of this frame, whatever the time
   bool game_paused_ = false;
+  bool offer_due_ = false;  // a value changed since the pending listener heard
+  PendingListener pending_listener_;
   // Declared after storage_, so the thread ends before the storage goes.
   std::unique_ptr<CommitThread> committer_;
   bool committer_tried_ = false;

@@ -12,17 +12,6 @@ namespace {
 using json = nlohmann::json;
 constexpr std::string_view kModule = "web";
 
-// The journal's form of a batch: {key: [type, value]}, type 0 int, 1 float, 2 string.
-std::string journal_batch(std::span<const PreferenceItem> items) {
-  json batch = json::object();
-  for (const PreferenceItem& item : items) {
-    json& entry = batch[std::string(item.key)];
-    std::visit([&](const auto& v) { entry = json::array({item.value->index(), v}); }, *item.value);
-  }
-  // A string that is not UTF-8 cannot be held by the page's storage as it is.
-  return batch.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 std::vector<StoredPreference> journal_entries(const std::string& text) {
   std::vector<StoredPreference> out;
   json batch = json::parse(text, nullptr, false);
@@ -103,7 +92,7 @@ bool BrowserStorage::save(std::span<const PreferenceItem> items) {
     from_journal_.clear();
   }
   if (!save_to_file(items)) return false;
-  page::journal_commit(journal_batch(items));
+  page::journal_write(items, true);
   return true;
 }
 

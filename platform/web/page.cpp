@@ -1,11 +1,15 @@
 #include "platform/web/page.h"
 
 #include <cstdlib>
+#include <string>
+#include <type_traits>
 
 extern "C" {
 int pa_js_screen_angle();
 void pa_js_persist_data();
-void pa_js_journal_commit(const char* batch);
+void pa_js_journal_item(const char* key, int key_length, int type, double number, const char* text,
+                        int text_length);
+void pa_js_journal_write(int committed);
 char* pa_js_journal_read();
 int pa_js_journal_pending();
 void pa_js_keep_screen_awake(int awake);
@@ -23,7 +27,22 @@ namespace pa::page {
 
 int screen_angle() { return pa_js_screen_angle(); }
 void persist_data() { pa_js_persist_data(); }
-void journal_commit(const std::string& batch) { pa_js_journal_commit(batch.c_str()); }
+void journal_write(std::span<const PreferenceItem> items, bool committed) {
+  for (const PreferenceItem& item : items) {
+    const int type = static_cast<int>(item.value->index());
+    const int key_length = static_cast<int>(item.key.size());
+    std::visit(
+        [&](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+            pa_js_journal_item(item.key.data(), key_length, type, 0, v.data(),
+                               static_cast<int>(v.size()));
+          else
+            pa_js_journal_item(item.key.data(), key_length, type, v, nullptr, 0);
+        },
+        *item.value);
+  }
+  pa_js_journal_write(committed ? 1 : 0);
+}
 std::string journal_read() {
   char* text = pa_js_journal_read();
   std::string out = text;

@@ -4,7 +4,10 @@
 // the game is up.
 #pragma once
 
+#include <span>
 #include <string>
+
+#include "engine/prefs/preference_storage.h"
 
 namespace pa::page {
 
@@ -13,12 +16,13 @@ int screen_angle();
 /// Copies the data folder into the browser's storage (IndexedDB). Asynchronous; a request
 /// made while one runs is carried out after it.
 void persist_data();
-/// Adds a batch the store committed to the page's journal before returning (its local storage;
-/// IndexedDB a moment later), where it stays until a copy of the data folder holds it.
-/// `batch` is JSON: {key: [type, value]}, type 0 int, 1 float, 2 string.
-void journal_commit(const std::string& batch);
-/// What the journal holds that the last copy of the data folder may not (JSON, as above):
-/// for the store to take over at start.
+/// Puts entries in the page's journal before returning (its local storage; IndexedDB a moment
+/// later), where they stay until a copy of the data folder holds them: a batch the store
+/// committed, or (`committed` false) changes still waiting for their batch, which will be in
+/// the next one the store commits. Allocates nothing.
+void journal_write(std::span<const PreferenceItem> items, bool committed);
+/// What the journal holds that the last copy of the data folder may not, for the store to
+/// take over at start: JSON, {key: [type, value]}, type 0 int, 1 float, 2 string.
 std::string journal_read();
 /// How many copies of the journal are still on their way to IndexedDB.
 int journal_pending();

@@ -71,6 +71,7 @@ class WebSession {
       return "nothing to start as the address asks (see the console)";
     }
     world().app().set_platform_services(std::make_unique<BrowserServices>());
+    journal_waiting_changes();
     input_ = std::make_unique<BrowserInput>(world().input(), canvas_);
     listen_to_page();
     if (!page::open_sound(kSampleRate)) log::warning("audio", "no Web Audio: the game runs silent");
@@ -103,6 +104,8 @@ class WebSession {
     constexpr double kBlend = 1.0 / 120;
     mean_frame_ms_ += (busy - mean_frame_ms_) * kBlend;
     mean_draw_ms_ += (draw_ms_ - mean_draw_ms_) * kBlend;
+    mean_journal_ms_ += (journal_ms_ - mean_journal_ms_) * kBlend;
+    journal_ms_ = 0;
     page::feed_sound();
     persist_.after_frame(now / 1000.0);
     if (frame_ == 1) page::game_ready();
@@ -136,9 +139,11 @@ class WebSession {
     emscripten_cancel_main_loop();
   }
 
-  /// Mean milliseconds a frame keeps the page busy, and of that the drawing's share.
+  /// Mean milliseconds a frame keeps the page busy, and of that the drawing's share and the
+  /// journal's.
   std::string frame_times() const {
-    return std::to_string(mean_frame_ms_) + " " + std::to_string(mean_draw_ms_);
+    return std::to_string(mean_frame_ms_) + " " + std::to_string(mean_draw_ms_) + " " +
+           std::to_string(mean_journal_ms_);
   }
 
   /// The pace of the frames kept so far (see FramePace) and the scene's resolution: frames,
@@ -189,6 +194,18 @@ class WebSession {
     double k = 1.0 / canvas_.pixel_ratio();
     return std::to_string(r.x * k) + " " + std::to_string((canvas_.height() - r.y - r.height) * k) +
            " " + std::to_string(r.width * k) + " " + std::to_string(r.height * k);
+  }
+
+  // A commit comes at most every half second of play, and a killed browser keeps only what is
+  // in IndexedDB: so what a frame changed goes into the journal at its end, commit or not.
+  void journal_waiting_changes() {
+    PreferenceStore* store = world().service<PreferenceStore>();
+    if (store == nullptr || !store->persistent()) return;
+    store->set_pending_listener([this](std::span<const PreferenceItem> items) {
+      double begin = emscripten_get_now();
+      page::journal_write(items, false);
+      journal_ms_ += emscripten_get_now() - begin;
+    });
   }
 
   void listen_to_page() {
@@ -291,6 +308,7 @@ class WebSession {
   gles::FrameStats stats_;
   double last_ = 0;
   double draw_ms_ = 0, mean_frame_ms_ = 0, mean_draw_ms_ = 0;
+  double journal_ms_ = 0, mean_journal_ms_ = 0;
   int64_t frame_ = 0;
   bool hidden_ = false;
   bool screen_awake_ = false;

@@ -101,10 +101,12 @@ export async function startSite() {
   }};
 }
 
-// A page of `context` opened at `url`, whose script errors are logged.
-export async function openPage(context, url) {
+// A page of `context` opened at `url`, whose script errors are logged; `prepare(page)` runs
+// before it loads (init scripts of its own).
+export async function openPage(context, url, prepare = async () => {}) {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  await prepare(page);
   await page.goto(url);
   return page;
 }

@@ -136,8 +136,9 @@ describe('the web build on a phone', () => {
     await screenshot('ride.png');
     const pace = await framePace(page);
     const times = await page.evaluate(() => window.pocketArcade.frameTimes());
+    // A first ride beats the best score every frame, so each frame journals it.
     console.log(`ride: ${times.frame.toFixed(2)} ms a frame, ${times.draw.toFixed(2)} ms of it ` +
-      `drawing; a frame every ${pace.toFixed(1)} ms`);
+      `drawing, ${times.journal.toFixed(3)} ms journalling; a frame every ${pace.toFixed(1)} ms`);
     // The first touches started the sound; the ride's engine and music play through it.
     const sound = await page.evaluate(() => window.pocketArcade.sound());
     assert.equal(sound.state, 'running');

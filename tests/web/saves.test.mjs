@@ -33,7 +33,22 @@ describe('saved progress in the browser', () => {
 
   after(() => site?.close());
 
-  const open = (context, query = '?scene=varnak1') => openPage(context, site.url + query);
+  const open = (context, prepare) => openPage(context, `${site.url}?scene=varnak1`, prepare);
+  const otherTab = 'Pocket Arcade is open in another tab';
+  const status = (page) => page.evaluate(() => document.getElementById('status').textContent);
+  const playing = (page) => page.evaluate(() => window.pocketArcade.ready());
+  const playHere = async (page) => {
+    await until('the play-here control', () => page.isVisible('#playhere'));
+    await page.tap('#playhere');
+  };
+  // The tabs once one of them plays and every other says so; tabs[i] is the one that plays.
+  const onePlays = (tabs) => until('one tab to play and the others to wait', async () => {
+    const states = await Promise.all(tabs.map(async (t) => [await playing(t), await status(t)]));
+    const players = states.filter(([ready]) => ready).length;
+    const waiting = states.filter(([ready, text]) => !ready && text === otherTab).length;
+    return players === 1 && waiting === tabs.length - 1 ? tabs[states.findIndex(([r]) => r)] : null;
+  });
+  const noLocks = (context) => context.addInitScript(() => { delete Navigator.prototype.locks; });
 
   test('coins collected just before a reload are kept', async () => {
     const context = await site.browser.newContext(phone(1));
@@ -107,12 +122,7 @@ describe('saved progress in the browser', () => {
 
   async function twoTabs(withoutLocks) {
     const context = await site.browser.newContext(phone(1));
-    if (withoutLocks) await context.addInitScript(() => { delete Navigator.prototype.locks; });
-    const status = (page) => page.evaluate(() => document.getElementById('status').textContent);
-    const playHere = async (page) => {
-      await until('the play-here control', () => page.isVisible('#playhere'));
-      await page.tap('#playhere');
-    };
+    if (withoutLocks) await noLocks(context);
     try {
       const first = await open(context);
       await gameReady(first);
@@ -124,20 +134,19 @@ describe('saved progress in the browser', () => {
       // A second tab waits for the player's word, then takes over with what the first earned.
       const second = await open(context);
       await until('the second tab to say the game is open elsewhere', async () =>
-        (await status(second)) === 'Pocket Arcade is open in another tab');
-      assert.equal(await second.evaluate(() => window.pocketArcade.ready()), false);
+        (await status(second)) === otherTab);
+      assert.equal(await playing(second), false);
       await playHere(second);
       await gameReady(second);
       assert.equal(await prefOf(second, 'totalcoin'), base + 3);
-      assert.equal(await status(first), 'Pocket Arcade is open in another tab');
-      assert.equal(await first.evaluate(() => window.pocketArcade.ready()), false,
-        'the first tab has stopped');
+      assert.equal(await status(first), otherTab);
+      assert.equal(await playing(first), false, 'the first tab has stopped');
 
       await collectTwo(second);
       await playHere(first);  // and back again
       await gameReady(first);
       assert.equal(await prefOf(first, 'totalcoin'), base + 5);
-      assert.equal(await second.evaluate(() => window.pocketArcade.ready()), false);
+      assert.equal(await playing(second), false);
 
       // A third tab, once it takes over, sees all of it too.
       const third = await open(context);
@@ -151,45 +160,165 @@ describe('saved progress in the browser', () => {
     }
   }
 
-  test('progress survives a killed browser once it is saved', async () => {
-    // A browser of its own with a profile on disk, ended the hard way after a ride's coins.
-    const profile = mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));
-    const launch = async () => {
-      const ctx = await chromium.launchPersistentContext(profile,
-        {executablePath: chromiumPath(), args: browserFlags, ...phone(1)});
-      const page = ctx.pages()[0] ?? await ctx.newPage();
-      await page.goto(`${site.url}?scene=varnak1`);
-      await gameReady(page);
-      return {ctx, page};
-    };
-    const kill = async (run) => {
-      process.kill(browserProcess(profile), 'SIGKILL');
-      await run.ctx.close().catch(() => {});
-    };
-    try {
-      // How much a kill at each moment after the coins keeps: a change waits up to half a
-      // second of play for its commit, as on the desktop, then reaches IndexedDB.
-      const kept = [];
-      for (const ms of [...delays, 1000]) {
-        const run = await launch();
-        const total = await collectTwo(run.page);
-        await sleep(ms);
-        await kill(run);
-        const next = await launch();
-        kept.push(`${ms} ms: ${(await prefOf(next.page, 'totalcoin')) - (total - 2)} of 2`);
-        await next.ctx.close();
+  // Without Web Locks the tabs elect the one that saves; opened together, neither has heard of
+  // the other playing.
+  test('two tabs opened at the same moment without Web Locks: one plays, nothing is lost',
+    async () => {
+      const players = [];
+      for (let round = 0; round < 3; round++) {
+        const context = await site.browser.newContext(phone(1));
+        await noLocks(context);
+        try {
+          const tabs = await Promise.all([open(context), open(context)]);
+          const player = await onePlays(tabs);
+          players.push(tabs.indexOf(player));
+          const waiter = tabs.find((t) => t !== player);
+          await gameReady(player);
+          const total = await collectTwo(player);
+          await playHere(waiter);
+          await gameReady(waiter);
+          assert.equal(await prefOf(waiter, 'totalcoin'), total);
+          assert.equal(await onePlays(tabs), waiter);
+        } finally {
+          await context.close();
+        }
       }
-      console.log(`coins kept by a browser killed after them: ${kept.join(', ')}`);
+      console.log(`two tabs opened together: tab ${players.join(', tab ')} played`);
+    });
 
-      let run = await launch();
+  // A page too busy to hear the other tab in time starts all the same; once it hears of a
+  // tab that saved before it, it hands over, and what the first earned stays.
+  test('a tab that finds another saving after it started hands over', async () => {
+    const context = await site.browser.newContext(phone(1));
+    await noLocks(context);
+    // Messages to the second tab wait until its game is up, on its first load only.
+    const deaf = (page) => page.addInitScript(() => {
+      if (sessionStorage.getItem('heard-late')) return;
+      const Channel = window.BroadcastChannel;
+      window.BroadcastChannel = class extends Channel {
+        constructor(name) {
+          super(name);
+          const held = [];
+          let delivering = false;
+          super.addEventListener('message', (event) => {
+            if (delivering) return;
+            event.stopImmediatePropagation();
+            held.push(event.data);
+            if (held.length > 1) return;
+            const wait = setInterval(() => {
+              if (!window.pocketArcade?.ready()) return;
+              clearInterval(wait);
+              sessionStorage.setItem('heard-late', '1');
+              delivering = true;
+              for (const data of held) this.dispatchEvent(new MessageEvent('message', {data}));
+            }, 20);
+          });
+        }
+      };
+    });
+    try {
+      const first = await open(context);
+      await gameReady(first);
+      const base = await collectTwo(first);
+      const second = await open(context, deaf);
+      await until('the second tab to start, having heard nothing', () =>
+        second.evaluate(() => sessionStorage.getItem('heard-late') === '1'));
+      assert.equal(await onePlays([first, second]), first);
+      const total = await collectTwo(first);
+      assert.equal(total, base + 2);
+      await playHere(second);
+      await gameReady(second);
+      assert.equal(await onePlays([first, second]), second);
+      assert.equal(await prefOf(second, 'totalcoin'), total);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A browser of its own with a profile on disk, ended the hard way (SIGKILL) a moment after
+  // the game counted what the player earned. Each moment is tried `repeats` times
+  // (PA_KILL_REPEATS), the table logged before anything is asserted.
+  const killDelays = [0, 16, 50, 150, 500];
+  const repeats = Number(process.env.PA_KILL_REPEATS || 3);
+  const launchOn = async (profile) => {
+    const ctx = await chromium.launchPersistentContext(profile,
+      {executablePath: chromiumPath(), args: browserFlags, ...phone(1)});
+    const page = ctx.pages()[0] ?? await ctx.newPage();
+    await page.goto(`${site.url}?scene=varnak1`);
+    await gameReady(page);
+    return {ctx, page};
+  };
+  const kill = async (run, profile) => {
+    process.kill(browserProcess(profile), 'SIGKILL');
+    await run.ctx.close().catch(() => {});
+  };
+  // Resolves in the frame the store holds `value` under `key`, not up to a poll later.
+  const holds = (page, key, value) => page.waitForFunction(([k, v]) =>
+    window.pocketArcade.dump('kill').prefs[k]?.value === v, [key, value],
+  {polling: 'raf', timeout: 30000});
+  const table = (kept) => killDelays.map((ms) => `${ms} ms: ${kept[ms].join(' ')}`).join(', ');
+  const profileDir = () => mkdtempSync(path.join(tmpdir(), 'pocket-arcade-profile-'));
+
+  test('a killed browser keeps the coins collected a moment before', async () => {
+    const profile = profileDir();
+    const kept = Object.fromEntries(killDelays.map((ms) => [ms, []]));
+    try {
+      let run = await launchOn(profile);
+      for (const ms of killDelays) {
+        for (let i = 0; i < repeats; i++) {
+          const from = await prefOf(run.page, 'totalcoin');
+          for (let c = 0; c < 2; c++) await command(run.page, 'send Playermain OnCollect');
+          await holds(run.page, 'totalcoin', from + 2);
+          await sleep(ms);
+          await kill(run, profile);
+          run = await launchOn(profile);
+          kept[ms].push(`${(await prefOf(run.page, 'totalcoin')) - from}/2`);
+        }
+      }
+      console.log(`coins kept by a browser killed after them: ${table(kept)}`);
+
+      // Once saved() says so, everything is in IndexedDB.
       const total = await collectTwo(run.page);
       await until('the coins saved', () => run.page.evaluate(() => window.pocketArcade.saved()));
-      await kill(run);
-      run = await launch();
+      await kill(run, profile);
+      run = await launchOn(profile);
       assert.equal(await prefOf(run.page, 'totalcoin'), total);
       await run.ctx.close();
+      for (const ms of killDelays) assert.deepEqual(kept[ms], kept[ms].map(() => '2/2'), table(kept));
     } finally {
       rmSync(profile, {recursive: true, force: true});
     }
+  });
+
+  test('a killed browser keeps a best score set by a death a moment before', async () => {
+    const kept = Object.fromEntries(killDelays.map((ms) => [ms, []]));
+    for (const ms of killDelays) {
+      for (let i = 0; i < repeats; i++) {
+        // A profile of its own each time, so every ride sets a new best.
+        const profile = profileDir();
+        try {
+          const run = await launchOn(profile);
+          await command(run.page, 'click Rollcamcon');
+          await until('the ride', async () => (await hero(run.page))?.death === false);
+          await until('a score to beat', async () => (await hero(run.page)).score > 150);
+          await command(run.page, 'send Playermain Ondie');
+          const score = await until('the death', async () => {
+            const h = await hero(run.page);
+            return h.death ? h.score : 0;
+          });
+          await holds(run.page, 'hiscore', score);
+          await sleep(ms);
+          await kill(run, profile);
+          const next = await launchOn(profile);
+          const best = await prefOf(next.page, 'hiscore');
+          kept[ms].push(best === score ? 'kept' : `${best} of ${score}`);
+          await next.ctx.close();
+        } finally {
+          rmSync(profile, {recursive: true, force: true});
+        }
+      }
+    }
+    console.log(`best score kept by a browser killed after the death: ${table(kept)}`);
+    for (const ms of killDelays) assert.deepEqual(kept[ms], kept[ms].map(() => 'kept'), table(kept));
   });
 });

@@ -5,14 +5,17 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
-  // The journal: every batch the store commits, kept until a copy of the data folder holds it,
-  // in the page's localStorage (written before the call returns, so a reload or a closed tab
-  // right after keeps it) and in IndexedDB (which a killed browser keeps once written, a few
-  // milliseconds later). One object in both places: {seq, gen, entries: {key: [type, value,
-  // gen]}}, where gen counts the store's commits and seq the journal's writes, so the newer of
-  // the two copies is known. Each copy of the folder starts by writing the gen it holds into
-  // /data/.journal: entries at or below it are in the folder.
-  $paJournal: {state: null, db: null, pending: 0, warned: false, key: 'pocket-arcade-journal'},
+  // The journal: every batch the store commits, and at the end of each frame the changes still
+  // waiting for their batch, kept until a copy of the data folder holds them, in the page's
+  // localStorage (written before the call returns, so a reload or a closed tab right after
+  // keeps it) and in IndexedDB (which a killed browser keeps once written, a few milliseconds
+  // later; one write at a time, the newest state after it). One object in both places: {seq,
+  // gen, entries: {key: [type, value, gen]}}, where gen counts the store's commits (a waiting
+  // change carries the number of the commit that will write it) and seq the journal's writes,
+  // so the newer of the two copies is known. Each copy of the folder starts by writing the gen
+  // it holds into /data/.journal: entries at or below it are in the folder.
+  $paJournal: {state: null, db: null, staged: [], writing: false, queued: null, decoder: null,
+    warned: false, key: 'pocket-arcade-journal'},
   $paJournalWarn__deps: ['$paJournal'],
   $paJournalWarn: function (what, error) {
     if (paJournal.warned) return;
@@ -85,7 +88,7 @@ mergeInto(LibraryManager.library, {
       }
     };
   },
-  $paJournalSave__deps: ['$paJournal', '$paJournalWarn'],
+  $paJournalSave__deps: ['$paJournal', '$paJournalWarn', '$paJournalPut'],
   $paJournalSave: function () {
     var state = paJournal.state;
     state.seq++;
@@ -96,28 +99,48 @@ mergeInto(LibraryManager.library, {
       paJournalWarn('could not be written to the page storage', e);
     }
     if (!paJournal.db) return;
-    paJournal.pending++;
-    var settled = function () { paJournal.pending--; };
+    paJournal.queued = text;
+    if (!paJournal.writing) paJournalPut();
+  },
+  $paJournalPut__deps: ['$paJournal', '$paJournalWarn'],
+  $paJournalPut: function () {
+    var text = paJournal.queued;
+    paJournal.queued = null;
+    paJournal.writing = true;
+    var settled = function () {
+      paJournal.writing = false;
+      if (paJournal.queued !== null) paJournalPut();
+    };
     try {
       var tx = paJournal.db.transaction('journal', 'readwrite');
       tx.objectStore('journal').put(text, 'journal');
       tx.oncomplete = settled;
-      tx.onabort = settled;
+      tx.onabort = function () {
+        paJournalWarn('could not be written to IndexedDB', tx.error);
+        settled();
+      };
       if (tx.commit) tx.commit();
     } catch (e) {
-      settled();
+      paJournal.writing = false;
       paJournalWarn('could not be written to IndexedDB', e);
     }
   },
-  // A batch the store committed: {key: [type, value]}, type 0 int, 1 float, 2 string.
-  pa_js_journal_commit__deps: ['$paJournal', '$paJournalSave'],
-  pa_js_journal_commit: function (batch) {
-    var items = JSON.parse(UTF8ToString(batch));
+  // One entry of a batch (the key and a string value as UTF-8 bytes in the heap)...
+  pa_js_journal_item__deps: ['$paJournal'],
+  pa_js_journal_item: function (key, keyLength, type, number, text, textLength) {
+    var decoder = paJournal.decoder = paJournal.decoder || new TextDecoder();
+    var value = type === 2 ? decoder.decode(HEAPU8.subarray(text, text + textLength)) : number;
+    paJournal.staged.push(decoder.decode(HEAPU8.subarray(key, key + keyLength)), type, value);
+  },
+  // ...then the batch: one the store committed, or the changes still waiting for the next.
+  pa_js_journal_write__deps: ['$paJournal', '$paJournalSave'],
+  pa_js_journal_write: function (committed) {
     var state = paJournal.state = paJournal.state || {seq: 0, gen: 0, entries: {}};
-    state.gen++;
-    Object.keys(items).forEach(function (key) {
-      state.entries[key] = [items[key][0], items[key][1], state.gen];
-    });
+    if (committed) state.gen++;
+    var gen = committed ? state.gen : state.gen + 1;
+    var staged = paJournal.staged;
+    for (var i = 0; i < staged.length; i += 3) state.entries[staged[i]] = [staged[i + 1], staged[i + 2], gen];
+    staged.length = 0;
     paJournalSave();
   },
   // What the store must take over from the journal at start: {key: [type, value]} (malloc'd).
@@ -132,16 +155,20 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(text, at, size);
     return at;
   },
-  // Copies of the journal still being written to IndexedDB.
+  // Copies of the journal still on their way to IndexedDB.
   pa_js_journal_pending__deps: ['$paJournal'],
-  pa_js_journal_pending: function () { return paJournal.pending; },
+  pa_js_journal_pending: function () { return (paJournal.writing ? 1 : 0) + (paJournal.queued !== null ? 1 : 0); },
 
   // One copy to IndexedDB at a time; a request during a copy runs once it ends. Once a copy
   // is made, the journal lets go of what it holds; whoever waits for the copies to end
-  // (Module.whenSaved: a tab handing over to another) hears of it.
+  // (Module.whenSaved: a tab handing over to another) hears of it. Module.saveAgain writes the
+  // journal and copies the folder whatever has changed: over what another tab that saved
+  // beside this one may have written.
   $paPersist: {busy: false, again: false, waiters: []},
+  $paPersist__deps: ['$paJournal', '$paJournalSave'],
   $paPersist__postset: 'Module.whenSaved = function (done) {' +
-    ' if (paPersist.busy) paPersist.waiters.push(done); else done(); };',
+    ' if (paPersist.busy) paPersist.waiters.push(done); else done(); };' +
+    'Module.saveAgain = function () { if (paJournal.state) paJournalSave(); _pa_js_persist_data(); };',
   pa_js_persist_data__deps: ['$FS', '$paPersist', '$paJournal', '$paJournalSave'],
   pa_js_persist_data: function () {
     if (paPersist.busy) {

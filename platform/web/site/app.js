@@ -137,7 +137,7 @@
       ready = true;
       show('', 1);
       loading.classList.add('gone');
-      tabs.whenAsked(handOver);
+      tabs.whenAsked(handOver, function () { Module.saveAgain(); });
     },
     // Quitting leaves for the page before ours, as a phone app gives way to the one before it;
     // opened on its own, the page says so and starts again at a tap.
@@ -167,10 +167,11 @@
       return {state: s.context.state, time: s.context.currentTime, blocks: s.blocks,
         sounding: s.sounding, gaps: s.gaps};
     },
-    // Mean milliseconds of the last couple of seconds' frames: {frame, draw}.
+    // Mean milliseconds of the last couple of seconds' frames: {frame, draw, journal} (the
+    // busy time, and of that the drawing's and the journal's of waiting changes).
     frameTimes: function () {
       var v = Module.ccall('pa_web_frame_times', 'string', [], []).split(' ').map(Number);
-      return {frame: v[0], draw: v[1]};
+      return {frame: v[0], draw: v[1], journal: v[2]};
     },
     // The frames' pace as the page measures it, kept over the last ten seconds or since the
     // last restart (pass true to restart): {frames, p50, p95, worst} in milliseconds, and the

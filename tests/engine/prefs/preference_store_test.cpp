@@ -247,8 +247,58 @@ TEST_F(StoreInWorld, RefusedWritesStayInMemoryAndAreRetriedEveryFewSecondsAndOnP
   EXPECT_FALSE(store->has_unsaved_changes());
 }
 
+// What a front end keeps between batches (the browser's journal) hears every change still
+// waiting at the end of the frame that made it, with its last value, and nothing once written.
+TEST_F(StoreInWorld, ThePendingListenerHearsWhatWaitsForTheBatchAtEachFrameThatChangedIt) {
+  std::vector<std::string> offers;  // one line a call: key=value ...
+  store->set_pending_listener([&](std::span<const PreferenceItem> items) {
+    std::string line;
+    for (const PreferenceItem& i : items) {
+      line += std::string(i.key) + "=";
+      std::visit(
+          [&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+              line += v;
+            else
+              line += std::to_string(v);
+          },
+          *i.value);
+      line += " ";
+    }
+    offers.push_back(line);
+  });
+  store->set_int("hiscore", 11);
+  store->set_int("hiscore", 12);
+  EXPECT_TRUE(offers.empty()) << "offered at the frame's end, not at each change";
+  world.frame(kFrame);
+  world.frame(kFrame);
+  store->set_string("sworduse", "sword3");
+  store->set_int("hiscore", 12);  // unchanged
+  world.frame(kFrame);
+  EXPECT_EQ(offers, (std::vector<std::string>{"hiscore=12 ", "hiscore=12 sworduse=sword3 "}));
+
+  offers.clear();
+  Ride(30);  // the batch comes due within these frames
+  ASSERT_EQ(storage->batches.size(), 1u);
+  EXPECT_EQ(offers.size(), 29u) << "every frame but the one whose batch took its changes";
+  EXPECT_EQ(offers.back(), "hiscore=42 ") << "written changes are not offered again";
+
+  storage->refuse = true;
+  offers.clear();
+  Ride(40);
+  EXPECT_GE(storage->refusals, 1);
+  EXPECT_EQ(offers.size(), 40u) << "a refused batch leaves its changes waiting";
+  EXPECT_EQ(offers.back().rfind("hiscore=82 ", 0), 0u) << offers.back();
+  storage->refuse = false;
+}
+
 // A storage that could not be read at start finds the player's values once it can be written.
 TEST_F(StoreInWorld, ValuesFoundLateReplaceThisRunsAndTheRestIsSaved) {
+  std::vector<std::string> offered;
+  store->set_pending_listener([&](std::span<const PreferenceItem> items) {
+    for (const PreferenceItem& i : items)
+      offered.push_back(std::string(i.key) + "=" + std::to_string(std::get<int>(*i.value)));
+  });
   storage->refuse = true;
   store->set_int("totalcoin", 1);
   store->set_int("newkey", 7);
@@ -260,6 +310,8 @@ TEST_F(StoreInWorld, ValuesFoundLateReplaceThisRunsAndTheRestIsSaved) {
   ASSERT_TRUE(storage->initial.empty()) << "taken by the store";
   EXPECT_EQ(store->get_int("totalcoin"), 530) << "the player's saved coins are not overwritten";
   EXPECT_EQ(store->get_int("power2"), 4);
+  EXPECT_EQ(offered, (std::vector<std::string>{"totalcoin=530"}))
+      << "what was offered as waiting is replaced by what the storage holds";
   storage->refuse = false;
   EXPECT_TRUE(store->flush());
   EXPECT_EQ(storage->batches.back(), (std::vector<std::string>{"newkey"}));
