@@ -10,6 +10,7 @@ void pa_js_persist_data();
 void pa_js_journal_item(const char* key, int key_length, int type, double number, const char* text,
                         int text_length);
 void pa_js_journal_write(int committed);
+void pa_js_journal_keep();
 char* pa_js_journal_read();
 int pa_js_journal_pending();
 void pa_js_keep_screen_awake(int awake);
@@ -43,6 +44,7 @@ void journal_write(std::span<const PreferenceItem> items, bool committed) {
   }
   pa_js_journal_write(committed ? 1 : 0);
 }
+void journal_keep() { pa_js_journal_keep(); }
 std::string journal_read() {
   char* text = pa_js_journal_read();
   std::string out = text;

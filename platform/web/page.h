@@ -21,6 +21,10 @@ void persist_data();
 /// committed, or (`committed` false) changes still waiting for their batch, which will be in
 /// the next one the store commits. Allocates nothing.
 void journal_write(std::span<const PreferenceItem> items, bool committed);
+/// Puts what the journal holds in the page's storage before returning (it keeps the changes
+/// still waiting for their batch in IndexedDB alone): for a page going away with changes the
+/// store could not commit.
+void journal_keep();
 /// What the journal holds that the last copy of the data folder may not, for the store to
 /// take over at start: JSON, {key: [type, value]}, type 0 int, 1 float, 2 string.
 std::string journal_read();

@@ -115,11 +115,13 @@ class WebSession {
   void press_back() { input_->press_back(); }
 
   // The page is going away (closed, reloaded, navigated from): nothing saved may be lost. The
-  // flush puts what is unsaved in the journal before it returns; the copy of the folder may
-  // not end before the page does.
+  // flush puts what is unsaved in the journal's page storage before it returns; should the
+  // store refuse it, the journal puts there what it holds of the waiting changes. The copy of
+  // the folder may not end before the page does.
   void page_hide() {
     if (handed_over_) return;
-    if (PreferenceStore* store = world().service<PreferenceStore>()) store->flush();
+    PreferenceStore* store = world().service<PreferenceStore>();
+    if (store != nullptr && !store->flush()) page::journal_keep();
     persist_.persist_now();
   }
 

@@ -5,16 +5,16 @@ mergeInto(LibraryManager.library, {
     return typeof window.orientation === 'number' ? window.orientation : 0;
   },
 
-  // The journal: every batch the store commits, and at the end of each frame the changes still
-  // waiting for their batch, kept until a copy of the data folder holds them, in the page's
-  // localStorage (written before the call returns, so a reload or a closed tab right after
-  // keeps it) and in IndexedDB (which a killed browser keeps once written, a few milliseconds
-  // later; one write at a time, the newest state after it). One object in both places: {seq,
-  // gen, entries: {key: [type, value, gen]}}, where gen counts the store's commits (a waiting
-  // change carries the number of the commit that will write it) and seq the journal's writes,
-  // so the newer of the two copies is known. Each copy of the folder starts by writing the gen
-  // it holds into /data/.journal: entries at or below it are in the folder.
-  $paJournal: {state: null, db: null, staged: [], writing: false, queued: null, decoder: null,
+  // The journal: every batch the store commits, kept until a copy of the data folder holds it,
+  // in the page's localStorage (written before the call returns, so a reload or a closed tab
+  // right after keeps it) and in IndexedDB (which a killed browser keeps once written, a few
+  // milliseconds later); and at the end of each frame the changes still waiting for their
+  // batch, in IndexedDB. One object in both places: {seq, gen, entries: {key: [type, value,
+  // gen]}}, where gen counts the store's commits (a waiting change carries the number of the
+  // commit that will write it) and seq the journal's writes, so the newer of the two copies is
+  // known. Each copy of the folder starts by writing the gen it holds into /data/.journal:
+  // entries at or below it are in the folder.
+  $paJournal: {state: null, db: null, staged: [], writing: false, queued: false, decoder: null,
     warned: false, key: 'pocket-arcade-journal'},
   $paJournalWarn__deps: ['$paJournal'],
   $paJournalWarn: function (what, error) {
@@ -88,28 +88,38 @@ mergeInto(LibraryManager.library, {
       }
     };
   },
-  $paJournalSave__deps: ['$paJournal', '$paJournalWarn', '$paJournalPut'],
-  $paJournalSave: function () {
-    var state = paJournal.state;
-    state.seq++;
-    var text = JSON.stringify(state);
-    try {
-      localStorage.setItem(paJournal.key, text);
-    } catch (e) {
-      paJournalWarn('could not be written to the page storage', e);
+  // Writes the journal: to the page's storage when `toPage` (a committed batch, which a page
+  // going away at once must keep) or when there is no IndexedDB, and to IndexedDB, one write
+  // at a time: a write asked for during one is made once it ends, of the state then. Changes
+  // still waiting for their batch go to IndexedDB only, as a page going away flushes the store
+  // first and so journals them as a batch to the page's storage.
+  $paJournalSave__deps: ['$paJournal', '$paJournalWarn', '$paJournalPut', '$paJournalText'],
+  $paJournalSave: function (toPage) {
+    var text = null;
+    if (toPage || !paJournal.db) {
+      text = paJournalText();
+      try {
+        localStorage.setItem(paJournal.key, text);
+      } catch (e) {
+        paJournalWarn('could not be written to the page storage', e);
+      }
     }
     if (!paJournal.db) return;
-    paJournal.queued = text;
-    if (!paJournal.writing) paJournalPut();
+    if (paJournal.writing) paJournal.queued = true; else paJournalPut(text || paJournalText());
   },
-  $paJournalPut__deps: ['$paJournal', '$paJournalWarn'],
-  $paJournalPut: function () {
-    var text = paJournal.queued;
-    paJournal.queued = null;
+  $paJournalText__deps: ['$paJournal'],
+  $paJournalText: function () {
+    paJournal.state.seq++;
+    return JSON.stringify(paJournal.state);
+  },
+  $paJournalPut__deps: ['$paJournal', '$paJournalWarn', '$paJournalText'],
+  $paJournalPut: function (text) {
     paJournal.writing = true;
     var settled = function () {
       paJournal.writing = false;
-      if (paJournal.queued !== null) paJournalPut();
+      if (!paJournal.queued) return;
+      paJournal.queued = false;
+      paJournalPut(paJournalText());
     };
     try {
       var tx = paJournal.db.transaction('journal', 'readwrite');
@@ -141,8 +151,10 @@ mergeInto(LibraryManager.library, {
     var staged = paJournal.staged;
     for (var i = 0; i < staged.length; i += 3) state.entries[staged[i]] = [staged[i + 1], staged[i + 2], gen];
     staged.length = 0;
-    paJournalSave();
+    paJournalSave(committed);
   },
+  pa_js_journal_keep__deps: ['$paJournal', '$paJournalSave'],
+  pa_js_journal_keep: function () { if (paJournal.state) paJournalSave(true); },
   // What the store must take over from the journal at start: {key: [type, value]} (malloc'd).
   pa_js_journal_read__deps: ['$paJournal', '$paJournalOpen', 'malloc'],
   pa_js_journal_read: function () {
@@ -157,7 +169,7 @@ mergeInto(LibraryManager.library, {
   },
   // Copies of the journal still on their way to IndexedDB.
   pa_js_journal_pending__deps: ['$paJournal'],
-  pa_js_journal_pending: function () { return (paJournal.writing ? 1 : 0) + (paJournal.queued !== null ? 1 : 0); },
+  pa_js_journal_pending: function () { return (paJournal.writing ? 1 : 0) + (paJournal.queued ? 1 : 0); },
 
   // One copy to IndexedDB at a time; a request during a copy runs once it ends. Once a copy
   // is made, the journal lets go of what it holds; whoever waits for the copies to end
@@ -168,7 +180,7 @@ mergeInto(LibraryManager.library, {
   $paPersist__deps: ['$paJournal', '$paJournalSave'],
   $paPersist__postset: 'Module.whenSaved = function (done) {' +
     ' if (paPersist.busy) paPersist.waiters.push(done); else done(); };' +
-    'Module.saveAgain = function () { if (paJournal.state) paJournalSave(); _pa_js_persist_data(); };',
+    'Module.saveAgain = function () { if (paJournal.state) paJournalSave(true); _pa_js_persist_data(); };',
   pa_js_persist_data__deps: ['$FS', '$paPersist', '$paJournal', '$paJournalSave'],
   pa_js_persist_data: function () {
     if (paPersist.busy) {
@@ -190,7 +202,7 @@ mergeInto(LibraryManager.library, {
         var entries = paJournal.state.entries;
         var held = Object.keys(entries).filter(function (key) { return entries[key][2] <= upTo; });
         held.forEach(function (key) { delete entries[key]; });
-        if (held.length) paJournalSave();
+        if (held.length) paJournalSave(true);
       }
       if (paPersist.again) {
         paPersist.again = false;
