@@ -120,14 +120,19 @@ void QuadBatch::set_state(GLuint texture, bool coverage, BlendMode blend, bool w
 }
 
 void QuadBatch::add(const Vec3 corners[4], QuadUv uv, Color color) {
+  const Color colors[4] = {color, color, color, color};
+  add(corners, uv, colors);
+}
+
+void QuadBatch::add(const Vec3 corners[4], QuadUv uv, const Color colors[4]) {
   if (queued_.size() >= kMaxQuads * 4) flush();
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
   QuadVertex v{};
-  to_bytes(color, v.rgba);
   for (int i = 0; i < 4; ++i) {
     v.x = corners[i].x, v.y = corners[i].y, v.z = corners[i].z;
     v.u = us[i], v.v = vs[i];
+    to_bytes(colors[i], v.rgba);
     queued_.push_back(v);
   }
 }

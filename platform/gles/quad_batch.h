@@ -54,6 +54,8 @@ class QuadBatch {
   /// A quad from four corners in order lower left, lower right, upper right, upper left; the
   /// lower left corner takes (u0, v0), the upper right (u1, v1).
   void add(const Vec3 corners[4], QuadUv uv, Color color);
+  /// The same with a colour at each corner, blended across the quad.
+  void add(const Vec3 corners[4], QuadUv uv, const Color colors[4]);
   /// An axis-aligned rectangle in the xy plane at depth z.
   void add_rect(Rect r, QuadUv uv, Color color, float z = 0);
   /// A rounded rectangle in the xy plane (texture 0 state): corners of `radius`, the edge

@@ -33,8 +33,7 @@ TextureCache::~TextureCache() {
   glDeleteTextures(1, &white_);
 }
 
-GLuint TextureCache::get(const TexturePtr& texture) {
-  if (!texture) return white_;
+TextureCache::Entry& TextureCache::entry(const TexturePtr& texture) {
   Entry& e = entries_[texture->id()];
   if (e.id == 0) {
     glGenTextures(1, &e.id);
@@ -42,9 +41,19 @@ GLuint TextureCache::get(const TexturePtr& texture) {
   }
   if (e.version != texture->version()) {
     upload(e.id, *texture);
+    e.ramp = find_ramp(*texture);
     e.version = texture->version();
   }
-  return e.id;
+  return e;
+}
+
+GLuint TextureCache::get(const TexturePtr& texture) { return texture ? entry(texture).id : white_; }
+
+const TextureRamp* TextureCache::ramp(const TexturePtr& texture) {
+  static const TextureRamp white{Color::white(), Color::white()};
+  if (!texture) return &white;
+  const Entry& e = entry(texture);
+  return e.ramp ? &*e.ramp : nullptr;
 }
 
 void TextureCache::collect() {

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
+#include "platform/gles/texture_ramp.h"
 
 namespace pa::gles {
 
@@ -21,6 +23,9 @@ class TextureCache {
 
   /// The GL texture for `texture`; a 1×1 white one for null.
   GLuint get(const TexturePtr& texture);
+  /// The blend of colours `texture` is (uploaded like `get`), or null if it is a picture; null
+  /// stands for white.
+  const TextureRamp* ramp(const TexturePtr& texture);
   GLuint white() const { return white_; }
   /// Frees the GL textures whose engine textures no longer exist.
   void collect();
@@ -31,7 +36,10 @@ class TextureCache {
     std::weak_ptr<const Texture> source;
     GLuint id = 0;
     uint64_t version = 0;
+    std::optional<TextureRamp> ramp;
   };
+  /// `texture`'s entry, its upload and its ramp as its pixels are now.
+  Entry& entry(const TexturePtr& texture);
   std::unordered_map<uint64_t, Entry> entries_;
   GLuint white_ = 0;
 };

@@ -27,6 +27,10 @@ bool unblended(const SpriteRenderer& s) {
          (!s.sprite.texture || s.sprite.texture->opaque());
 }
 
+Color tinted(Color c, Color tint) {
+  return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
 void sprite_corners(const SpriteRenderer& s, Vec3 corners[4]) {
   const Sprite& sp = s.sprite;
   Vec2 size = sp.world_size();
@@ -73,6 +77,7 @@ void WorldQuads::draw(const std::vector<SpriteRenderer*>& sprites,
                       bool depth_untouched, FrameStats& stats) {
   if (sprites.empty() && texts.empty() && particles.empty()) return;
   batch_.begin(view.view_projection, view, true, stats);
+  fogged_ = view.fog;
 
   // Sorting order first, then farthest first among equals.
   order_.assign(sprites.begin(), sprites.end());
@@ -113,12 +118,28 @@ void WorldQuads::sprite(const SpriteRenderer& s, bool write_depth) {
   QuadUv q{uv.x, uv.y, uv.x + uv.width, uv.y + uv.height};
   if (s.flip_x) std::swap(q.u0, q.u1);
   if (s.flip_y) std::swap(q.v0, q.v1);
-  const GLuint texture = textures_.get(sp.texture);
-  if (unblended(s)) {
-    batch_.set_state(texture, false, BlendMode::opaque, write_depth);
-  } else {
-    batch_.set_state(texture, false, s.blend);
+  auto state = [&](GLuint texture) {
+    if (unblended(s)) {
+      batch_.set_state(texture, false, BlendMode::opaque, write_depth);
+    } else {
+      batch_.set_state(texture, false, s.blend);
+    }
+  };
+  // A sprite of one colour or of a straight blend is drawn with its colours at its corners, in
+  // the plain program (which takes no fog); a picture is sampled.
+  const TextureRamp* ramp = fogged_ ? nullptr : textures_.ramp(sp.texture);
+  if (ramp != nullptr && std::min({q.u0, q.u1, q.v0, q.v1}) >= 0 &&
+      std::max({q.u0, q.u1, q.v0, q.v1}) <= 1) {
+    const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
+    Color colors[4];
+    for (int i = 0; i < 4; ++i) {
+      colors[i] = tinted(ramp->at(ramp->vertical ? vs[i] : us[i]), s.color);
+    }
+    state(QuadBatch::kPlainColour);
+    batch_.add(corners, q, colors);
+    return;
   }
+  state(textures_.get(sp.texture));
   batch_.add(corners, q, s.color);
 }
 

@@ -45,6 +45,7 @@ class WorldQuads {
   std::vector<const ParticleSystem*> systems_buffer_;
   std::vector<DepthEntry> by_depth_;  // kept between frames, so sorting allocates nothing
   TexturePtr soft_disc_;
+  bool fogged_ = false;  ///< the view's fog, which the plain program leaves out
 };
 
 }  // namespace pa::gles

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/interpolate.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_registry.h"
@@ -87,6 +88,25 @@ void build_board(World& w) {
   SceneObject& sparks = w.create_object("Sparks");
   sparks.placement().set_position({0, -3, 0});
   sparks.add_component<ParticleSystem>().emit(50);
+}
+
+// A sprite of a blend from dark at the bottom to light at the top over the whole view of an
+// orthographic camera, with a small checker sprite in front of it.
+const Color kRampBottom = Color::rgb8(20, 40, 200);
+const Color kRampTop = Color::rgb8(240, 200, 20);
+void build_ramp(World& w) {
+  Camera& c = add_camera(w, {0, 0, -10}, {0, 0, 0});
+  c.projection = Projection::orthographic;
+  c.orthographic_size = 5;
+  SceneObject& back = w.create_object("Back");
+  back.placement().set_position({0, 0, 1});
+  back.placement().set_local_scale({20, 10, 1});
+  back.add_component<SpriteRenderer>(
+      Sprite::from_texture(textures::gradient(kRampBottom, kRampTop, true, 64, 64), 64));
+  SceneObject& tile = w.create_object("Tile");
+  tile.placement().set_local_scale({2, 2, 1});
+  tile.add_component<SpriteRenderer>(
+      Sprite::from_texture(textures::checker(Color::white(), Color::black(), 32, 64, 64), 64));
 }
 
 // Only UI over the clear colour: a see-through bordered panel with round corners.
@@ -171,6 +191,7 @@ const SceneRegistration opaque_menu_scene{"render_test_opaque_menu",
                                           [](World& w) { build_menu(w, true); }};
 
 const SceneRegistration road_scene{"render_test_road", build_road};
+const SceneRegistration ramp_scene{"render_test_ramp", build_ramp};
 const SceneRegistration smoke_one_scene{"render_test_smoke_one", build_smoke_one};
 const SceneRegistration smoke_two_scene{"render_test_smoke_two", build_smoke_two};
 const SceneRegistration lamp_scene{"render_test_lamp", build_lamp};
@@ -271,6 +292,18 @@ TEST_F(RenderSnapshot, PortraitBoardIsLetterboxedOnAWideScreen) {
   EXPECT_TRUE(near(pixel(board, 2, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 197, 50), kClear));
   EXPECT_TRUE(near(pixel(board, 100, 99), Color::rgb8(30, 30, 60)));
+}
+
+TEST_F(RenderSnapshot, ABlendedSpriteShowsItsBlendAndAPictureItsPixels) {
+  // Drawn from its corners' colours, the blend still runs from its bottom to its top.
+  gles::Image ramp = snapshot("render_test_ramp", 100, 100);
+  EXPECT_TRUE(near(pixel(ramp, 5, 99), kRampBottom, 0.04f));
+  EXPECT_TRUE(near(pixel(ramp, 5, 0), kRampTop, 0.04f));
+  EXPECT_TRUE(near(pixel(ramp, 5, 50), lerp(kRampBottom, kRampTop, 0.5f), 0.04f));
+  // The checker in the middle is sampled: its quarters are white and black.
+  EXPECT_TRUE(near(pixel(ramp, 45, 45), Color::white(), 0.05f) ||
+              near(pixel(ramp, 45, 45), Color::black(), 0.05f));
+  EXPECT_FALSE(near(pixel(ramp, 45, 45), pixel(ramp, 55, 45), 0.5f));
 }
 
 TEST_F(RenderSnapshot, SeeThroughPanelsShowWhatIsBehindNotTheirBorder) {
