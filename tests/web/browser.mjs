@@ -57,9 +57,9 @@ export function serve() {
 }
 
 // Polls `probe` until it gives something true, which it returns; fails after `timeout` ms,
-// which is generous: a loaded machine runs the page at a few frames a second, and a wait that
-// is met costs no more for it.
-export async function until(what, probe, timeout = 30000) {
+// which is generous: a machine busy with a build runs a phone-sized page at two or three frames
+// a second (200 frames took longer than 30 s there), and a wait that is met costs no more for it.
+export async function until(what, probe, timeout = 120000) {
   const describe = typeof what === 'function' ? what : () => what;
   const end = Date.now() + timeout;
   let last;
