@@ -120,6 +120,8 @@ class Placement {
   /// First direct child of that name, active or not; nullptr when none.
   Placement* find_child(std::string_view name) const;
   const std::vector<Placement*>& children() const { return children_; }
+  /// Room for `count` children, so that adding up to that many takes nothing from the heap.
+  void reserve_children(size_t count) { children_.reserve(count); }
   Placement& root();
   bool is_child_of(const Placement& ancestor) const;
   int sibling_index() const;

@@ -4,7 +4,9 @@
 
 namespace pa {
 
-SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {
+  name_.reserve(kNameRoom);
+}
 
 SceneObject::~SceneObject() = default;
 

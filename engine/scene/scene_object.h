@@ -16,6 +16,10 @@ class World;
 
 class SceneObject : public Handled {
  public:
+  /// Room every object's name keeps, so that a kept object given a longer name later (a sound
+  /// holder's "Audio: " and its clip) takes nothing from the heap.
+  static constexpr size_t kNameRoom = 32;
+
   /// Created through World::create_object; owned by the world.
   SceneObject(World& world, std::string name);
   ~SceneObject() override;

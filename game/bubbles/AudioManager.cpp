@@ -10,6 +10,9 @@ namespace pa {
 namespace {
 const static_state::StaticReset reset_singleton{[] { Singleton<AudioManager>::ResetStatics(); }};
 
+// Sounds playing at once that the manager keeps room for; more still play.
+constexpr size_t kSoundsAtOnce = 64;
+
 // Resumes a paused source where it stopped; one that ended starts again.
 void resume(SoundSource& source) {
   if (source.is_playing()) return;
@@ -22,6 +25,8 @@ void resume(SoundSource& source) {
 
 void AudioManager::on_create() {
   _activeAudio.clear();
+  _activeAudio.reserve(kSoundsAtOnce);
+  placement().reserve_children(kSoundsAtOnce);
   placement().set_position({0, 0, 0});
 }
 

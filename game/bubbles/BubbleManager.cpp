@@ -39,8 +39,20 @@ void BubbleManager::before_first_frame() {
   for (std::vector<Index>* cells : {&_chain, &_hanging, &_unlinked})
     cells->reserve(G::rows * G::cols);
   _spares.reserve(G::rows * G::cols);
+  keep_room_for_bubbles();
   if (cannon) cannon->placement().set_position(GetShooterPosition());
   LoadNextLevel();
+}
+
+void BubbleManager::keep_room_for_bubbles() {
+  // A full board standing while as many bubbles still fall, with the shooter and the next one:
+  // made and dropped once, the world keeps their objects and memory for the copies of play.
+  constexpr int kBubblesAtOnce = 2 * G::rows * G::cols + 2;
+  for (int i = 0; i < kBubblesAtOnce; ++i) {
+    SceneObject& copy = world().instantiate(ball);
+    copy.add_component<FallEffect>();
+    world().destroy_now(copy);
+  }
 }
 
 void BubbleManager::every_frame() {

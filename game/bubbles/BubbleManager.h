@@ -149,6 +149,9 @@ class BubbleManager : public Script {
   void aim_by_touch();
   /// One flight step of the shooter bubble, parking it where the step ends.
   void fly_shooter();
+  /// Makes and drops as many bubbles as can be in play at once, so that play takes nothing
+  /// from the heap for them.
+  void keep_room_for_bubbles();
   /// Fills the board from a level's rows.
   void deal_board(const LevelData& level);
   /// A board bubble at `position`: one of the old board's spares when there is one, else a new

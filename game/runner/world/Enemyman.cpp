@@ -13,14 +13,16 @@
 
 namespace pa {
 
-const OperationList& Enemyman::operations() const {
-  static const OperationList table = {
-      op(msg::Enemyborn, &Enemyman::Enemyborn),
-      op(msg::Enemydie, &Enemyman::Enemydie),
-      op(call::SelfD, &Enemyman::SelfD),
-  };
-  return table;
-}
+namespace {
+// Made with the program: the first call comes with the first enemy's birth, mid-ride.
+const OperationList kOperations = {
+    op(msg::Enemyborn, &Enemyman::Enemyborn),
+    op(msg::Enemydie, &Enemyman::Enemydie),
+    op(call::SelfD, &Enemyman::SelfD),
+};
+}  // namespace
+
+const OperationList& Enemyman::operations() const { return kOperations; }
 
 void Enemyman::inspect(Inspector& in) const {
   in.field("playermain", playermain);
