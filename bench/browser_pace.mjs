@@ -1,8 +1,9 @@
 // The pace of a ride in the browser build, measured inside the page: headless Chromium with no
 // GPU as a phone (390x844 CSS pixels at pixel ratio 3), the runner started, then the intervals
 // between the page's animation frames over ten seconds: median, 95th percentile and worst, and
-// the scene's scale where the build reports it. Several sites (a build before and after a
-// change) are measured turn about, `rounds` times each. Run through bench/browser_pace.sh.
+// the scene's scale where the build reports it, and the journal's share of a frame (see
+// frameTimes) where it does. Several sites (a build before and after a change) are measured
+// turn about, `rounds` times each. Run through bench/browser_pace.sh.
 import {spawn, execFileSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 
@@ -57,10 +58,13 @@ for (let r = 1; r <= rounds; ++r) {
     intervals.sort((a, b) => a - b);
     const at = (p) => intervals[Math.min(intervals.length - 1, Math.ceil(p * intervals.length) - 1)];
     const scale = await page.evaluate(() => window.pocketArcade.framePace?.().scale ?? 1);
+    // A first ride beats the best score every frame, so every frame journals it.
+    const journal = await page.evaluate(() => window.pocketArcade.frameTimes?.().journal);
     const row = {p50: at(0.5), p95: at(0.95), worst: at(1), frames: intervals.length, scale};
     results[s].push(row);
     console.log(`round ${r}, ${sites[s]}: ${row.frames} frames, p50 ${row.p50.toFixed(1)} ms, ` +
-      `p95 ${row.p95.toFixed(1)} ms, worst ${row.worst.toFixed(1)} ms, scene scale ${scale}`);
+      `p95 ${row.p95.toFixed(1)} ms, worst ${row.worst.toFixed(1)} ms, scene scale ${scale}` +
+      (!Number.isFinite(journal) ? '' : `, journal ${journal.toFixed(3)} ms a frame`));
     await context.close();
   }
 }
