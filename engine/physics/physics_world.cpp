@@ -124,6 +124,9 @@ void near_phase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 PhysicsWorld::Impl::Impl() {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   dispatcher.setNearCallback(&near_phase);
+  box_sphere.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphere_box);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &box_sphere);
   dynamics.setGravity(to_bt(gravity));
   fresh.reserve(64);
   events.reserve(64);

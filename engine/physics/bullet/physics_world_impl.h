@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet/physics_records.h"
@@ -102,6 +103,10 @@ struct PhysicsWorld::Impl {
   Vec3 velocity_of(const ColliderRecord& rec) const;
 
   btDefaultCollisionConfiguration config;
+  /// A sphere against a box is met exactly, by the box's closest point to its centre (Bullet
+  /// has this test but leaves it out of its default set), not by the general convex test.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphere_box;
+  btSphereBoxCollisionAlgorithm::CreateFunc box_sphere;
   btCollisionDispatcher dispatcher{&config};
   LookAheadBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

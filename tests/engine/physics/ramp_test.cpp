@@ -92,12 +92,12 @@ TEST(PhysicsDeterminism, TheSameRunGivesTheSamePositionsBitForBit) {
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Vec3)), 0);
   // Pinned as well, so a change that alters the simulation shows up here.
   const std::vector<Vec3> golden = {
-      {0x1.85ee98p+1, -0x1.079dfcp-2, -0x1.7bc71ep-1},
-      {0x1.a7192p+1, -0x1.d529dcp-2, 0x1.4f8ecep-2},
-      {0x1.7b01f4p+2, -0x1.4dd8bp+0, 0x1.bd5984p-1},
-      {0x1.bcc938p+1, -0x1.0d0936p-1, -0x1.e9263cp-2},
-      {0x1.c5b034p+2, -0x1.ba92a8p+0, -0x1.983536p-2},
-      {0x1.94678ap+2, -0x1.8ee798p+0, 0x1.6b346ep-2},
+      {0x1.85ee1cp+1, -0x1.079bfap-2, -0x1.7bce6ep-1},
+      {0x1.a7189ep+1, -0x1.d5285cp-2, 0x1.4f8e5cp-2},
+      {0x1.7b0294p+2, -0x1.4dd998p+0, 0x1.bd7078p-1},
+      {0x1.bcc802p+1, -0x1.0d0772p-1, -0x1.e92028p-2},
+      {0x1.c5aceep+2, -0x1.ba8dd4p+0, -0x1.9872p-2},
+      {0x1.946662p+2, -0x1.8ee5e8p+0, 0x1.6b25fap-2},
   };
   EXPECT_EQ(first, golden);
 }
