@@ -87,6 +87,7 @@ void PhysicsWorld::Impl::sync_placements() {
     hierarchy_version = hierarchy;
     synced_body_version = body_version;
     sync_all();
+    find_live_bodies();
   } else if (dirty.records.size() * 2 > watched.size()) {
     sync_all();  // most of them: a look at every one costs less than sorting these
   } else if (!dirty.records.empty()) {
@@ -106,8 +107,15 @@ void PhysicsWorld::Impl::sync_placements() {
     });
     prune_watched = false;
   }
-  for (auto& b : bodies) sync_body(*b);
+  for (BodyRecord* b : live_bodies) sync_body(*b);
   gather_box_candidates();
+}
+
+void PhysicsWorld::Impl::find_live_bodies() {
+  live_bodies.clear();
+  for (auto& b : bodies) {
+    if (b->in_world || b->body->active_and_enabled()) live_bodies.push_back(b.get());
+  }
 }
 
 void PhysicsWorld::Impl::sync_all() {

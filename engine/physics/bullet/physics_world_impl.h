@@ -88,6 +88,9 @@ struct PhysicsWorld::Impl {
   void watch(ColliderRecord& rec);
   /// A full look at every watched record: after a change of bodies or of the hierarchy.
   void sync_all();
+  /// The bodies a sync looks at: the ones switched on or still in the simulation. Any change
+  /// of bodies (one added, removed, switched on or off) or of the hierarchy finds them again.
+  void find_live_bodies();
   /// Bullet's own pass over the boxes needs only these: every body, and the lone objects
   /// given a pose or shape since.
   void gather_box_candidates();
@@ -124,6 +127,7 @@ struct PhysicsWorld::Impl {
   /// simulation and the ones that just left it. The others wait, out, for their activation.
   std::vector<ColliderRecord*> watched;
   std::vector<std::unique_ptr<BodyRecord>> bodies;  // creation order
+  std::vector<BodyRecord*> live_bodies;             // creation order
   ContactTracker tracker;
   std::vector<Contact> fresh;
   std::vector<PendingEvent> events;
