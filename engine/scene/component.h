@@ -13,6 +13,7 @@ class SceneObject;
 class Placement;
 class Inspector;
 class World;
+class Script;
 
 class Component : public Handled {
  public:
@@ -39,6 +40,9 @@ class Component : public Handled {
 
   /// Shows the component's fields, named as in the code, to dumps and the debug overlay.
   virtual void inspect(Inspector&) const {}
+  /// This component as a script, or null. Messages and collision events ask it of every
+  /// component of their target, where a dynamic_cast compares type names.
+  virtual Script* as_script() { return nullptr; }
 
  protected:
   /// After the component is attached to its object.

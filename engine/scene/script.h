@@ -19,6 +19,7 @@ class Script : public Component {
   /// The operations of this class reachable by name (messages, delayed calls, UI bindings).
   virtual const OperationList& operations() const;
   const OperationEntry* find_operation(std::string_view name) const;
+  Script* as_script() override { return this; }
 
   /// Runs the own operation `name` after `delay` seconds of game time; dropped if destroyed.
   void call_later(std::string_view name, float delay);

@@ -228,7 +228,7 @@ void World::find_all_with_tag(std::string_view tag, std::vector<SceneObject*>& o
 void World::send_message(SceneObject& target, std::string_view name, const Value& arg) {
   auto& comps = target.components_;
   for (size_t i = 0; i < comps.size(); ++i) {
-    auto* s = dynamic_cast<Script*>(comps[i].get());
+    Script* s = comps[i]->as_script();
     if (!s || s->destroyed()) continue;
     const OperationEntry* op = s->find_operation(name);
     if (!op) continue;

@@ -20,7 +20,7 @@ void deliver_to(SceneObject& target, Collider& other, Hook&& hook) {
   Ref<Collider> other_alive(other);
   for (size_t i = 0; i < target.components().size(); ++i) {
     if (!alive || !other_alive) return;
-    auto* script = dynamic_cast<Script*>(target.components()[i].get());
+    Script* script = target.components()[i]->as_script();
     if (script && script->active_and_enabled()) hook(*script);
   }
 }
