@@ -79,6 +79,8 @@ namespace {
 
 // Rays longer than this lose too much precision in single-precision Bullet.
 constexpr float kLongestRay = 1e5f;
+// Colliders marked in one step before the dirty lists first grow (a road tile laid at once).
+constexpr std::size_t kDirtyReserved = 512;
 
 }  // namespace
 
@@ -130,6 +132,8 @@ PhysicsWorld::Impl::Impl() {
   dynamics.setGravity(to_bt(gravity));
   fresh.reserve(64);
   events.reserve(64);
+  dirty.records.reserve(kDirtyReserved);
+  dirty.boxes.reserve(kDirtyReserved);
 }
 
 PhysicsWorld::Impl::~Impl() {
