@@ -4,43 +4,24 @@
 // the scene's scale where the build reports it, and the journal's share of a frame (see
 // frameTimes) where it does. Several sites (a build before and after a change) are measured
 // turn about, `rounds` times each. Run through bench/browser_pace.sh.
-import {spawn, execFileSync} from 'node:child_process';
-import {createRequire} from 'node:module';
+import {browserFlags, chromium, chromiumPath, gameReady, phone, serve} from '../tests/web/browser.mjs';
 
-const require = createRequire(process.cwd() + '/');
-const {chromium} = require('playwright-core');
 const sites = process.argv.slice(2);
 const rounds = Number(process.env.ROUNDS || 5);
 const seconds = Number(process.env.PACE_SECONDS || 10);
 const ratio = Number(process.env.RATIO || 3);
 const query = process.env.QUERY || '';
 
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', dir], {stdio: ['ignore', 'pipe', 'pipe']});
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const port = /port (\d+)/.exec(chunk.toString());
-      if (port) resolve({server, url: `http://127.0.0.1:${port[1]}/`});
-    });
-  });
-}
-
 const served = [];
 for (const dir of sites) served.push(await serve(dir));
-const exe = process.env.CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
-const browser = await chromium.launch({executablePath: exe, args: ['--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run']});
+const browser = await chromium.launch({executablePath: chromiumPath(), args: browserFlags});
 const results = sites.map(() => []);
 for (let r = 1; r <= rounds; ++r) {
   for (let s = 0; s < sites.length; ++s) {
-    const context = await browser.newContext({viewport: {width: 390, height: 844},
-      deviceScaleFactor: ratio, isMobile: true, hasTouch: true});
+    const context = await browser.newContext(phone(ratio));
     const page = await context.newPage();
     await page.goto(`${served[s].url}?scene=varnak1${query}`);
-    await page.waitForFunction(() => window.pocketArcade?.ready(), null, {timeout: 60000});
+    await gameReady(page);
     await page.evaluate(() => window.pocketArcade.command('click Rollcamcon'));
     await page.waitForTimeout(2500);  // the ride under way, an adapting scale's first steps
     const intervals = await page.evaluate((ms) => new Promise((resolve) => {

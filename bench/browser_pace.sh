@@ -13,5 +13,4 @@ for s in "${@:-$here/build/web/site}"; do
   [ -f "$s/index.html" ] || { echo "no site in $s" >&2; exit 1; }
   sites+=("$(realpath "$s")")
 done
-cd "$modules"
-exec node "$here/bench/browser_pace.mjs" "${sites[@]}"
+NODE_PATH="$modules/node_modules" exec node "$here/bench/browser_pace.mjs" "${sites[@]}"

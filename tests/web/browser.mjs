@@ -8,9 +8,9 @@ import {createRequire} from 'node:module';
 const require = createRequire(import.meta.url);
 export const {chromium} = require('playwright-core');
 
+// Set by scripts/web test; bench/browser_pace.sh serves sites of its own.
 export const site = process.env.WEB_SITE;
 export const artefacts = process.env.WEB_ARTEFACTS;
-assert.ok(site && artefacts, 'run through scripts/web test (WEB_SITE and WEB_ARTEFACTS)');
 
 // Users' browsers live in many places: CHROMIUM, else the chromium found on PATH.
 export function chromiumPath() {
@@ -43,11 +43,12 @@ export function browserProcess(profile) {
   assert.fail(`no browser runs on ${profile}`);
 }
 
-// The site on a free loopback port, as `scripts/web serve` serves it.
-export function serve() {
+// A site (the tests' own by default) on a free loopback port, as `scripts/web serve` serves it.
+export function serve(dir = site) {
+  assert.ok(dir, 'run through scripts/web test (it sets WEB_SITE)');
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', site], {stdio: ['ignore', 'pipe', 'pipe']});
+      '--directory', dir], {stdio: ['ignore', 'pipe', 'pipe']});
     server.on('error', reject);
     server.stdout.on('data', (chunk) => {
       const port = /port (\d+)/.exec(chunk.toString());
